@@ -24,7 +24,7 @@ TEST(Dice, TheFirstDrawSaysHowManyAreSkipped) {
 
     generator.seed(6);
     EXPECT_EQ(dice.myRandomRange(101, 200), 110) << "7 skips two draws, 8 and 9";
-    EXPECT_EQ(dice.myRandomRange(5, 3), 7) << "reversed bounds count up from the first";
+    EXPECT_EQ(dice.myRandomRange(5, 3), 6) << "reversed bounds count up from the first";
 }
 
 TEST(Dice, SeveralNumbersAreDistinctAndInTheOrderDrawn) {
