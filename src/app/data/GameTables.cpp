@@ -1,0 +1,11 @@
+#include "app/data/GameTables.h"
+
+#include "app/data/CoreTables.h"
+
+namespace quillomo {
+
+GameTables::GameTables(const TableFile& file) {
+    add<CoreTables>(file);
+}
+
+} // namespace quillomo
