@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/graphics/Image.h"
+#include "platform/graphics/SpriteFrame.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace quillomo {
+
+/// Draws in world coordinates. Consecutive shapes of one texture and blend mode are one draw call.
+class Renderer {
+public:
+    struct Vertex {
+        Vec2 position{0, 0};
+        Color color;
+        /// In pixels of the texture.
+        Vec2 source{0, 0};
+    };
+
+    /// The corners in order round the shape.
+    using Quad = std::array<Vertex, 4>;
+
+    explicit Renderer(std::shared_ptr<SDL_Renderer> backend);
+
+    /// Clears the output to black and fits a canvas of this size into its middle.
+    void beginFrame(Size canvas);
+    void endFrame();
+    /// The frame just ended; to be read before it is presented.
+    [[nodiscard]] Image readFrame();
+
+    /// Draws a picture over the rectangle `target`, which `transform` maps into the world.
+    void drawFrame(const SpriteFrame& frame, const Rect& target, const Transform& transform, Color color,
+                   Blend blend = Blend::Normal);
+    /// Draws any four-cornered shape; without a texture, in its colours alone.
+    void drawQuad(Texture* texture, const Quad& quad, Blend blend = Blend::Normal);
+    void fillRect(const Rect& rect, const Transform& transform, Color color);
+
+    /// Keeps what `content` draws inside a world rectangle.
+    void clipToRect(const Rect& rect, const std::function<void()>& content);
+    /// Keeps what `content` draws to where the shapes that `stencil` draws are more opaque than the
+    /// threshold (0 to 1) or, if inverted, to everywhere else.
+    void clipToStencil(const std::function<void()>& stencil, float alphaThreshold, bool inverted,
+                       const std::function<void()>& content);
+
+    [[nodiscard]] float pixelsPerPoint() const { return pixelsPerPoint_; }
+    /// The nearest world point that lies on a corner between pixels.
+    [[nodiscard]] Vec2 snapToPixel(Vec2 world) const;
+    [[nodiscard]] int drawCalls() const { return drawCalls_; }
+
+private:
+    struct StencilShape {
+        Texture* texture;
+        Quad quad;
+    };
+
+    [[nodiscard]] Vec2 toPixels(Vec2 world) const;
+    [[nodiscard]] Rect toWholePixels(const Rect& world) const;
+    [[nodiscard]] bool isOutsideClip(const Quad& pixels) const;
+    [[nodiscard]] Image readPixels(const Rect& area);
+    void batch(Texture* texture, Quad pixels, Blend blend);
+    void clipToPixels(const Rect& area, const std::function<void()>& content);
+    void setClip(const Rect& area);
+    void flush();
+
+    std::shared_ptr<SDL_Renderer> backend_;
+    Size output_;
+    Vec2 origin_{0, 0};
+    float pixelsPerPoint_ = 1;
+    Rect clip_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::shared_ptr<SDL_Texture> batchTexture_;
+    Blend batchBlend_ = Blend::Normal;
+    std::vector<StencilShape>* recording_ = nullptr;
+    int drawCalls_ = 0;
+};
+
+} // namespace quillomo

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/graphics/Image.h"
+#include "platform/scene/Task.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace quillomo {
+
+class Director;
+class Renderer;
+
+/// There is no display, or nothing on it can draw. The message is one line for the player.
+struct WindowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    /// `Best` is the accelerated renderer where there is one.
+    enum class Drawing { Best, Accelerated, Software };
+
+    std::string title;
+    /// In pixels. When empty, the design canvas fitted to the usable screen.
+    Size size;
+    /// Draws into memory, with no display: for tools and tests.
+    bool offscreen = false;
+    Drawing drawing = Drawing::Best;
+};
+
+struct WindowHooks {
+    Callback focusLost;
+    Callback focusGained;
+    /// The player closed the window; the loop ends after this.
+    Callback closing;
+};
+
+/// Shows a director's running scene and feeds it the player's input.
+class Window {
+public:
+    /// Throws `WindowError`. Scenes made from now on are laid out for this window's shape.
+    Window(Director& director, const WindowOptions& options);
+    ~Window();
+
+    void setIcon(const std::string& path);
+
+    /// Runs the game at 60 steps a second until the window is closed or the director is asked to quit.
+    void run(const WindowHooks& hooks);
+
+    /// Draws the running scene and shows it.
+    void present();
+    /// Draws the running scene and returns its pixels.
+    [[nodiscard]] Image capture();
+    /// Of the last frame drawn.
+    [[nodiscard]] int drawCalls() const;
+
+private:
+    void drawFrame();
+    void offerWidth();
+    void pollEvents(const WindowHooks& hooks);
+    void followTextFocus();
+    [[nodiscard]] Size canvas() const;
+    [[nodiscard]] Size windowSize() const;
+    [[nodiscard]] Transform canvasToWindow() const;
+
+    Director& director_;
+    std::shared_ptr<SDL_Window> window_;
+    std::shared_ptr<SDL_Renderer> backend_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+/// Does nothing without a window.
+void setClipboardText(const std::string& text);
+
+} // namespace quillomo
