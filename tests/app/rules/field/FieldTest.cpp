@@ -1,5 +1,8 @@
+#include "app/rules/field/DeadLine.h"
 #include "app/rules/field/FieldGeometry.h"
+#include "app/rules/field/WinBombs.h"
 #include "support/FieldPicture.h"
+#include "support/ScriptedDice.h"
 
 #include <gmock/gmock.h>
 
@@ -64,6 +67,28 @@ TEST(Field, MonstersTakeTheLowestFreeKeyAndOnlyCellsInside) {
     field.removeMonster(1);
     EXPECT_FALSE(field.isObjectExist({1, 2}));
     EXPECT_EQ(field.createNewMonster(newMonster(ElementId::Slime, {9, 5}, {})), 1);
+}
+
+TEST(DeadLine, AnEvenColumnIsOverOneRowSooner) {
+    const auto dangerOf = [](Cell cell) {
+        return lineDanger({.tbGroundBall = {{cell, ElementId::RedBall}}});
+    };
+    EXPECT_EQ(dangerOf({1, 8}), LineDanger::None);
+    EXPECT_EQ(dangerOf({2, 9}), LineDanger::Close);
+    EXPECT_EQ(dangerOf({2, 10}), LineDanger::Near);
+    EXPECT_EQ(dangerOf({1, 11}), LineDanger::Near);
+    EXPECT_EQ(dangerOf({2, 11}), LineDanger::Over);
+    EXPECT_EQ(dangerOf({1, 12}), LineDanger::Over);
+}
+
+TEST(WinBombs, MeteorsPickBareBallsAndLoseAPickOnADiamond) {
+    const Field field = fieldFromPicture("r rI g% b$ W y");
+    ScriptedDice dice{3, 2, 1, 2, 1, 3};
+    EXPECT_THAT(chooseMeteorTargets(field, 9, dice),
+                ElementsAre(MeteorTarget{{6, 1}, BombType::Row}, MeteorTarget{{1, 1}, BombType::Column}));
+    EXPECT_TRUE(chooseMeteorTargets(field, 0, dice).empty());
+    EXPECT_FALSE(haveWinBombInScene(field));
+    EXPECT_TRUE(haveWinBombInScene(fieldFromPicture("g% r|")));
 }
 
 } // namespace
