@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <array>
 #include <map>
 #include <optional>
@@ -9,10 +7,14 @@
 
 namespace quillomo {
 
+class TableFile;
+
 /// The level number that stands for the extreme mode.
 inline constexpr int EXTREME_LEVEL = 20001;
 /// The rows of level n are keyed by this plus n.
 inline constexpr int LEVEL_KEY_BASE = 10000;
+/// The `row` of `levelMap` that lies on the floor. Lower numbers are above it, higher ones under it.
+inline constexpr int FLOOR_ROW = 11;
 
 enum class TargetKind { Score = 1, Objects, Extreme };
 enum class LimitKind { Steps = 1, Time, None };
@@ -128,6 +130,8 @@ struct LevelTables {
     std::vector<ExtremeStageRow> ex_difficulty;
     RisingRowSets superDiBu;
     std::vector<int> chest_fall;
+
+    [[nodiscard]] static LevelTables read(const TableFile& file);
 };
 
 } // namespace quillomo

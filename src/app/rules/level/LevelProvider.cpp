@@ -22,8 +22,8 @@ Entry entryOrEmpty(const std::map<int, Entry>& table, int key) {
 } // namespace
 
 LevelProvider::LevelProvider(const LevelTables& tables, const PreLevelParams& params, Dice& dice)
-    : tables_(tables), dice_(dice), level_(params.level), specialBubble_(params.specialBubble), row_(&firstRow()),
-      colors_(params.tbColor ? *params.tbColor : chooseColors()), groups_(tables, dice),
+    : tables_(tables), dice_(dice), level_(params.level), specialBubble_(params.specialBubble),
+      row_(&firstRow()), colors_(params.tbColor ? *params.tbColor : chooseColors()), groups_(tables, dice),
       risingRows_(entryOrEmpty(tables.levelMap, level_).underFloorRows, !isExtreme() && row_->up_id == 0) {}
 
 const ExtremeStageRow& LevelProvider::stageRow(int stage) const {

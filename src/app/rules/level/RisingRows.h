@@ -18,8 +18,8 @@ public:
     RisingRows(std::vector<CellCodeRow> underFloor, bool runsOut);
 
     /// A request that a level which runs out cannot meet in full raises nothing, and uses up what was left.
-    [[nodiscard]] RaiseRows take(int count, const std::vector<CellCodeRow>& randomRows, const LevelColors& colors,
-                                 Dice& dice);
+    [[nodiscard]] RaiseRows take(int count, const std::vector<CellCodeRow>& randomRows,
+                                 const LevelColors& colors, Dice& dice);
 
 private:
     /// As many of the rows wanted as are still under the floor.

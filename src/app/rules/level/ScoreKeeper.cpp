@@ -33,7 +33,8 @@ std::optional<BombType> getAbilityBubble(int balls) {
 }
 
 int starsOfScore(int score, const std::array<int, 3>& thresholds) {
-    return static_cast<int>(std::ranges::count_if(thresholds, [score](int needed) { return score >= needed; }));
+    return static_cast<int>(
+        std::ranges::count_if(thresholds, [score](int needed) { return score >= needed; }));
 }
 
 int ScoreKeeper::scoreBalls(int count, int basePoints) {

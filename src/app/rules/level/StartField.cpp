@@ -29,7 +29,8 @@ InitialField layoutStartField(const LevelLayout& layout, const LevelColors& colo
 
     for (int placed = 0; placed < bombs && !plainBalls.empty(); ++placed) {
         const Cell cell = drawOut(plainBalls, dice);
-        const int type = dice.myRandomRange(static_cast<int>(BombType::Range), static_cast<int>(BombType::Column));
+        const int type =
+            dice.myRandomRange(static_cast<int>(BombType::Range), static_cast<int>(BombType::Column));
         start.field.tbBomb.set(cell, static_cast<BombType>(type));
     }
     return start;

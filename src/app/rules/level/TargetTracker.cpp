@@ -6,7 +6,8 @@ namespace quillomo {
 namespace {
 
 bool allDone(const ElementCounts& counts) {
-    return !counts.empty() && std::ranges::all_of(counts, [](const auto& entry) { return entry.second == 0; });
+    return !counts.empty() &&
+           std::ranges::all_of(counts, [](const auto& entry) { return entry.second == 0; });
 }
 
 void lower(ElementCounts& counts, ElementId id, int amount) {
