@@ -1,0 +1,58 @@
+#pragma once
+
+#include "config.h"
+
+namespace quillomo {
+
+class AssetManager;
+class CommunityBridge;
+class DAO;
+class Dice;
+class Director;
+class ExchangeBridge;
+class Http;
+class KTPlayManage;
+class Mailbox;
+class Navigation;
+class OnlineParams;
+class PlatformBridge;
+class RandomGenerator;
+class Resources;
+class Sdk;
+class SoundManage;
+class TableLoader;
+class Wallet;
+class WallClock;
+
+/// What screens and services work with. `MyApp` owns all of it (see "app/AppServices.h"), and it outlives
+/// every node and timer. Include the header of each service that you use.
+struct Services {
+    const Settings& settings;
+
+    // The device.
+    Director& director;
+    Resources& resources;
+    const WallClock& clock;
+    RandomGenerator& random;
+    Mailbox& mailbox;
+    Http& http;
+
+    // The native layer.
+    PlatformBridge& platformBridge;
+    ExchangeBridge& exchangeBridge;
+    CommunityBridge& communityBridge;
+    AssetManager& assetManager;
+
+    // The game's own.
+    Navigation& navigation;
+    DAO& dao;
+    TableLoader& tables;
+    Dice& dice;
+    SoundManage& sound;
+    Wallet& wallet;
+    Sdk& sdk;
+    OnlineParams& online;
+    KTPlayManage& community;
+};
+
+} // namespace quillomo
