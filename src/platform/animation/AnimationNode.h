@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/graphics/SpriteFrame.h"
+#include "platform/scene/Node.h"
+
+namespace quillomo {
+
+struct AnimationData;
+class Resources;
+
+/// Plays the motions of one keyframed animation about its origin. It has no size, and its children fade
+/// with it. A step only counts time; poses are worked out when the node is drawn.
+class AnimationNode : public Node {
+public:
+    using EndHandler = std::function<void(AnimationNode& node, const std::string& motion)>;
+
+    /// It stands at the start of its first motion until it is played. Without data it shows nothing, and
+    /// every motion ends in the next step, so that whatever waits for it goes on.
+    AnimationNode(Resources& resources, std::shared_ptr<const AnimationData> data);
+
+    /// Starts a motion from its beginning; index 0 is the default one. An unknown motion is logged.
+    void play(int index = 0);
+    void play(std::string_view motion);
+    /// Holds the present pose and reports no end.
+    void stop();
+    /// Moves on as if this much time had passed. A playing node does so by itself in every step.
+    void advance(double seconds);
+
+    /// Called when a motion has played through; a loop never has. The node then holds its last frame, unless
+    /// the motion names another to follow.
+    void onMotionEnd(EndHandler handler) { endHandler_ = std::move(handler); }
+
+    AnimationNode& setTimeScale(double timeScale);
+    /// Blends the parts of this name, or all parts, in this way instead of as they were authored.
+    void setSlotBlend(std::string_view slot, Blend blend);
+    void setBlend(Blend blend);
+
+    [[nodiscard]] double timeScale() const { return timeScale_; }
+    [[nodiscard]] bool isPlaying() const { return ticker_.isActive(); }
+    [[nodiscard]] const std::string& motion() const { return motionName_; }
+    [[nodiscard]] bool hasMotion(std::string_view motion) const;
+    /// Null for an animation that could not be built.
+    [[nodiscard]] const AnimationData* data() const { return data_.get(); }
+    /// What the present pose covers, in the node's own coordinates.
+    [[nodiscard]] Rect poseBounds() const;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) const override;
+
+private:
+    void start(int index, std::string name);
+    void finishMotion();
+
+    std::shared_ptr<const AnimationData> data_;
+    SpriteFrame atlas_;
+    /// By slot; empty while all are as authored.
+    std::vector<Blend> blends_;
+    EndHandler endHandler_;
+    TaskHandle ticker_;
+    std::string motionName_;
+    int motion_ = 0;
+    double time_ = 0;
+    double timeScale_ = 1;
+};
+
+} // namespace quillomo
