@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/rules/field/DeadLine.h"
+
+namespace quillomo {
+
+class Node;
+class Resources;
+class Sprite;
+
+/// The line that no column may cross: white, blinking blue when one comes near, red when one is over it.
+class DeadLineView {
+public:
+    DeadLineView(Resources& resources, Node& scene);
+
+    /// Gives the line the look for the field, unless it is frozen.
+    void refresh(const Field& field);
+    /// A line that a loss has frozen keeps its look until a revive.
+    void setFrozen(bool frozen) { isOverTop_ = frozen; }
+    [[nodiscard]] bool isOverTop() const { return isOverTop_; }
+    [[nodiscard]] LineDanger shown() const { return shown_; }
+
+private:
+    void swapSprDeadLine(LineDanger danger);
+
+    Sprite& sprDeadLine_;
+    LineDanger shown_ = LineDanger::None;
+    bool isOverTop_ = false;
+};
+
+} // namespace quillomo

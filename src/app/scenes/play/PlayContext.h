@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/rules/field/Field.h"
+#include "app/rules/level/GameState.h"
+#include "app/rules/level/PreLevelParams.h"
+#include "app/scenes/play/DeadLineView.h"
+#include "app/scenes/play/FieldView.h"
+#include "app/scenes/play/GuideHooks.h"
+#include "app/scenes/play/OrderQueue.h"
+#include "app/scenes/play/PlayLayers.h"
+#include "app/scenes/play/PlayState.h"
+
+namespace quillomo {
+
+class GameStateLayer;
+struct Services;
+
+/// What every part of the play scene works on: the level's data and its pictures. It holds no flow; a part
+/// that needs another is given that one, and reports back through a callback.
+struct PlayContext {
+    PlayContext(Services& appServices, Node& playScene, PreLevelParams chosen);
+
+    [[nodiscard]] bool isExtreme() const;
+    void setGameState(GameState gameState) const;
+    /// Stops the level's clock, unless the level is already decided.
+    void holdClock() const;
+    /// Lets the clock run again, unless the level is decided or the pause panel is open.
+    void releaseClock() const;
+
+    Services& services;
+    /// Timers run on it, so that they end with it.
+    Node& scene;
+    const PreLevelParams params;
+    GameStateLayer& layerGameState;
+    PlayState state;
+    Field field;
+    PlayLayers layers;
+    FieldView view;
+    DeadLineView deadLine;
+    OrderQueue orders;
+    GuideHooks guide;
+};
+
+} // namespace quillomo
