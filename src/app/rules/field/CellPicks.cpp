@@ -1,0 +1,23 @@
+#include "app/rules/field/CellPicks.h"
+
+#include "app/rules/field/Field.h"
+
+namespace quillomo {
+
+CellSet plainBalls(const Field& field) {
+    CellSet cells;
+    for (const auto& [cell, ball] : field.tbGroundBall) {
+        if (cell.nHeight <= DEADLINE && field.contentAt(cell) == CellContent{.ball = ball})
+            cells.insert(cell);
+    }
+    return cells;
+}
+
+std::optional<Cell> pickOne(const std::vector<Cell>& candidates, Dice& dice) {
+    if (candidates.empty())
+        return std::nullopt;
+    const int place = dice.myRandomRange(1, static_cast<int>(candidates.size()));
+    return candidates[static_cast<std::size_t>(place - 1)];
+}
+
+} // namespace quillomo
