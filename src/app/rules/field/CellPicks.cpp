@@ -1,6 +1,7 @@
 #include "app/rules/field/CellPicks.h"
 
 #include "app/rules/field/Field.h"
+#include "app/rules/level/Draws.h"
 
 namespace quillomo {
 
@@ -16,8 +17,7 @@ CellSet plainBalls(const Field& field) {
 std::optional<Cell> pickOne(const std::vector<Cell>& candidates, Dice& dice) {
     if (candidates.empty())
         return std::nullopt;
-    const int place = dice.myRandomRange(1, static_cast<int>(candidates.size()));
-    return candidates[static_cast<std::size_t>(place - 1)];
+    return drawFrom(candidates, dice);
 }
 
 } // namespace quillomo

@@ -43,7 +43,8 @@ CellSet rainbowTargets(const Field& field) {
     };
     CellSet targets;
     for (const Cell cell : fieldCells(DEADLINE)) {
-        if (!field.isObjectExist(cell) && (cell.nHeight == 1 || std::ranges::any_of(Neighbours(cell), givesHold)))
+        if (!field.isObjectExist(cell) &&
+            (cell.nHeight == 1 || std::ranges::any_of(Neighbours(cell), givesHold)))
             targets.insert(cell);
     }
     return targets;

@@ -33,7 +33,8 @@ constexpr std::array<ActiveSkill, 10> ACTIVE_SKILLS{{{21, Pattern::Range, 1},
 
 std::vector<Cell> getRandomEnableExplosionObject(const Field& field, int count, Dice& dice) {
     std::vector<Cell> cells = fieldCells();
-    std::erase_if(cells, [&field](Cell cell) { return !field.isObjectExist(cell) || field.tbMachine.has(cell); });
+    std::erase_if(cells,
+                  [&field](Cell cell) { return !field.isObjectExist(cell) || field.tbMachine.has(cell); });
     return pickSome(cells, count, dice);
 }
 
