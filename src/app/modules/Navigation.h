@@ -1,13 +1,33 @@
 #pragma once
 
 #include "platform/scene/NodeRef.h"
+#include "platform/scene/Task.h"
 
+#include <optional>
 #include <string>
 
 namespace quillomo {
 
 /// What the player lacks.
 enum class ShortageKind { Diamonds = 1, Coins, Stamina, Steps, Time, Revive };
+
+/// Where the player's stocks are shown: along the top of the map, or where the store has them.
+enum class StockPlaces { Map = 1, Store = 2 };
+
+enum class StoreTab { Packages = 1, Coins, Stamina, Items };
+
+/// What the level map does as it opens.
+struct MapEntryParams {
+    /// The level whose pre-level screen opens.
+    std::optional<int> lv;
+    /// The level that the player comes back from.
+    std::optional<int> returnLv;
+    /// Plays the unlocking of the next level.
+    bool showNext = false;
+    bool noviceSpree = false;
+    /// Run once, when the map stands.
+    Callback showAd;
+};
 
 /// How a service, or one family of screens, opens a screen that it may not include. `AppNavigator`
 /// implements it. Overlays go on the running scene.
@@ -23,6 +43,23 @@ public:
     virtual void showShortage(ShortageKind kind) = 0;
 
     virtual void openTitle() = 0;
+
+    /// Empties the running scene and goes, through the loading screen, into the level of `getPreProps`.
+    virtual void enterLevel() = 0;
+    /// Goes from a level, through the loading screen, back to the map.
+    virtual void returnToMap(MapEntryParams params) = 0;
+
+    // These replace the running scene at once.
+    virtual void openPlayScene() = 0;
+    virtual void openMap(MapEntryParams params) = 0;
+    virtual void openOlderMap() = 0;
+
+    /// Pushes the store over the running scene.
+    virtual void openStore(StoreTab tab) = 0;
+    /// The diamond top-up, without its opening motion.
+    virtual void showDiamondTopUp(StockPlaces places) = 0;
+    /// The stamina welfare offer. The callback, if any, lets the map read the stamina again.
+    virtual void showWelfare(Callback onStaminaChanged) = 0;
 };
 
 } // namespace quillomo

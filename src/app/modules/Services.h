@@ -11,7 +11,9 @@ class Dice;
 class Director;
 class ExchangeBridge;
 class Http;
+class KeyEventManage;
 class KTPlayManage;
+class LoadingManager;
 class Mailbox;
 class Navigation;
 class OnlineParams;
@@ -53,6 +55,8 @@ struct Services {
     Sdk& sdk;
     OnlineParams& online;
     KTPlayManage& community;
+    KeyEventManage& keys;
+    LoadingManager& loading;
 };
 
 } // namespace quillomo

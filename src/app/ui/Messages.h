@@ -36,6 +36,7 @@ struct DescBubbleOptions {
 };
 
 /// A speech bubble that the next touch removes.
-void showDesc(Services& services, Node& target, const std::string& desc, const DescBubbleOptions& options = {});
+void showDesc(Services& services, Node& target, const std::string& desc,
+              const DescBubbleOptions& options = {});
 
 } // namespace quillomo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/RewardList.h"
+#include "app/modules/Navigation.h"
 #include "app/modules/Statistics.h"
 #include "platform/Geometry.h"
 #include "platform/scene/Task.h"
@@ -13,9 +14,6 @@
 namespace quillomo {
 
 struct Services;
-
-/// Where the player's stocks are shown: along the top of the map, or where the store has them.
-enum class StockPlaces { Map = 1, Store = 2 };
 
 struct RewardShowOptions {
     /// Where every flight starts; by default side by side around the screen's centre.

@@ -14,7 +14,6 @@ inline constexpr int MESSAGE = 10000;
 
 namespace sounds {
 inline constexpr int SILENT = 0;
-inline constexpr int TITLE_MUSIC = 1001;
 inline constexpr int CLICK = 2001;
 inline constexpr int BUY = 2002;
 inline constexpr int DIAMOND = 2003;

@@ -48,12 +48,19 @@ TEST(LabelParser, CutsTextIntoRunsThatCarryOnlyTheirOwnTag) {
 
 TEST(LabelParser, TypesAttributeValues) {
     const std::vector<std::pair<std::string, MarkupValue>> cases = {
-        {"'20'", std::string("20")}, {"x\"a'y", std::string("a")}, {"''", std::string("''")},
-        {"TRUE", true},              {"false", false},             {"0x10", 16.0},
-        {"1e2", 100.0},              {"-2.5", -2.5},               {"0x", std::string("0x")},
+        {"'20'", std::string("20")},
+        {"x\"a'y", std::string("a")},
+        {"''", std::string("''")},
+        {"TRUE", true},
+        {"false", false},
+        {"0x10", 16.0},
+        {"1e2", 100.0},
+        {"-2.5", -2.5},
+        {"0x", std::string("0x")},
     };
     for (const auto& [written, expected] : cases)
-        EXPECT_EQ(labelparser::parse("<div v:" + written + ">a</div>").at(0).attributes.at("v"), expected) << written;
+        EXPECT_EQ(labelparser::parse("<div v:" + written + ">a</div>").at(0).attributes.at("v"), expected)
+            << written;
 }
 
 TEST(LabelParser, RepeatsAMismatchedPairAsText) {

@@ -48,7 +48,9 @@ int LoadingTips::myRandom(int b, std::int64_t now) {
     const int row = seed_ % 10 + 1;
     const int column = seed_ / 10 % 100 + 1;
     seed_ += column;
-    return (NUMBER_TABLE.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(column - 1)) + row) % b;
+    return (NUMBER_TABLE.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(column - 1)) +
+            row) %
+           b;
 }
 
 std::string LoadingTips::getRandomTipsString(const std::vector<std::string>& tips, std::int64_t now) {

@@ -30,8 +30,9 @@ bool isValueCharacter(char c) {
 
 std::string lowerCase(std::string_view text) {
     std::string result(text);
-    std::ranges::transform(result, result.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::ranges::transform(result, result.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return result;
 }
 
@@ -68,8 +69,9 @@ bool isEnclosedInTags(std::string_view text) {
     const std::vector<TagSpan> spans = balancedSpans(text);
     if (spans.empty() || spans.front().start != 0)
         return false;
-    return std::ranges::any_of(
-        spans, [&](const TagSpan& span) { return span.start > spans.front().end && span.end == text.size(); });
+    return std::ranges::any_of(spans, [&](const TagSpan& span) {
+        return span.start > spans.front().end && span.end == text.size();
+    });
 }
 
 std::optional<double> readNumber(std::string_view text) {
@@ -167,7 +169,8 @@ private:
 
     void endRun(const OpenTag& tag, std::size_t end) {
         if (end > tag.runStart)
-            groups_.push_back(parseLabelWithContent(tag.text, text_.substr(tag.runStart, end - tag.runStart)));
+            groups_.push_back(
+                parseLabelWithContent(tag.text, text_.substr(tag.runStart, end - tag.runStart)));
     }
 
     void resumeEnclosingRun(std::size_t position) {
@@ -231,7 +234,8 @@ std::optional<bool> MarkupGroup::flag(std::string_view name) const {
 }
 
 std::vector<MarkupGroup> labelparser::parse(std::string_view text) {
-    const std::string enclosed = isEnclosedInTags(text) ? std::string(text) : fmt::format("<div>{}</div>", text);
+    const std::string enclosed =
+        isEnclosedInTags(text) ? std::string(text) : fmt::format("<div>{}</div>", text);
     return MarkupWalk(enclosed).run();
 }
 
