@@ -1,0 +1,17 @@
+#include "bake/Bakery.h"
+
+#include "bake/steps/ArtStep.h"
+#include "bake/steps/PlainFileStep.h"
+#include "bake/steps/TableStep.h"
+#include "bake/steps/TextFontStep.h"
+
+namespace quillomo {
+
+void planEverything(Plan& plan) {
+    ArtStep().addTo(plan);
+    PlainFileStep().addTo(plan);
+    TableStep().addTo(plan);
+    TextFontStep().addTo(plan);
+}
+
+} // namespace quillomo
