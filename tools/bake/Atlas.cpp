@@ -72,8 +72,9 @@ Atlas addAtlas(Plan& plan, const std::filesystem::path& path, const std::vector<
     std::string recipe = "atlas";
     for (const Picture& picture : pictures)
         recipe += recipeOf(picture.drawing);
-    plan.addJob(path, std::move(recipe), [atlas, pictures, &plan] { return compose(atlas, pictures, plan.cache()); },
-                origin);
+    plan.addJob(
+        path, std::move(recipe), [atlas, pictures, &plan] { return compose(atlas, pictures, plan.cache()); },
+        origin);
     return atlas;
 }
 

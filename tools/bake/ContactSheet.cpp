@@ -30,8 +30,8 @@ struct Tile {
 
 Tile pictureTile(Picture picture, bool alone) {
     Drawing& drawing = picture.drawing;
-    std::string label =
-        fmt::format("{} {}×{}", picture.name.substr(0, picture.name.rfind('.')), drawing.width, drawing.height);
+    std::string label = fmt::format("{} {}×{}", picture.name.substr(0, picture.name.rfind('.')),
+                                    drawing.width, drawing.height);
     const double scale = alone ? 1 : std::min(1.0, LONGEST_SIDE / std::max(drawing.width, drawing.height));
     drawing.width = drawing.advance = static_cast<int>(std::ceil(drawing.width * scale));
     drawing.height = static_cast<int>(std::ceil(drawing.height * scale));
@@ -64,13 +64,17 @@ Drawing layOut(std::vector<Tile>& tiles, const Drawings& drawings) {
         }
         tile.place.x = x;
         tile.place.y = y;
-        Parameters label{{"text", tile.label}, {"outline", "none"},
-                         {"anchor", "start"},  {"size", std::to_string(LABEL_SIZE)},
-                         {"weight", "0"},      {"x", std::to_string(x)},
+        Parameters label{{"text", tile.label},
+                         {"outline", "none"},
+                         {"anchor", "start"},
+                         {"size", std::to_string(LABEL_SIZE)},
+                         {"weight", "0"},
+                         {"x", std::to_string(x)},
                          {"y", std::to_string(y + tile.place.height + LABEL_HEIGHT / 2)}};
         markup += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#8fa6bd"/>)", x, y,
                               tile.place.width, tile.place.height);
-        markup += letteringMarkup(label, fmt::format("label{}-{}", x, y), drawings.typeface(), drawings.palette());
+        markup +=
+            letteringMarkup(label, fmt::format("label{}-{}", x, y), drawings.typeface(), drawings.palette());
         x += width;
         backdrop.width = std::max(backdrop.width, x);
         backdrop.height = std::max(backdrop.height, y + tile.place.height + LABEL_HEIGHT + GAP);

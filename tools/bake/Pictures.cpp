@@ -16,7 +16,8 @@ std::string pictureName(const std::string& name) {
 }
 
 BitmapFont readFont(const std::string& name, Call call, const Origin& origin, const Drawings& drawings) {
-    BitmapFont font{.name = name, .characters = decodeUtf8(takeText(call.parameters, "chars")), .origin = origin};
+    BitmapFont font{
+        .name = name, .characters = decodeUtf8(takeText(call.parameters, "chars")), .origin = origin};
     const std::u32string pairs = decodeUtf8(takeText(call.parameters, "draw"));
     if (pairs.size() % 2 != 0)
         throw std::runtime_error("draw must list pairs of characters");
@@ -71,7 +72,8 @@ std::vector<fs::path> pictureSources(const fs::path& folder) {
     std::erase_if(files, [&](const fs::path& file) {
         const fs::path path = file.lexically_relative(folder);
         return (file.extension() != ".svg" && file.extension() != ".pictures") ||
-               file.filename() == "definitions.svg" || std::find(path.begin(), path.end(), "parts") != path.end();
+               file.filename() == "definitions.svg" ||
+               std::find(path.begin(), path.end(), "parts") != path.end();
     });
     return files;
 }

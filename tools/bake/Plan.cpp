@@ -19,8 +19,9 @@ void Plan::addFile(const fs::path& path, std::string bytes, const Origin& origin
 }
 
 void Plan::addJob(const fs::path& path, std::string recipe, Maker make, const Origin& origin) {
-    add(path, {[this, recipe = std::move(recipe), make = std::move(make)] { return cache_.fetch(recipe, make); },
-               origin});
+    add(path,
+        {[this, recipe = std::move(recipe), make = std::move(make)] { return cache_.fetch(recipe, make); },
+         origin});
 }
 
 void Plan::addTable(const std::string& name, std::string rows, const Origin& origin) {

@@ -14,10 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* USAGE = "usage: bake ASSETS RES             bakes the sources into the folder RES\n"
-                              "       bake --show SOURCE OUT.png  draws a contact sheet of a folder or file\n";
+constexpr const char* USAGE =
+    "usage: bake ASSETS RES             bakes the sources into the folder RES\n"
+    "       bake --show SOURCE OUT.png  draws a contact sheet of a folder or file\n";
 
 void bake(const fs::path& assets, const fs::path& res) {
+    // A bake deletes whatever else the folder holds, so it must not be any folder that was named by mistake.
+    if (res.filename() != "res")
+        throw std::runtime_error("the folder to bake into must be named res");
     const char* sharedCache = std::getenv("QUILLOMO_BAKE_CACHE");
     Plan plan(assets, sharedCache ? fs::path(sharedCache) : res.parent_path() / "bake-cache");
     planEverything(plan);

@@ -16,7 +16,8 @@ std::string takeWord(std::string_view& text) {
     text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
     std::string word;
     char quote = 0;
-    for (; !text.empty() && (quote || BLANKS.find(text[0]) == std::string_view::npos); text.remove_prefix(1)) {
+    for (; !text.empty() && (quote || BLANKS.find(text[0]) == std::string_view::npos);
+         text.remove_prefix(1)) {
         if (text[0] == quote)
             quote = 0;
         else if (!quote && (text[0] == '"' || (text[0] == '\'' && word.ends_with('='))))

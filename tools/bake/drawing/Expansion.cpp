@@ -186,9 +186,10 @@ void Expansion::expandPart(pugi::xml_node source, pugi::xml_node target, const C
 
     pugi::xml_node use = group.append_child("use");
     use.append_attribute("href") = fmt::format("#{}", part.attribute("id").value()).c_str();
-    use.append_attribute("transform") = fmt::format("translate({} {}) rotate({}) scale({} {}) translate({} {})", x, y,
-                                                    rotation, scale * mirror, scale, -width / 2, -height / 2)
-                                            .c_str();
+    use.append_attribute("transform") =
+        fmt::format("translate({} {}) rotate({}) scale({} {}) translate({} {})", x, y, rotation,
+                    scale * mirror, scale, -width / 2, -height / 2)
+            .c_str();
 }
 
 pugi::xml_node Expansion::partFor(const Call& call) {
@@ -232,7 +233,8 @@ Scope Expansion::scopeOf(const SvgFile& file, Parameters given) const {
     }
     if (!given.empty()) {
         throw std::runtime_error(fmt::format("{} has no parameter '{}'",
-                                             file.originOf(declared).file.filename().string(), given.begin()->first));
+                                             file.originOf(declared).file.filename().string(),
+                                             given.begin()->first));
     }
     return scope;
 }
@@ -241,7 +243,8 @@ std::string Expansion::withVariables(std::string text) const {
     // Backwards, so that $PETS is replaced before $PET.
     for (auto variable = variables_.rbegin(); variable != variables_.rend(); ++variable) {
         const auto& [name, value] = *variable;
-        for (size_t at = text.find('$' + name); at != std::string::npos; at = text.find('$' + name, at + value.size()))
+        for (size_t at = text.find('$' + name); at != std::string::npos;
+             at = text.find('$' + name, at + value.size()))
             text.replace(at, name.size() + 1, value);
     }
     return text;
@@ -252,7 +255,8 @@ Parameters Expansion::attributesOf(pugi::xml_node source, const Scope& scope) co
     for (const pugi::xml_attribute attribute : source.attributes()) {
         const std::string name = attribute.name();
         if (name != "if")
-            attributes[name == "xlink:href" ? "href" : name] = scope.interpolate(withVariables(attribute.value()));
+            attributes[name == "xlink:href" ? "href" : name] =
+                scope.interpolate(withVariables(attribute.value()));
     }
     return attributes;
 }

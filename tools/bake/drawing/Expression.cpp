@@ -159,7 +159,8 @@ private:
         if (function == "textWidth" && values.size() == 2)
             return valueOf(letteringWidth(scope_.typeface, values[0], requireNumber(values[1])));
         if (values.size() != 1)
-            throw std::runtime_error(fmt::format("there is no function {} of {} values", function, values.size()));
+            throw std::runtime_error(
+                fmt::format("there is no function {} of {} values", function, values.size()));
         return valueOf(applyToNumber(function, requireNumber(values[0])));
     }
 

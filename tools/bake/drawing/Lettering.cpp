@@ -79,7 +79,8 @@ std::string linePath(const Typeface& typeface, const std::u32string& line, const
         const double advance = typeface.advance(character);
         const double step = (advance + TRACKING) * setting.size;
         const double across = 2 * (pen + step / 2) / width - 1;
-        const GlyphPoint centre(pen + step / 2 - width * setting.anchor, -setting.arc * (1 - across * across));
+        const GlyphPoint centre(pen + step / 2 - width * setting.anchor,
+                                -setting.arc * (1 - across * across));
         const GlyphPoint turn = std::polar(setting.size, std::atan(4 * setting.arc * across / width));
         const auto place = [&](GlyphPoint point) {
             point = centre + turn * (point + GlyphPoint(-advance / 2, MIDDLE_ABOVE_BASELINE));
@@ -97,8 +98,8 @@ std::string linePath(const Typeface& typeface, const std::u32string& line, const
 }
 
 std::string layer(const std::string& id, const std::string& paint, double stroke, double y) {
-    return fmt::format(R"(<use href="#{0}" y="{3:.2f}" fill="{1}" stroke="{1}" stroke-width="{2:.2f}"/>)", id, paint,
-                       stroke, y);
+    return fmt::format(R"(<use href="#{0}" y="{3:.2f}" fill="{1}" stroke="{1}" stroke-width="{2:.2f}"/>)", id,
+                       paint, stroke, y);
 }
 
 std::string paintLine(const std::string& id, const Setting& setting, const Ink& ink, const Palette& palette) {
@@ -107,7 +108,8 @@ std::string paintLine(const std::string& id, const Setting& setting, const Ink& 
     if (ink.outline == "none")
         return layer(id, shade("base"), swell, 0);
 
-    const std::string outline = ink.outline.starts_with('#') ? ink.outline : palette.shade(ink.outline, "deep");
+    const std::string outline =
+        ink.outline.starts_with('#') ? ink.outline : palette.shade(ink.outline, "deep");
     std::string markup;
     for (double y = ink.drop; y > 0; y -= ink.edge / 2 + 0.5)
         markup += layer(id, outline, swell + 2 * ink.edge, y);
@@ -115,11 +117,12 @@ std::string paintLine(const std::string& id, const Setting& setting, const Ink& 
     if (ink.color.starts_with('#'))
         return markup + layer(id, ink.color, swell, 0);
 
-    markup += fmt::format(R"(<linearGradient id="{}-ink" gradientUnits="userSpaceOnUse" x2="0" y1="{}" y2="{}">)"
-                          R"(<stop stop-color="{}"/><stop offset=".45" stop-color="{}"/>)"
-                          R"(<stop offset="1" stop-color="{}"/></linearGradient>)",
-                          id, -0.45 * setting.size - setting.arc, 0.4 * setting.size, shade("pale"),
-                          shade("light"), shade("base"));
+    markup +=
+        fmt::format(R"(<linearGradient id="{}-ink" gradientUnits="userSpaceOnUse" x2="0" y1="{}" y2="{}">)"
+                    R"(<stop stop-color="{}"/><stop offset=".45" stop-color="{}"/>)"
+                    R"(<stop offset="1" stop-color="{}"/></linearGradient>)",
+                    id, -0.45 * setting.size - setting.arc, 0.4 * setting.size, shade("pale"), shade("light"),
+                    shade("base"));
     if (const double relief = RELIEF * setting.size; ink.drop > 2 * relief)
         markup += layer(id, mixColors(shade("dark"), outline, 0.2), swell, relief);
     return markup + layer(id, "url(#" + id + "-ink)", swell, 0);

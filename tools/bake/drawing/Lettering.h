@@ -15,7 +15,7 @@ class Typeface;
 
 /// The markup of a <lettering>. It takes the attributes that it knows and leaves the others; the ids that it
 /// defines begin with `id`.
-[[nodiscard]] std::string letteringMarkup(Parameters& attributes, const std::string& id, const Typeface& typeface,
-                                          const Palette& palette);
+[[nodiscard]] std::string letteringMarkup(Parameters& attributes, const std::string& id,
+                                          const Typeface& typeface, const Palette& palette);
 
 } // namespace quillomo

@@ -83,8 +83,8 @@ void lineTo(hb_draw_funcs_t*, void* data, hb_draw_state_t* pen, float x, float y
     contoursAt(data).back().push_back({from, between(from, to, 1.0 / 3), between(from, to, 2.0 / 3), to});
 }
 
-void curveTo(hb_draw_funcs_t*, void* data, hb_draw_state_t* pen, float x1, float y1, float x2, float y2, float x,
-             float y, void*) {
+void curveTo(hb_draw_funcs_t*, void* data, hb_draw_state_t* pen, float x1, float y1, float x2, float y2,
+             float x, float y, void*) {
     contoursAt(data).back().push_back(
         {inEms(pen->current_x, pen->current_y), inEms(x1, y1), inEms(x2, y2), inEms(x, y)});
 }

@@ -14,7 +14,8 @@ constexpr int OPAQUE = 255;
 
 } // namespace
 
-Image::Image(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
+Image::Image(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
 
 Image Image::fromPng(std::string_view bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};
@@ -105,7 +106,8 @@ void Image::blend(const Image& other, int x, int y) {
             const Pixel& over = other.at(column, row);
             Pixel& under = at(x + column, y + row);
             for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue})
-                under.*channel = (over.*channel * over.alpha + under.*channel * (OPAQUE - over.alpha)) / OPAQUE;
+                under.*channel =
+                    (over.*channel * over.alpha + under.*channel * (OPAQUE - over.alpha)) / OPAQUE;
         }
     }
 }

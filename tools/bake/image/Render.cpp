@@ -20,7 +20,8 @@ Pixel straighten(uint32_t premultiplied) {
     if (alpha == 0)
         return {};
     const auto channel = [&](int shift) {
-        return static_cast<uint8_t>(std::min(255U, ((premultiplied >> shift & 255) * 255 + alpha / 2) / alpha));
+        return static_cast<uint8_t>(
+            std::min(255U, ((premultiplied >> shift & 255) * 255 + alpha / 2) / alpha));
     };
     return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
 }
@@ -30,15 +31,19 @@ Pixel straighten(uint32_t premultiplied) {
 Image render(const Drawing& drawing) {
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error),
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(),
+                                  &error),
         g_object_unref);
     if (!handle)
         fail(drawing, error);
 
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawing.width, drawing.height), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(drawing.width), static_cast<double>(drawing.height)};
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawing.width, drawing.height),
+        cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()),
+                                                                    cairo_destroy);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(drawing.width),
+                                 static_cast<double>(drawing.height)};
     if (!rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error))
         fail(drawing, error);
     cairo_surface_flush(surface.get());

@@ -35,11 +35,13 @@ pugi::xml_node addEntry(pugi::xml_node dict, const std::string& key, const char*
 void addPicture(Plan& plan, const fs::path& folder, const Picture& picture) {
     const Drawing& drawing = picture.drawing;
     if (picture.name.ends_with(".jpg")) {
-        plan.addJob(folder / picture.name, "jpeg " + recipeOf(drawing),
-                    [drawing] { return render(drawing).toJpeg(); }, drawing.origin);
+        plan.addJob(
+            folder / picture.name, "jpeg " + recipeOf(drawing),
+            [drawing] { return render(drawing).toJpeg(); }, drawing.origin);
     } else {
-        plan.addJob(folder / picture.name, recipeOf(drawing), [drawing] { return render(drawing).toPng(); },
-                    drawing.origin);
+        plan.addJob(
+            folder / picture.name, recipeOf(drawing), [drawing] { return render(drawing).toPng(); },
+            drawing.origin);
     }
 }
 
@@ -81,9 +83,10 @@ void addFont(Plan& plan, const fs::path& folder, const BitmapFont& font) {
     for (size_t i = 0; i < font.glyphs.size(); ++i) {
         const PixelRect& frame = atlas.frames[i];
         const int advance = font.glyphs[i].drawing.advance;
-        text += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0\n",
-                            static_cast<unsigned>(font.characters[i]), frame.x, frame.y, frame.width, frame.height,
-                            (advance - frame.width) / 2, (height - frame.height) / 2, advance);
+        text +=
+            fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0\n",
+                        static_cast<unsigned>(font.characters[i]), frame.x, frame.y, frame.width,
+                        frame.height, (advance - frame.width) / 2, (height - frame.height) / 2, advance);
     }
     plan.addFile(folder / font.name, std::move(text), font.origin);
 }
