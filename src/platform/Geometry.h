@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 
 namespace quillomo {
@@ -43,6 +44,9 @@ struct Rect {
         : x(static_cast<float>(left)), y(static_cast<float>(bottom)), width(static_cast<float>(w)),
           height(static_cast<float>(h)) {}
     constexpr explicit Rect(Size size) : width(size.width), height(size.height) {}
+
+    /// The smallest rectangle that holds the points.
+    [[nodiscard]] static Rect around(std::initializer_list<Vec2> points);
 
     [[nodiscard]] float maxX() const { return x + width; }
     [[nodiscard]] float maxY() const { return y + height; }
@@ -113,6 +117,8 @@ public:
     [[nodiscard]] float stretch() const;
 
 private:
+    [[nodiscard]] Vec2 applyToOffset(Vec2 offset) const;
+
     glm::mat3x2 matrix_{1, 0, 0, 1, 0, 0};
 };
 

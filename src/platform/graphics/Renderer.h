@@ -6,13 +6,14 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace quillomo {
+
+class Stencil;
 
 /// Draws in world coordinates. Consecutive shapes of one texture and blend mode are one draw call.
 class Renderer {
@@ -55,15 +56,9 @@ public:
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
 private:
-    struct StencilShape {
-        Texture* texture;
-        Quad quad;
-    };
-
     [[nodiscard]] Vec2 toPixels(Vec2 world) const;
-    [[nodiscard]] Rect toWholePixels(const Rect& world) const;
-    [[nodiscard]] bool isOutsideClip(const Quad& pixels) const;
     [[nodiscard]] Image readPixels(const Rect& area);
+    void drawPixels(Image image, const Rect& area);
     void batch(Texture* texture, Quad pixels, Blend blend);
     void clipToPixels(const Rect& area, const std::function<void()>& content);
     void setClip(const Rect& area);
@@ -78,7 +73,7 @@ private:
     std::vector<int> indices_;
     std::shared_ptr<SDL_Texture> batchTexture_;
     Blend batchBlend_ = Blend::Normal;
-    std::vector<StencilShape>* recording_ = nullptr;
+    Stencil* recording_ = nullptr;
     int drawCalls_ = 0;
 };
 

@@ -12,7 +12,7 @@ class Sprite : public Node {
 public:
     Sprite(Resources& resources, const std::string& picture);
 
-    /// Also takes the new picture's size.
+    /// Also takes the new picture's size, unless it is nine-sliced. An empty name shows nothing.
     void setPicture(const std::string& picture);
     [[nodiscard]] const std::string& picture() const { return picture_; }
 

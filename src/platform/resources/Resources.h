@@ -12,6 +12,7 @@ namespace quillomo {
 
 class BitmapFont;
 class Font;
+struct Sheet;
 
 /// Finds, loads and shares the files under the search paths. Whatever is asked for is loaded on demand. A
 /// missing or damaged file is logged once, and gives an empty result.
@@ -63,6 +64,10 @@ public:
 private:
     struct State;
 
+    [[nodiscard]] std::vector<std::string> searchedFolders() const;
+    [[nodiscard]] const Sheet* sheet(const std::string& path);
+    [[nodiscard]] const Sheet* sheetWithFrame(const std::string& frame);
+    [[nodiscard]] SpriteFrame frameOf(const Sheet* sheet, const std::string& frame);
     [[nodiscard]] std::shared_ptr<Texture> texture(const std::string& path);
     [[nodiscard]] std::optional<std::string> texturePath(const std::string& pictureOrSheet);
 

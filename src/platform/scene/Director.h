@@ -77,6 +77,7 @@ private:
     void dropTopScene();
     void switchScene();
     void releaseRemovedNodes();
+    TaskHandle start(std::shared_ptr<ScheduledTask> task);
 
     CanvasLimits canvas_;
     float availableWidth_;

@@ -54,7 +54,8 @@ private:
     void beginTouch(Node& scene);
     void continueTouch();
     void cancelClaims();
-    void deliver(Node& node, TouchPhase phase);
+    bool deliver(Node& node, TouchPhase phase);
+    static void collectKeyListeners(Node& node, std::vector<NodeRef<>>& found);
     static void collectTouchable(Node& node, Vec2 position, std::vector<NodeRef<>>& found);
 
     std::vector<Event> waiting_;

@@ -160,7 +160,7 @@ public:
     void addExitHook(Callback hook);
 
     [[nodiscard]] bool isRunning() const { return running_; }
-    /// Null unless the node is in a scene on the stack.
+    /// Null unless the node is in a scene.
     [[nodiscard]] Director* director() const { return director_; }
     /// Expires when the node is removed or destroyed. Unlike `weak_from_this`, it works in a constructor.
     [[nodiscard]] std::weak_ptr<const void> lifetime() const;
@@ -186,7 +186,7 @@ protected:
 private:
     friend class Director;
     friend class InputDispatcher;
-    friend class Scheduler;
+    friend class Scene;
 
     struct Handlers;
 
@@ -198,6 +198,7 @@ private:
     void exit();
     void discard();
     TaskHandle start(std::shared_ptr<ScheduledTask> task);
+    void stopTasks(bool actions);
     Handlers& handlers();
     [[nodiscard]] TouchHandler touchHandler() const;
     [[nodiscard]] KeyHandler keyHandler() const;

@@ -2,6 +2,8 @@
 
 #include "platform/nodes/Sprite.h"
 
+#include <array>
+
 namespace quillomo {
 
 /// A picture of which only a share is shown. It keeps the whole picture's size.
@@ -22,7 +24,8 @@ protected:
 private:
     void drawBar(Renderer& renderer, const DrawState& state) const;
     void drawSweep(Renderer& renderer, const DrawState& state) const;
-    [[nodiscard]] Vec2 sourceOf(Vec2 fraction) const;
+    /// The corners are fractions of the picture.
+    void drawPart(Renderer& renderer, const DrawState& state, const std::array<Vec2, 4>& corners) const;
 
     Fill fill_;
     float percent_ = 0;

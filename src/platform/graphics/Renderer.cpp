@@ -1,0 +1,186 @@
+#include "platform/graphics/Renderer.h"
+
+#include "platform/graphics/Stencil.h"
+#include "platform/graphics/Surface.h"
+#include "platform/graphics/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace quillomo {
+namespace {
+
+Rect wholePixelsBetween(Vec2 one, Vec2 two) {
+    return Rect::around({{std::round(one.x), std::round(one.y)}, {std::round(two.x), std::round(two.y)}});
+}
+
+Renderer::Quad quadOver(const Rect& target, const Transform& transform, Color color, const Rect& source) {
+    return {{{transform.apply(Vec2{target.x, target.maxY()}), color, {source.x, source.y}},
+             {transform.apply(Vec2{target.maxX(), target.maxY()}), color, {source.maxX(), source.y}},
+             {transform.apply(Vec2{target.maxX(), target.y}), color, {source.maxX(), source.maxY()}},
+             {transform.apply(Vec2{target.x, target.y}), color, {source.x, source.maxY()}}}};
+}
+
+} // namespace
+
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> backend) : backend_(std::move(backend)) {}
+
+void Renderer::beginFrame(Size canvas) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(backend_.get(), &width, &height);
+    output_ = {width, height};
+    pixelsPerPoint_ = std::min(output_.width / canvas.width, output_.height / canvas.height);
+    origin_ = {std::round((output_.width - canvas.width * pixelsPerPoint_) / 2),
+               std::round((output_.height + canvas.height * pixelsPerPoint_) / 2)};
+    drawCalls_ = 0;
+
+    SDL_RenderSetClipRect(backend_.get(), nullptr);
+    SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(backend_.get());
+    setClip(wholePixelsBetween(toPixels({0, 0}), toPixels(canvas.at(1, 1))));
+}
+
+void Renderer::endFrame() {
+    flush();
+}
+
+Image Renderer::readFrame() {
+    return readPixels(Rect(output_));
+}
+
+void Renderer::drawFrame(const SpriteFrame& frame, const Rect& target, const Transform& transform, Color color,
+                         Blend blend) {
+    if (frame && color.a > 0)
+        drawQuad(frame.texture.get(), quadOver(target, transform, color, frame.region), blend);
+}
+
+void Renderer::fillRect(const Rect& rect, const Transform& transform, Color color) {
+    drawQuad(nullptr, quadOver(rect, transform, color, {}));
+}
+
+void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {
+    Quad pixels = quad;
+    for (Vertex& vertex : pixels)
+        vertex.position = toPixels(vertex.position);
+    if (recording_)
+        recording_->add(texture, pixels);
+    else if (!boundsOf(pixels).intersection(clip_).size().isEmpty())
+        batch(texture, pixels, blend);
+}
+
+void Renderer::clipToRect(const Rect& rect, const std::function<void()>& content) {
+    clipToPixels(wholePixelsBetween(toPixels({rect.x, rect.y}), toPixels({rect.maxX(), rect.maxY()})), content);
+}
+
+// The content is drawn in full, and then the pixels that it should have left alone are put back.
+void Renderer::clipToStencil(const std::function<void()>& stencil, float alphaThreshold, bool inverted,
+                             const std::function<void()>& content) {
+    Stencil shapes;
+    Stencil* const outer = std::exchange(recording_, &shapes);
+    stencil();
+    recording_ = outer;
+
+    const Rect bounds = shapes.bounds();
+    const Rect area = wholePixelsBetween({bounds.x, bounds.y}, {bounds.maxX(), bounds.maxY()}).intersection(clip_);
+    if (area.size().isEmpty()) {
+        if (inverted)
+            content();
+        return;
+    }
+
+    Image kept = readPixels(area);
+    if (inverted) {
+        std::for_each_n(kept.data(), kept.width() * kept.height(), [](Color& pixel) { pixel.a = 0; });
+        content();
+    } else {
+        clipToPixels(area, content);
+    }
+    shapes.mark(kept, area, alphaThreshold, inverted ? 255 : 0);
+    drawPixels(std::move(kept), area);
+}
+
+Vec2 Renderer::snapToPixel(Vec2 world) const {
+    return Vec2{std::round(world.x * pixelsPerPoint_), std::round(world.y * pixelsPerPoint_)} / pixelsPerPoint_;
+}
+
+Vec2 Renderer::toPixels(Vec2 world) const {
+    return {origin_.x + world.x * pixelsPerPoint_, origin_.y - world.y * pixelsPerPoint_};
+}
+
+Image Renderer::readPixels(const Rect& area) {
+    flush();
+    const SDL_Rect rect = toSdl(area);
+    Image image(rect.w, rect.h);
+    SDL_RenderReadPixels(backend_.get(), &rect, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch());
+    std::for_each_n(image.data(), rect.w * rect.h, [](Color& pixel) { pixel.a = 255; });
+    return image;
+}
+
+void Renderer::drawPixels(Image image, const Rect& area) {
+    Texture texture(std::move(image));
+    const Transform upsideDown({area.x, area.maxY()}, {1, -1});
+    batch(&texture, quadOver(Rect(area.size()), upsideDown, WHITE, Rect(area.size())), Blend::Normal);
+}
+
+void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
+    static const std::shared_ptr<SDL_Texture> NO_TEXTURE;
+    const std::shared_ptr<SDL_Texture>& uploaded = texture ? texture->uploadedTo(backend_) : NO_TEXTURE;
+    if (texture && !uploaded)
+        return;
+    if (uploaded != batchTexture_ || blend != batchBlend_) {
+        flush();
+        batchTexture_ = uploaded;
+        batchBlend_ = blend;
+    }
+
+    const int first = static_cast<int>(vertices_.size());
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(first + corner);
+    const Size size = texture ? texture->size() : Size(1, 1);
+    for (Vertex& vertex : pixels) {
+        vertex.source = {std::clamp(vertex.source.x / size.width, 0.F, 1.F),
+                         std::clamp(vertex.source.y / size.height, 0.F, 1.F)};
+        vertices_.push_back(vertex);
+    }
+}
+
+void Renderer::clipToPixels(const Rect& area, const std::function<void()>& content) {
+    const Rect outer = clip_;
+    const Rect inner = outer.intersection(area);
+    if (inner.size().isEmpty())
+        return;
+    setClip(inner);
+    content();
+    setClip(outer);
+}
+
+void Renderer::setClip(const Rect& area) {
+    flush();
+    clip_ = area;
+    const SDL_Rect rect = toSdl(area);
+    SDL_RenderSetClipRect(backend_.get(), &rect);
+}
+
+void Renderer::flush() {
+    if (vertices_.empty())
+        return;
+
+    const SDL_BlendMode mode = batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_.get(), mode);
+    else
+        SDL_SetRenderDrawBlendMode(backend_.get(), mode);
+
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    SDL_RenderGeometry(backend_.get(), batchTexture_.get(), reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+    ++drawCalls_;
+}
+
+} // namespace quillomo

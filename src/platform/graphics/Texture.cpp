@@ -1,0 +1,79 @@
+#include "platform/graphics/Texture.h"
+
+#include "base/Log.h"
+
+#include <SDL.h>
+
+namespace quillomo {
+namespace {
+
+constexpr int BLUR_RADIUS = 6;
+
+} // namespace
+
+void Texture::supply(Image image) {
+    if (!isDecoded())
+        image_ = std::move(image);
+}
+
+void Texture::decode() {
+    if (!image_.isEmpty() || damaged_)
+        return;
+    image_ = Image::load(path_).value_or(Image());
+    damaged_ = image_.isEmpty();
+    if (damaged_)
+        logError("Cannot use the resource {}", path_);
+}
+
+void Texture::forgetPixelsOnceUploaded() {
+    if (uploaded_ && !keepsPixels_ && !path_.empty())
+        image_ = {};
+}
+
+const Image& Texture::pixels() {
+    keepsPixels_ = true;
+    decode();
+    return image_;
+}
+
+void Texture::paste(const Image& part, int x, int y) {
+    image_.paste(part, x, y);
+    const SDL_Rect area{x, y, part.width(), part.height()};
+    if (uploaded_)
+        SDL_UpdateTexture(uploaded_.get(), &area, part.data(), part.pitch());
+}
+
+SpriteFrame Texture::filtered(const Rect& region, Filter filter) {
+    for (const Variant& variant : variants_) {
+        if (variant.region == region && variant.filter == filter)
+            return variant.frame;
+    }
+    decode();
+    const Image part = image_.cropped(region);
+    forgetPixelsOnceUploaded();
+    auto texture = std::make_shared<Texture>(filter == Filter::Grey ? part.greyed() : part.blurred(BLUR_RADIUS));
+    variants_.push_back({region, filter, {texture, Rect(texture->size())}});
+    return variants_.back().frame;
+}
+
+const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SDL_Renderer>& backend) {
+    if (uploaded_ && backend_ == backend.get())
+        return uploaded_;
+
+    backend_ = backend.get();
+    uploaded_.reset();
+    decode();
+    SDL_Texture* texture = damaged_ ? nullptr
+                                    : SDL_CreateTexture(backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                        image_.width(), image_.height());
+    if (texture) {
+        // The deleter holds the renderer, which must outlive its textures.
+        uploaded_.reset(texture, [backend](SDL_Texture* old) { SDL_DestroyTexture(old); });
+        SDL_UpdateTexture(texture, nullptr, image_.data(), image_.pitch());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        forgetPixelsOnceUploaded();
+    }
+    return uploaded_;
+}
+
+} // namespace quillomo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/graphics/Image.h"
+#include "platform/graphics/SpriteFrame.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace quillomo {
+
+/// Pixels for the renderer. A file is decoded only when it is first drawn, so a run without a window decodes
+/// nothing, and its pixels are then kept by the renderer alone.
+class Texture {
+public:
+    Texture(std::string path, Size size) : path_(std::move(path)), size_(size) {}
+    explicit Texture(Image image) : size_(image.width(), image.height()), image_(std::move(image)) {}
+
+    [[nodiscard]] Size size() const { return size_; }
+
+    /// Takes the pixels of the file, decoded elsewhere.
+    void supply(Image image);
+    [[nodiscard]] bool isDecoded() const { return uploaded_ || !image_.isEmpty(); }
+
+    /// Empty if the file is damaged. Asking keeps them in memory from then on.
+    [[nodiscard]] const Image& pixels();
+    /// Replaces a part of a texture that was made from an image.
+    void paste(const Image& part, int x, int y);
+    /// A region of this texture, greyed or blurred.
+    [[nodiscard]] SpriteFrame filtered(const Rect& region, Filter filter);
+
+    /// Null if the file is damaged.
+    [[nodiscard]] const std::shared_ptr<SDL_Texture>& uploadedTo(const std::shared_ptr<SDL_Renderer>& backend);
+
+private:
+    struct Variant {
+        Rect region;
+        Filter filter;
+        SpriteFrame frame;
+    };
+
+    void decode();
+    void forgetPixelsOnceUploaded();
+
+    std::string path_;
+    Size size_;
+    Image image_;
+    bool keepsPixels_ = false;
+    bool damaged_ = false;
+    const SDL_Renderer* backend_ = nullptr;
+    std::shared_ptr<SDL_Texture> uploaded_;
+    std::vector<Variant> variants_;
+};
+
+} // namespace quillomo

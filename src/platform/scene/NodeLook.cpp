@@ -1,0 +1,112 @@
+// Where a node stands, what it looks like, and its drawing.
+
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillomo {
+
+Node& Node::setPosition(Vec2 position) {
+    position_ = position;
+    return *this;
+}
+
+Node& Node::setScale(float scaleX, float scaleY) {
+    scale_ = {scaleX, scaleY};
+    return *this;
+}
+
+Node& Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    return *this;
+}
+
+Node& Node::setAnchor(Vec2 anchor) {
+    anchor_ = anchor;
+    return *this;
+}
+
+Node& Node::setSize(Size size) {
+    size_ = size;
+    return *this;
+}
+
+Node& Node::setVisible(bool visible) {
+    visible_ = visible;
+    return *this;
+}
+
+Node& Node::setColor(Color tint) {
+    color_ = tint.withAlpha(255);
+    return *this;
+}
+
+Node& Node::setOpacity(float opacity) {
+    opacity_ = std::clamp(opacity, 0.F, 255.F);
+    return *this;
+}
+
+Node& Node::setCascadeOpacity(bool cascade) {
+    cascadeOpacity_ = cascade;
+    return *this;
+}
+
+Node& Node::setCascadeColor(bool cascade) {
+    cascadeColor_ = cascade;
+    return *this;
+}
+
+bool Node::isShown() const {
+    return visible_ && (!parent_ || parent_->isShown());
+}
+
+Transform Node::transformToParent() const {
+    return {position_, scale_, rotation_, size_.at(anchor_.x, anchor_.y)};
+}
+
+Transform Node::transformToWorld() const {
+    return parent_ ? parent_->transformToWorld() * transformToParent() : transformToParent();
+}
+
+Vec2 Node::toWorld(Vec2 local) const {
+    return transformToWorld().apply(local);
+}
+
+Vec2 Node::toLocal(Vec2 world) const {
+    return transformToWorld().inverse().apply(world);
+}
+
+Vec2 Node::worldPosition() const {
+    return parent_ ? parent_->toWorld(position_) : position_;
+}
+
+Rect Node::bounds() const {
+    return transformToParent().apply(contentRect());
+}
+
+Rect Node::worldBounds() const {
+    return transformToWorld().apply(contentRect());
+}
+
+void Node::render(Renderer& renderer, const DrawState& inherited) const {
+    if (!visible_)
+        return;
+    const Color own = color_.withAlpha(static_cast<int>(std::lround(opacity_)));
+    drawWithChildren(renderer, {inherited.transform * transformToParent(), inherited.color * own});
+}
+
+void Node::drawWithChildren(Renderer& renderer, const DrawState& state) const {
+    const Color tint = cascadeColor_ ? state.color : WHITE;
+    const DrawState passedOn{state.transform, tint.withAlpha(cascadeOpacity_ ? state.color.a : 255)};
+
+    auto child = children_.begin();
+    for (; child != children_.end() && (*child)->depth_ < 0; ++child)
+        (*child)->render(renderer, passedOn);
+    if (state.color.a > 0)
+        draw(renderer, state);
+    for (; child != children_.end(); ++child)
+        (*child)->render(renderer, passedOn);
+}
+
+} // namespace quillomo

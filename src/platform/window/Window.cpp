@@ -1,0 +1,227 @@
+#include "platform/window/Window.h"
+
+#include "base/Log.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/Surface.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/ErrorHook.h"
+#include "platform/scene/InputDispatcher.h"
+#include "platform/scene/Scene.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace quillomo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration STEP = std::chrono::nanoseconds(std::chrono::seconds(1)) / STEPS_PER_SECOND;
+/// After a longer stall, the rest of the time is dropped.
+constexpr int MOST_STEPS_A_FRAME = 5;
+/// Leaves room for the title bar.
+constexpr float SHARE_OF_SCREEN = 0.92F;
+constexpr float SMALLEST_SCALE = 0.25F;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw WindowError(what + ": " + SDL_GetError());
+}
+
+std::shared_ptr<void> startVideo(bool offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A tool that draws into memory polls no events, and must still end on an interrupt.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("There is no display to show the game on");
+    return {nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
+}
+
+Size fittedToScreen(const CanvasLimits& canvas) {
+    SDL_Rect usable{};
+    float scale = 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        scale = SHARE_OF_SCREEN * std::min(static_cast<float>(usable.w) / canvas.width, static_cast<float>(usable.h) / canvas.height);
+    return {std::round(canvas.width * scale), std::round(canvas.height * scale)};
+}
+
+Uint32 rendererFlags(WindowOptions::Drawing drawing) {
+    if (drawing == WindowOptions::Drawing::Best)
+        return 0;
+    return drawing == WindowOptions::Drawing::Software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+}
+
+void handleKey(const SDL_KeyboardEvent& event, InputDispatcher& input) {
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_BACKSPACE)
+        input.type({TextEvent::Kind::Backspace});
+    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        input.type({TextEvent::Kind::Finish});
+    else if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat)
+        input.pressKey(Key::Back);
+    else if ((key == SDLK_MENU || key == SDLK_APPLICATION) && !event.repeat)
+        input.pressKey(Key::Menu);
+}
+
+/// SDL reports a finger as the mouse, too.
+void handleInput(const SDL_Event& event, const Transform& toCanvas, InputDispatcher& input) {
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+        input.press(toCanvas.apply(Vec2(event.button.x, event.button.y)));
+    else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
+        input.release(toCanvas.apply(Vec2(event.button.x, event.button.y)));
+    else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK))
+        input.move(toCanvas.apply(Vec2(event.motion.x, event.motion.y)));
+    else if (event.type == SDL_KEYDOWN)
+        handleKey(event.key, input);
+    else if (event.type == SDL_TEXTINPUT)
+        input.type({TextEvent::Kind::Insert, event.text.text});
+    else if (event.type == SDL_TEXTEDITING)
+        input.type({TextEvent::Kind::Compose, event.edit.text});
+}
+
+void call(const Callback& hook) {
+    if (hook)
+        runGuarded(hook);
+}
+
+} // namespace
+
+Window::Window(Director& director, const WindowOptions& options) : director_(director) {
+    // Each deleter holds what must outlive its object: textures may keep the renderer after the window is gone.
+    const std::shared_ptr<void> video = startVideo(options.offscreen);
+    const CanvasLimits& limits = director.canvas();
+    const Size size = options.size.isEmpty() ? fittedToScreen(limits) : options.size;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.width), static_cast<int>(size.height),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        fail("The game's window cannot be opened");
+    window_.reset(window, [video](SDL_Window* old) { SDL_DestroyWindow(old); });
+    if (!options.offscreen)
+        SDL_SetWindowMinimumSize(window, static_cast<int>(limits.minWidth * SMALLEST_SCALE), static_cast<int>(limits.height * SMALLEST_SCALE));
+
+    SDL_Renderer* backend = SDL_CreateRenderer(window, -1, rendererFlags(options.drawing));
+    if (!backend)
+        fail("Nothing can draw in the game's window");
+    backend_.reset(backend, [keptWindow = window_](SDL_Renderer* old) { SDL_DestroyRenderer(old); });
+    renderer_ = std::make_unique<Renderer>(backend_);
+
+    SDL_StopTextInput();
+    offerWidth();
+}
+
+Window::~Window() {
+    SDL_HideWindow(window_.get());
+}
+
+void Window::setIcon(const std::string& path) {
+    if (const std::optional<Image> icon = Image::load(path))
+        SDL_SetWindowIcon(window_.get(), surfaceOver(*icon).get());
+    else
+        logError("Cannot use the resource {}", path);
+}
+
+void Window::run(const WindowHooks& hooks) {
+    director_.resources().setDecodesAhead(true);
+    Clock::time_point due = Clock::now();
+    while (!director_.isQuitRequested()) {
+        due = std::max(due, Clock::now() - (MOST_STEPS_A_FRAME - 1) * STEP);
+        pollEvents(hooks);
+        for (const Clock::time_point now = Clock::now(); due <= now && !director_.isQuitRequested(); due += STEP)
+            director_.step();
+        followTextFocus();
+        if (!(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)))
+            present();
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Window::present() {
+    drawFrame();
+    SDL_RenderPresent(backend_.get());
+}
+
+Image Window::capture() {
+    drawFrame();
+    return renderer_->readFrame();
+}
+
+int Window::drawCalls() const {
+    return renderer_->drawCalls();
+}
+
+void Window::drawFrame() {
+    renderer_->beginFrame(canvas());
+    runGuarded([this] { director_.draw(*renderer_); });
+    renderer_->endFrame();
+}
+
+void Window::offerWidth() {
+    const Size size = windowSize();
+    director_.setAvailableWidth(director_.canvas().height * size.width / size.height);
+}
+
+void Window::pollEvents(const WindowHooks& hooks) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            call(hooks.closing);
+            director_.requestQuit();
+            return;
+        }
+        if (event.type != SDL_WINDOWEVENT) {
+            handleInput(event, canvasToWindow().inverse(), director_.input());
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            offerWidth();
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            director_.input().cancelTouch();
+            call(hooks.focusLost);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            call(hooks.focusGained);
+        }
+    }
+}
+
+void Window::followTextFocus() {
+    const Node* focus = director_.input().textFocus();
+    if (focus && !SDL_IsTextInputActive()) {
+        const Rect area = canvasToWindow().apply(focus->worldBounds());
+        const SDL_Rect pixels = toSdl(area);
+        SDL_SetTextInputRect(&pixels);
+        SDL_StartTextInput();
+    } else if (!focus && SDL_IsTextInputActive()) {
+        SDL_StopTextInput();
+    }
+}
+
+Size Window::canvas() const {
+    const Scene* scene = director_.runningScene();
+    return scene ? scene->size() : director_.visibleSize();
+}
+
+Size Window::windowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+Transform Window::canvasToWindow() const {
+    const Size window = windowSize();
+    const float scale = std::min(window.width / canvas().width, window.height / canvas().height);
+    return {window.centre(), {scale, -scale}, 0, canvas().centre()};
+}
+
+void setClipboardText(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_SetClipboardText(text.c_str());
+}
+
+} // namespace quillomo
