@@ -108,7 +108,8 @@ Image Image::cropped(const Rect& region) const {
 Image Image::greyed() const {
     Image result = *this;
     for (Color& pixel : result.pixels_)
-        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((2 * pixel.r + 3 * pixel.g + 5 * pixel.b) / 10);
+        pixel.r = pixel.g = pixel.b =
+            static_cast<std::uint8_t>((2 * pixel.r + 3 * pixel.g + 5 * pixel.b) / 10);
     return result;
 }
 

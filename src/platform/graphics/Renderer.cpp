@@ -52,8 +52,8 @@ Image Renderer::readFrame() {
     return readPixels(Rect(output_));
 }
 
-void Renderer::drawFrame(const SpriteFrame& frame, const Rect& target, const Transform& transform, Color color,
-                         Blend blend) {
+void Renderer::drawFrame(const SpriteFrame& frame, const Rect& target, const Transform& transform,
+                         Color color, Blend blend) {
     if (frame && color.a > 0)
         drawQuad(frame.texture.get(), quadOver(target, transform, color, frame.region), blend);
 }
@@ -73,7 +73,8 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {
 }
 
 void Renderer::clipToRect(const Rect& rect, const std::function<void()>& content) {
-    clipToPixels(wholePixelsBetween(toPixels({rect.x, rect.y}), toPixels({rect.maxX(), rect.maxY()})), content);
+    clipToPixels(wholePixelsBetween(toPixels({rect.x, rect.y}), toPixels({rect.maxX(), rect.maxY()})),
+                 content);
 }
 
 // The content is drawn in full, and then the pixels that it should have left alone are put back.
@@ -85,7 +86,8 @@ void Renderer::clipToStencil(const std::function<void()>& stencil, float alphaTh
     recording_ = outer;
 
     const Rect bounds = shapes.bounds();
-    const Rect area = wholePixelsBetween({bounds.x, bounds.y}, {bounds.maxX(), bounds.maxY()}).intersection(clip_);
+    const Rect area =
+        wholePixelsBetween({bounds.x, bounds.y}, {bounds.maxX(), bounds.maxY()}).intersection(clip_);
     if (area.size().isEmpty()) {
         if (inverted)
             content();
@@ -104,7 +106,8 @@ void Renderer::clipToStencil(const std::function<void()>& stencil, float alphaTh
 }
 
 Vec2 Renderer::snapToPixel(Vec2 world) const {
-    return Vec2{std::round(world.x * pixelsPerPoint_), std::round(world.y * pixelsPerPoint_)} / pixelsPerPoint_;
+    return Vec2{std::round(world.x * pixelsPerPoint_), std::round(world.y * pixelsPerPoint_)} /
+           pixelsPerPoint_;
 }
 
 Vec2 Renderer::toPixels(Vec2 world) const {
@@ -176,8 +179,9 @@ void Renderer::flush() {
         SDL_SetRenderDrawBlendMode(backend_.get(), mode);
 
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    SDL_RenderGeometry(backend_.get(), batchTexture_.get(), reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(
+        backend_.get(), batchTexture_.get(), reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+        static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
     ++drawCalls_;

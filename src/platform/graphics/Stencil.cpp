@@ -24,7 +24,8 @@ float opacityAt(const Image& image, Vec2 point) {
         return near + (far - near) * (x - static_cast<float>(left));
     };
     const float upper = inRow(top);
-    return (upper + (inRow(std::min(top + 1, image.height() - 1)) - upper) * (y - static_cast<float>(top))) / 255;
+    return (upper + (inRow(std::min(top + 1, image.height() - 1)) - upper) * (y - static_cast<float>(top))) /
+           255;
 }
 
 } // namespace
@@ -37,7 +38,8 @@ Rect Stencil::bounds() const {
     Rect all = shapes_.empty() ? Rect() : boundsOf(shapes_.front().quad);
     for (const Shape& shape : shapes_) {
         const Rect one = boundsOf(shape.quad);
-        all = Rect::around({{all.x, all.y}, {all.maxX(), all.maxY()}, {one.x, one.y}, {one.maxX(), one.maxY()}});
+        all = Rect::around(
+            {{all.x, all.y}, {all.maxX(), all.maxY()}, {one.x, one.y}, {one.maxX(), one.maxY()}});
     }
     return all;
 }
@@ -58,13 +60,14 @@ void Stencil::mark(Image& image, const Rect& area, float threshold, int alpha) c
             if (u < 0 || u > 1 || v < 0 || v > 1)
                 return false;
             const Vec2 origin = corners[0].source;
-            return !picture ||
-                   opacityAt(*picture, origin + (corners[1].source - origin) * u + (corners[3].source - origin) * v) > threshold;
+            return !picture || opacityAt(*picture, origin + (corners[1].source - origin) * u +
+                                                       (corners[3].source - origin) * v) > threshold;
         };
 
         const Rect part = boundsOf(quad).intersection(area);
         for (int y = static_cast<int>(part.y - area.y); y < image.height() && area.y + y < part.maxY(); ++y) {
-            for (int x = static_cast<int>(part.x - area.x); x < image.width() && area.x + x < part.maxX(); ++x) {
+            for (int x = static_cast<int>(part.x - area.x); x < image.width() && area.x + x < part.maxX();
+                 ++x) {
                 if (covers({area.x + x + 0.5F, area.y + y + 0.5F}))
                     image.at(x, y).a = static_cast<std::uint8_t>(alpha);
             }

@@ -51,7 +51,8 @@ SpriteFrame Texture::filtered(const Rect& region, Filter filter) {
     decode();
     const Image part = image_.cropped(region);
     forgetPixelsOnceUploaded();
-    auto texture = std::make_shared<Texture>(filter == Filter::Grey ? part.greyed() : part.blurred(BLUR_RADIUS));
+    auto texture =
+        std::make_shared<Texture>(filter == Filter::Grey ? part.greyed() : part.blurred(BLUR_RADIUS));
     variants_.push_back({region, filter, {texture, Rect(texture->size())}});
     return variants_.back().frame;
 }
@@ -63,9 +64,10 @@ const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SD
     backend_ = backend.get();
     uploaded_.reset();
     decode();
-    SDL_Texture* texture = damaged_ ? nullptr
-                                    : SDL_CreateTexture(backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                        image_.width(), image_.height());
+    SDL_Texture* texture = damaged_
+                               ? nullptr
+                               : SDL_CreateTexture(backend.get(), SDL_PIXELFORMAT_RGBA32,
+                                                   SDL_TEXTUREACCESS_STATIC, image_.width(), image_.height());
     if (texture) {
         // The deleter holds the renderer, which must outlive its textures.
         uploaded_.reset(texture, [backend](SDL_Texture* old) { SDL_DestroyTexture(old); });

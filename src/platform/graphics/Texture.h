@@ -33,7 +33,8 @@ public:
     [[nodiscard]] SpriteFrame filtered(const Rect& region, Filter filter);
 
     /// Null if the file is damaged.
-    [[nodiscard]] const std::shared_ptr<SDL_Texture>& uploadedTo(const std::shared_ptr<SDL_Renderer>& backend);
+    [[nodiscard]] const std::shared_ptr<SDL_Texture>&
+    uploadedTo(const std::shared_ptr<SDL_Renderer>& backend);
 
 private:
     struct Variant {

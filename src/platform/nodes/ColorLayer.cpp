@@ -20,7 +20,8 @@ void GradientLayer::draw(Renderer& renderer, const DrawState& state) const {
     const auto corner = [&](float x, float y, Color color) {
         return Renderer::Vertex{state.transform.apply(size().at(x, y)), color * state.color};
     };
-    renderer.drawQuad(nullptr, {corner(0, 1, top_), corner(1, 1, top_), corner(1, 0, bottom_), corner(0, 0, bottom_)});
+    renderer.drawQuad(nullptr,
+                      {corner(0, 1, top_), corner(1, 1, top_), corner(1, 0, bottom_), corner(0, 0, bottom_)});
 }
 
 } // namespace quillomo

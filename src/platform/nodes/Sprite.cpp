@@ -54,7 +54,8 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) const {
     if (flip_ != Vec2{1, 1})
         placed.transform = state.transform * Transform(size().centre(), flip_, 0, size().centre());
 
-    const SpriteFrame& frame = filter_ == Filter::None ? shown_ : shown_.texture->filtered(shown_.region, filter_);
+    const SpriteFrame& frame =
+        filter_ == Filter::None ? shown_ : shown_.texture->filtered(shown_.region, filter_);
     if (sliced_)
         drawSlices(renderer, frame, placed);
     else
@@ -71,8 +72,10 @@ void Sprite::drawSlices(Renderer& renderer, const SpriteFrame& frame, const Draw
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect from(fromX[column], fromY[row], fromX[column + 1] - fromX[column], fromY[row + 1] - fromY[row]);
-            const Rect to(toX[column], size().height - toY[row + 1], toX[column + 1] - toX[column], toY[row + 1] - toY[row]);
+            const Rect from(fromX[column], fromY[row], fromX[column + 1] - fromX[column],
+                            fromY[row + 1] - fromY[row]);
+            const Rect to(toX[column], size().height - toY[row + 1], toX[column + 1] - toX[column],
+                          toY[row + 1] - toY[row]);
             renderer.drawFrame(frame.cropped(from), to, state.transform, state.color, blend_);
         }
     }

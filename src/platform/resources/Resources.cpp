@@ -40,14 +40,16 @@ struct Load {
     std::future<std::optional<Image>> decoding;
 
     [[nodiscard]] bool hasArrived() const {
-        return !texture || (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+        return !texture ||
+               (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     }
 };
 
 std::set<std::string> sheetFilesUnder(const std::string& folder) {
     std::set<std::string> files;
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
         if (entry->path().native().ends_with(".plist"))
             files.insert(entry->path().lexically_normal().string());
     }

@@ -30,7 +30,9 @@ std::optional<Sheet> Sheet::load(const std::string& path) {
 
     Sheet sheet{std::filesystem::path(path).replace_filename(texture.child_value()).string()};
     for (const pugi::xml_node key : frames.children("key")) {
-        const auto number = [&](std::string_view name) { return valueOf(key.next_sibling(), name).text().as_int(); };
+        const auto number = [&](std::string_view name) {
+            return valueOf(key.next_sibling(), name).text().as_int();
+        };
         sheet.frames[key.child_value()] = {number("x"), number("y"), number("width"), number("height")};
     }
     return sheet;

@@ -82,7 +82,9 @@ Action jumpBy(double seconds, Vec2 offset, float height, int jumps) {
 }
 
 Action bezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return follow(seconds, [=](Vec2 start, float t) { return curve(control1 - start, control2 - start, end - start, t); });
+    return follow(seconds, [=](Vec2 start, float t) {
+        return curve(control1 - start, control2 - start, end - start, t);
+    });
 }
 
 Action bezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {

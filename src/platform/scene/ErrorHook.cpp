@@ -48,7 +48,7 @@ void logCurrentException() {
     const std::string trace = describe(stackOfLastThrow);
     const std::string rule(RULE_LENGTH, '-');
     logError("{}", rule);
-    logError("{}\n", currentMessage());
+    logError("ERROR: {}\n", currentMessage());
     logError("{}", trace);
     logError("{}", rule);
 }
@@ -58,7 +58,8 @@ void logCurrentException() {
 [[noreturn]] void throwWithStack(void* exception, void* type, void (*destroy)(void*)) asm("__cxa_throw");
 
 void throwWithStack(void* exception, void* type, void (*destroy)(void*)) {
-    static const auto runtimeThrow = reinterpret_cast<decltype(&throwWithStack)>(dlsym(RTLD_NEXT, "__cxa_throw"));
+    static const auto runtimeThrow =
+        reinterpret_cast<decltype(&throwWithStack)>(dlsym(RTLD_NEXT, "__cxa_throw"));
     CallStack& stack = stackOfLastThrow;
     stack.depth = backtrace(stack.frames.data(), static_cast<int>(stack.frames.size()));
     runtimeThrow(exception, type, destroy);

@@ -145,7 +145,8 @@ void Node::stopAllActions() {
 }
 
 bool Node::hasActions() const {
-    return std::ranges::any_of(tasks_, [](const auto& task) { return task->isAction() && !task->isStopped(); });
+    return std::ranges::any_of(tasks_,
+                               [](const auto& task) { return task->isAction() && !task->isStopped(); });
 }
 
 TaskHandle Node::after(double seconds, Callback callback) {

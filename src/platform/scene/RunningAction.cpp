@@ -35,19 +35,22 @@ RunningAction::Leftover RunningAction::advance(const Action& action, Progress& p
     return 0;
 }
 
-RunningAction::Leftover RunningAction::advanceTween(const Action& action, Progress& progress, double seconds) {
+RunningAction::Leftover RunningAction::advanceTween(const Action& action, Progress& progress,
+                                                    double seconds) {
     progress.elapsed += seconds;
     const bool finished = progress.elapsed >= action.seconds - TIME_TOLERANCE;
     runGuarded([&] {
         if (!std::exchange(progress.begun, true) && action.begin)
             progress.apply = action.begin(node_);
         if (progress.apply)
-            progress.apply(finished ? 1 : applyEase(action.ease, static_cast<float>(progress.elapsed / action.seconds)));
+            progress.apply(
+                finished ? 1 : applyEase(action.ease, static_cast<float>(progress.elapsed / action.seconds)));
     });
     return finished ? Leftover(std::clamp(progress.elapsed - action.seconds, 0.0, seconds)) : Leftover();
 }
 
-RunningAction::Leftover RunningAction::advanceSequence(const Action& action, Progress& progress, double seconds) {
+RunningAction::Leftover RunningAction::advanceSequence(const Action& action, Progress& progress,
+                                                       double seconds) {
     progress.parts.resize(1);
     for (; progress.partsDone < std::ssize(action.parts); ++progress.partsDone) {
         const Leftover left = advance(action.parts[progress.partsDone], progress.parts[0], seconds);
@@ -59,7 +62,8 @@ RunningAction::Leftover RunningAction::advanceSequence(const Action& action, Pro
     return seconds;
 }
 
-RunningAction::Leftover RunningAction::advanceParallel(const Action& action, Progress& progress, double seconds) {
+RunningAction::Leftover RunningAction::advanceParallel(const Action& action, Progress& progress,
+                                                       double seconds) {
     progress.parts.resize(action.parts.size());
     double leastLeft = seconds;
     for (std::size_t i = 0; i < action.parts.size(); ++i) {
@@ -74,7 +78,8 @@ RunningAction::Leftover RunningAction::advanceParallel(const Action& action, Pro
     return progress.partsDone == std::ssize(action.parts) ? Leftover(leastLeft) : Leftover();
 }
 
-RunningAction::Leftover RunningAction::advanceRepeat(const Action& action, Progress& progress, double seconds) {
+RunningAction::Leftover RunningAction::advanceRepeat(const Action& action, Progress& progress,
+                                                     double seconds) {
     const bool endless = action.times == Action::FOREVER;
     progress.parts.resize(1);
     while (endless || progress.partsDone < action.times) {

@@ -32,9 +32,10 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(Resources& resources, const s
         } else if (line.starts_with("page ")) {
             page = resources.picture(name.substr(0, name.rfind('/') + 1) + field(line, "file"));
         } else if (line.starts_with("char ")) {
-            font->glyphs_[number("id")] = {page.cropped({number("x"), number("y"), number("width"), number("height")}),
-                                           {number("xoffset"), number("yoffset")},
-                                           static_cast<float>(number("xadvance"))};
+            font->glyphs_[number("id")] = {
+                page.cropped({number("x"), number("y"), number("width"), number("height")}),
+                {number("xoffset"), number("yoffset")},
+                static_cast<float>(number("xadvance"))};
         }
     }
     return font->glyphs_.empty() ? nullptr : font;

@@ -20,7 +20,8 @@ public:
     };
 
     /// Null for a file that is missing or damaged.
-    [[nodiscard]] static std::shared_ptr<const BitmapFont> load(Resources& resources, const std::string& name);
+    [[nodiscard]] static std::shared_ptr<const BitmapFont> load(Resources& resources,
+                                                                const std::string& name);
 
     [[nodiscard]] float lineHeight() const { return lineHeight_; }
     [[nodiscard]] const Glyph* glyph(char32_t character) const;

@@ -40,7 +40,8 @@ void BitmapLabel::draw(Renderer& renderer, const DrawState& state) const {
     for (const char32_t character : characters_) {
         const auto& [frame, offset, advance] = *font_->glyph(character);
         const Size extent = frame.size();
-        const Rect target(pen + offset.x, font_->lineHeight() - offset.y - extent.height, extent.width, extent.height);
+        const Rect target(pen + offset.x, font_->lineHeight() - offset.y - extent.height, extent.width,
+                          extent.height);
         renderer.drawFrame(frame, target, state.transform, state.color);
         pen += advance;
     }

@@ -38,12 +38,14 @@ Image spread(const Image& image, float radius) {
     const int reach = static_cast<int>(std::ceil(radius));
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
-            const int strength = static_cast<int>(256 * std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 1.0));
+            const int strength =
+                static_cast<int>(256 * std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 1.0));
             for (int y = reach; strength > 0 && y < image.height() - reach; ++y) {
                 const Color* from = image.data() + y * image.width();
                 Color* to = &result.at(0, y + dy);
                 for (int x = reach; x < image.width() - reach; ++x)
-                    to[x + dx].a = std::max(to[x + dx].a, static_cast<std::uint8_t>(from[x].a * strength / 256));
+                    to[x + dx].a =
+                        std::max(to[x + dx].a, static_cast<std::uint8_t>(from[x].a * strength / 256));
             }
         }
     }
@@ -88,7 +90,8 @@ float Font::advance(char32_t character) {
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {
         int pixels = 0;
-        TTF_GlyphMetrics32(face_->atSize(MEASURING_SIZE), character, nullptr, nullptr, nullptr, nullptr, &pixels);
+        TTF_GlyphMetrics32(face_->atSize(MEASURING_SIZE), character, nullptr, nullptr, nullptr, nullptr,
+                           &pixels);
         entry->second = static_cast<float>(pixels) / MEASURING_SIZE;
     }
     return entry->second;
@@ -101,13 +104,15 @@ const Font::Glyph& Font::glyph(const GlyphKey& key) {
 
 Font::Glyph Font::rasterise(const GlyphKey& key) {
     TTF_Font* font = face_->atSize(key.size);
-    const Image line = takeSurface(TTF_RenderGlyph32_Blended(font, key.character, {255, 255, 255, 255})).value_or(Image());
+    const Image line =
+        takeSurface(TTF_RenderGlyph32_Blended(font, key.character, {255, 255, 255, 255})).value_or(Image());
     const Rect ink = inkOf(line);
     if (ink.size().isEmpty())
         return {};
 
     const int margin = (key.spreadQuarters + 3) / 4 + key.blur + 1;
-    Image image(static_cast<int>(ink.width) + 2 * margin, static_cast<int>(ink.height) + 2 * margin, CLEAR_WHITE);
+    Image image(static_cast<int>(ink.width) + 2 * margin, static_cast<int>(ink.height) + 2 * margin,
+                CLEAR_WHITE);
     image.paste(line.cropped(ink), margin, margin);
     if (key.spreadQuarters > 0)
         image = spread(image, static_cast<float>(key.spreadQuarters) / 4);

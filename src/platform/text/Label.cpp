@@ -57,7 +57,8 @@ std::vector<std::u32string_view> breakLines(std::u32string_view text, Font& font
 /// A label that is being scaled is rasterised at a few sizes only.
 float rasterScale(float stretch) {
     constexpr float SIZES_PER_DOUBLING = 3;
-    return std::exp2(std::ceil(std::log2(std::clamp(stretch, 0.5F, 2.F)) * SIZES_PER_DOUBLING - 0.1F) / SIZES_PER_DOUBLING);
+    return std::exp2(std::ceil(std::log2(std::clamp(stretch, 0.5F, 2.F)) * SIZES_PER_DOUBLING - 0.1F) /
+                     SIZES_PER_DOUBLING);
 }
 
 } // namespace
@@ -70,7 +71,8 @@ struct Label::Pass {
     Vec2 offset{0, 0};
 };
 
-Label::Label(Resources& resources, std::string text, TextStyle style) : TextNode(std::move(text)), resources_(resources) {
+Label::Label(Resources& resources, std::string text, TextStyle style)
+    : TextNode(std::move(text)), resources_(resources) {
     setStyle(std::move(style));
 }
 
@@ -124,7 +126,8 @@ void Label::draw(Renderer& renderer, const DrawState& state) const {
 
 void Label::drawPass(Renderer& renderer, const DrawState& state, const Pass& pass) const {
     const float stretch = state.transform.stretch();
-    const int pixelSize = std::max(1, roundHalfUp(style_.size * renderer.pixelsPerPoint() * rasterScale(stretch)));
+    const int pixelSize =
+        std::max(1, roundHalfUp(style_.size * renderer.pixelsPerPoint() * rasterScale(stretch)));
     const bool unscaled = std::abs(stretch - 1) < 0.001F;
     const float density = unscaled ? renderer.pixelsPerPoint() : static_cast<float>(pixelSize) / style_.size;
 

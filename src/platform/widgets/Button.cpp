@@ -6,7 +6,8 @@
 
 namespace quillomo {
 
-Button::Button(Resources& resources, const std::string& picture) : face_(std::make_shared<Sprite>(resources, picture)) {
+Button::Button(Resources& resources, const std::string& picture)
+    : face_(std::make_shared<Sprite>(resources, picture)) {
     addChild(face_);
     setAnchor(anchors::CENTRE).setCascadeOpacity(true).setCascadeColor(true);
     setTouchHandler([this](const Touch& touch) { return handleTouch(touch); });

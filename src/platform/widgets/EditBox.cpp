@@ -31,7 +31,8 @@ void call(const Callback& handler) {
 EditBox::EditBox(Resources& resources, EditBoxOptions options)
     : options_(std::move(options)), window_(add<RectClip>(Rect(options_.size))),
       label_(window_.add<Label>(resources, "", options_.style)),
-      placeholder_(window_.add<Label>(resources, options_.placeholder, recoloured(options_.style, options_.placeholderColor))),
+      placeholder_(window_.add<Label>(resources, options_.placeholder,
+                                      recoloured(options_.style, options_.placeholderColor))),
       caret_(window_.add<ColorLayer>(options_.style.color, Size(CARET_WIDTH, options_.style.size))) {
     setSize(options_.size).setAnchor(anchors::CENTRE);
     for (Node* part : std::initializer_list<Node*>{&label_, &placeholder_, &caret_})

@@ -58,7 +58,8 @@ void ListView::offsetChanged() {
 
 void ListView::place(Node& cell, int row) const {
     if (axis() == ScrollAxis::Vertical)
-        cell.setSize({size().width, rowLength_}).setPosition(0, static_cast<float>(rowCount_ - 1 - row) * rowLength_);
+        cell.setSize({size().width, rowLength_})
+            .setPosition(0, static_cast<float>(rowCount_ - 1 - row) * rowLength_);
     else
         cell.setSize({rowLength_, size().height}).setPosition(static_cast<float>(row) * rowLength_, 0);
 }

@@ -49,11 +49,13 @@ void ProgressIndicator::drawSweep(Renderer& renderer, const DrawState& state) co
         drawPart(renderer, state, {anchors::CENTRE, rim(eighths), rim(eighths + 1), rim(eighths + 2)});
 }
 
-void ProgressIndicator::drawPart(Renderer& renderer, const DrawState& state, const std::array<Vec2, 4>& corners) const {
+void ProgressIndicator::drawPart(Renderer& renderer, const DrawState& state,
+                                 const std::array<Vec2, 4>& corners) const {
     const Rect& region = frame().region;
     Renderer::Quad quad;
     std::ranges::transform(corners, quad.begin(), [&](Vec2 at) {
-        return Renderer::Vertex{state.transform.apply(size().at(at.x, at.y)), state.color,
+        return Renderer::Vertex{state.transform.apply(size().at(at.x, at.y)),
+                                state.color,
                                 {region.x + region.width * at.x, region.maxY() - region.height * at.y}};
     });
     renderer.drawQuad(frame().texture.get(), quad);

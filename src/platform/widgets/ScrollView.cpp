@@ -22,7 +22,8 @@ constexpr float SLOWEST_GLIDE = 0.5F;
 
 } // namespace
 
-ScrollView::ScrollView(Size viewSize, ScrollAxis axis) : RectClip(Rect(viewSize)), content_(add()), axis_(axis) {
+ScrollView::ScrollView(Size viewSize, ScrollAxis axis)
+    : RectClip(Rect(viewSize)), content_(add()), axis_(axis) {
     setSize(viewSize).setCascadeOpacity(true);
     content_.setSize(viewSize).setCascadeOpacity(true);
     contentLength_ = viewLength();
@@ -32,7 +33,8 @@ ScrollView::ScrollView(Size viewSize, ScrollAxis axis) : RectClip(Rect(viewSize)
 
 void ScrollView::setContentLength(float length) {
     contentLength_ = length;
-    content_.setSize(axis_ == ScrollAxis::Vertical ? Size(size().width, length) : Size(length, size().height));
+    content_.setSize(axis_ == ScrollAxis::Vertical ? Size(size().width, length)
+                                                   : Size(length, size().height));
     moveTo(dragging_ ? offset_ : std::min(offset_, maxOffset()));
 }
 
@@ -101,7 +103,8 @@ void ScrollView::advance() {
 
 void ScrollView::moveTo(float offset) {
     const float before = std::exchange(offset_, bounces_ ? offset : std::clamp(offset, 0.F, maxOffset()));
-    content_.setPosition(axis_ == ScrollAxis::Vertical ? Vec2(0, viewLength() - contentLength_ + offset_) : Vec2(-offset_, 0));
+    content_.setPosition(axis_ == ScrollAxis::Vertical ? Vec2(0, viewLength() - contentLength_ + offset_)
+                                                       : Vec2(-offset_, 0));
     offsetChanged();
     if (offset_ != before && scrollHandler_)
         scrollHandler_();

@@ -49,7 +49,8 @@ Size fittedToScreen(const CanvasLimits& canvas) {
     SDL_Rect usable{};
     float scale = 1;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        scale = SHARE_OF_SCREEN * std::min(static_cast<float>(usable.w) / canvas.width, static_cast<float>(usable.h) / canvas.height);
+        scale = SHARE_OF_SCREEN * std::min(static_cast<float>(usable.w) / canvas.width,
+                                           static_cast<float>(usable.h) / canvas.height);
     return {std::round(canvas.width * scale), std::round(canvas.height * scale)};
 }
 
@@ -95,18 +96,20 @@ void call(const Callback& hook) {
 } // namespace
 
 Window::Window(Director& director, const WindowOptions& options) : director_(director) {
-    // Each deleter holds what must outlive its object: textures may keep the renderer after the window is gone.
+    // Each deleter holds what must outlive its object: textures may keep the renderer after the window is
+    // gone.
     const std::shared_ptr<void> video = startVideo(options.offscreen);
     const CanvasLimits& limits = director.canvas();
     const Size size = options.size.isEmpty() ? fittedToScreen(limits) : options.size;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.width), static_cast<int>(size.height),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+        static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window)
         fail("The game's window cannot be opened");
     window_.reset(window, [video](SDL_Window* old) { SDL_DestroyWindow(old); });
     if (!options.offscreen)
-        SDL_SetWindowMinimumSize(window, static_cast<int>(limits.minWidth * SMALLEST_SCALE), static_cast<int>(limits.height * SMALLEST_SCALE));
+        SDL_SetWindowMinimumSize(window, static_cast<int>(limits.minWidth * SMALLEST_SCALE),
+                                 static_cast<int>(limits.height * SMALLEST_SCALE));
 
     SDL_Renderer* backend = SDL_CreateRenderer(window, -1, rendererFlags(options.drawing));
     if (!backend)
@@ -135,7 +138,8 @@ void Window::run(const WindowHooks& hooks) {
     while (!director_.isQuitRequested()) {
         due = std::max(due, Clock::now() - (MOST_STEPS_A_FRAME - 1) * STEP);
         pollEvents(hooks);
-        for (const Clock::time_point now = Clock::now(); due <= now && !director_.isQuitRequested(); due += STEP)
+        for (const Clock::time_point now = Clock::now(); due <= now && !director_.isQuitRequested();
+             due += STEP)
             director_.step();
         followTextFocus();
         if (!(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)))
