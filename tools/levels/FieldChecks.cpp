@@ -42,6 +42,10 @@ public:
             field_.createNewMonster(monster);
             require(field_.tbMonsterList.size() <= MOST_MONSTERS, centre, "a level has at most ten monsters");
         }
+        for (const Cell cell : fieldCells(static_cast<int>(rows_.size()))) {
+            const bool isMarked = rowOf(cell).line.word(static_cast<std::size_t>(cell.nColumn - 1)) == "x";
+            require(!isMarked || field_.tbMonsterGrid.has(cell), cell, "no monster covers this cell");
+        }
     }
 
     void checkStanding() const {
