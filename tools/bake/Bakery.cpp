@@ -1,6 +1,7 @@
 #include "bake/Bakery.h"
 
 #include "bake/steps/ArtStep.h"
+#include "bake/steps/LevelStep.h"
 #include "bake/steps/PlainFileStep.h"
 #include "bake/steps/TableStep.h"
 #include "bake/steps/TextFontStep.h"
@@ -9,6 +10,7 @@ namespace quillomo {
 
 void planEverything(Plan& plan) {
     ArtStep().addTo(plan);
+    LevelStep().addTo(plan);
     PlainFileStep().addTo(plan);
     TableStep().addTo(plan);
     TextFontStep().addTo(plan);

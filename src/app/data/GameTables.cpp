@@ -1,11 +1,13 @@
 #include "app/data/GameTables.h"
 
 #include "app/data/CoreTables.h"
+#include "app/data/LevelTables.h"
 
 namespace quillomo {
 
 GameTables::GameTables(const TableFile& file) {
     add<CoreTables>(file);
+    add<LevelTables>(file);
 }
 
 } // namespace quillomo
