@@ -1,7 +1,6 @@
-#include "levels/LevelChecks.h"
-
 #include "app/rules/elimination/Gravity.h"
 #include "app/rules/level/CellCodes.h"
+#include "levels/LevelChecks.h"
 
 #include <fmt/core.h>
 
@@ -23,7 +22,8 @@ class DrawnField {
 public:
     explicit DrawnField(const std::vector<DrawnRow>& rows) : rows_(rows) {
         for (const Cell cell : fieldCells(static_cast<int>(rows.size()))) {
-            const DecodedCell content = decoded(rowOf(cell).codes.at(static_cast<std::size_t>(cell.nColumn - 1)));
+            const DecodedCell content =
+                decoded(rowOf(cell).codes.at(static_cast<std::size_t>(cell.nColumn - 1)));
             field_.setContent(cell, content.content);
             centres_.assign(cell, content.monster);
         }

@@ -162,13 +162,16 @@ TEST(LevelBook, AFaultyLevelIsRefusedWithItsFileAndLine) {
         {"group c=3", ":4: slot 3 is beyond"},
     };
     for (const Fault& fault : faults) {
-        EXPECT_THAT(complaintOf([&] { bookOfShapes().setLevel(1, {"a.level", levelWith(fault.lines)}); }),
+        EXPECT_THAT(complaintOf([&] {
+                        bookOfShapes().setLevel(1, {"a.level", levelWith(fault.lines)});
+                    }),
                     HasSubstr(fault.complaint))
             << fault.lines;
     }
 }
 
-constexpr auto FIRST_STAGE = "stage until 100 \n colors 2 \n rise 2 below 9 \n refill \n 1 1 1 1 1 2 2 2 2 2 2 \n";
+constexpr auto FIRST_STAGE =
+    "stage until 100 \n colors 2 \n rise 2 below 9 \n refill \n 1 1 1 1 1 2 2 2 2 2 2 \n";
 
 TEST(LevelBook, AStageKeepsWhatItDoesNotSetAndAClosingRowIsOutOfReach) {
     LevelBook book = bookOfShapes();
@@ -184,7 +187,9 @@ TEST(LevelBook, AStageKeepsWhatItDoesNotSetAndAClosingRowIsOutOfReach) {
     for (const Fault& fault : {Fault{"stage until 100", "a.stages:6: the scores of the stages must rise"},
                                Fault{"stage until 200 \n colors 1", ":5: slot 2 is beyond"},
                                Fault{"stage until 200 \n rise 1 below 5", ":7: the first stage's rule"}}) {
-        EXPECT_THAT(complaintOf([&] { book.setStages({"a.stages", FIRST_STAGE + fault.lines}); }),
+        EXPECT_THAT(complaintOf([&] {
+                        book.setStages({"a.stages", FIRST_STAGE + fault.lines});
+                    }),
                     HasSubstr(fault.complaint));
     }
 }

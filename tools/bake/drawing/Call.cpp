@@ -1,7 +1,8 @@
 #include "bake/drawing/Call.h"
 
+#include "base/Numbers.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -39,14 +40,6 @@ Call parseCall(std::string_view text) {
         call.parameters[word.substr(0, equals)] = word.substr(equals + 1);
     }
     return call;
-}
-
-std::optional<double> parseNumber(std::string_view text) {
-    double number = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (fault != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
 }
 
 double requireNumber(std::string_view text) {

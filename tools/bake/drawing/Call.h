@@ -24,9 +24,6 @@ struct Call {
 /// Removes the first word from the text and returns it without its quotation marks.
 [[nodiscard]] std::string takeWord(std::string_view& text);
 
-/// The number, if the whole text is one.
-[[nodiscard]] std::optional<double> parseNumber(std::string_view text);
-
 /// Throws unless the whole text is a number.
 [[nodiscard]] double requireNumber(std::string_view text);
 

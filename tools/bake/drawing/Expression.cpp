@@ -2,6 +2,7 @@
 
 #include "bake/drawing/Lettering.h"
 #include "bake/drawing/Palette.h"
+#include "base/Numbers.h"
 
 #include <fmt/format.h>
 
