@@ -8,23 +8,21 @@
 
 namespace quillomo {
 
-std::optional<Blast> rangeItemBlast(const Field& field, Cell target, int propsBombBang) {
-    if (!field.isObjectExist(target))
-        return std::nullopt;
+Blast rangeItemBlast(Cell target, int propsBombBang) {
     return RangeBlast{.centre = target, .nBang = propsBombBang, .bProps = true, .bElimMac = true};
 }
 
-std::optional<Blast> sameColorItemBlast(const Field& field, Cell target, int nExtraColorElimination,
-                                        Dice& dice) {
-    const auto aimedColor = field.tbGroundBall.get(target);
-    if (!aimedColor || field.hasObstacle(target, ElementId::Fuzzball))
-        return std::nullopt;
+bool isSameColorItemTarget(const Field& field, Cell target) {
+    return field.tbGroundBall.has(target) && !field.hasObstacle(target, ElementId::Fuzzball);
+}
 
+Blast sameColorItemBlast(const Field& field, Cell target, int nExtraColorElimination, Dice& dice) {
+    const ElementId aimedColor = field.tbGroundBall.at(target);
     std::vector<BlastColor> colors = getRandomGroundBallColor(field, nExtraColorElimination + 1, dice);
     for (BlastColor& color : colors)
         color.centre.reset();
-    const auto drawn = std::ranges::find(colors, *aimedColor, &BlastColor::color);
-    (drawn == colors.end() ? colors.front() : *drawn) = {*aimedColor, target};
+    const auto drawn = std::ranges::find(colors, aimedColor, &BlastColor::color);
+    (drawn == colors.end() ? colors.front() : *drawn) = {aimedColor, target};
     return SameColorBlast{colors, SameColorSource::Item};
 }
 

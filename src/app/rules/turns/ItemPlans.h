@@ -3,19 +3,19 @@
 #include "app/rules/elimination/Blasts.h"
 #include "app/rules/elimination/Gravity.h"
 
-#include <optional>
 #include <vector>
 
 namespace quillomo {
 
 class Dice;
 
-/// The blast of the range bomb item, unless it is aimed at an empty cell.
-[[nodiscard]] std::optional<Blast> rangeItemBlast(const Field& field, Cell target, int propsBombBang);
+[[nodiscard]] Blast rangeItemBlast(Cell target, int propsBombBang);
 
-/// The blast of the same-colour item, unless it is aimed at no ball or at one under a fuzzball.
-[[nodiscard]] std::optional<Blast> sameColorItemBlast(const Field& field, Cell target,
-                                                      int nExtraColorElimination, Dice& dice);
+/// Whether the cell holds a ball that no fuzzball covers.
+[[nodiscard]] bool isSameColorItemTarget(const Field& field, Cell target);
+
+/// The blast of the target's colour, and of so many others drawn from the field.
+[[nodiscard]] Blast sameColorItemBlast(const Field& field, Cell target, int nExtraColorElimination, Dice& dice);
 
 /// The blast of the lowest rows.
 [[nodiscard]] Blast hummingbirdBlast(const Field& field, int rows);

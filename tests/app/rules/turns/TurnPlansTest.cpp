@@ -20,21 +20,17 @@ std::string pictureAfter(Field field, const Blast& blast) {
     return pictureOf(field);
 }
 
-TEST(ItemPlans, RefuseATargetThatDoesNotSuit) {
-    const Field field = fieldFromPicture("rF W Md rI");
-    ScriptedDice dice{1};
-    EXPECT_FALSE(rangeItemBlast(field, {5, 1}, 2));
-    EXPECT_FALSE(rangeItemBlast(field, {12, 1}, 2));
-    EXPECT_TRUE(rangeItemBlast(field, {3, 1}, 2));
-    EXPECT_FALSE(sameColorItemBlast(field, {1, 1}, 0, dice));
-    EXPECT_FALSE(sameColorItemBlast(field, {2, 1}, 0, dice));
-    EXPECT_TRUE(sameColorItemBlast(field, {4, 1}, 0, dice));
+TEST(ItemPlans, TheSameColourItemNeedsABallThatNoFuzzballCovers) {
+    const Field field = fieldFromPicture("rF W rI");
+    EXPECT_FALSE(isSameColorItemTarget(field, {1, 1}));
+    EXPECT_FALSE(isSameColorItemTarget(field, {2, 1}));
+    EXPECT_TRUE(isSameColorItemTarget(field, {3, 1}));
 }
 
 TEST(ItemPlans, TheAimedColourTakesThePlaceOfTheFirstDrawn) {
     const Field field = fieldFromPicture("y g b y g b");
     const auto after = [&field](int extra, ScriptedDice dice) {
-        return pictureAfter(field, sameColorItemBlast(field, {3, 1}, extra, dice).value());
+        return pictureAfter(field, sameColorItemBlast(field, {3, 1}, extra, dice));
     };
     EXPECT_EQ(after(0, {1}), tidyPicture("y g . y g"));
     EXPECT_EQ(after(1, {1, 2}), tidyPicture("y . . y"));
