@@ -5,7 +5,7 @@
 #include "app/modules/SoundManage.h"
 #include "app/rules/elimination/MonsterHarms.h"
 #include "app/rules/turns/ItemPlans.h"
-#include "app/scenes/play/FieldEffects.h"
+#include "app/scenes/play/passes/BlastEffects.h"
 #include "app/scenes/play/MonsterHarm.h"
 #include "app/scenes/play/PlayContext.h"
 #include "app/scenes/play/passes/PassRunner.h"

@@ -43,6 +43,19 @@ std::optional<int> effectOf(ElementId object) {
 
 } // namespace
 
+Node& playFieldEffect(PlayContext& play, int id, Vec2 position, Callback ended) {
+    const auto onEnd = [ended = std::move(ended)](AnimationNode& /*node*/, const std::string& /*motion*/) {
+        if (ended)
+            ended();
+    };
+    return play.services.effects.createSkeletonEffect({.target = play.layers.sprEffectNode,
+                                                       .id = id,
+                                                       .position = position,
+                                                       .z = ZORDER_EFFECT_NODE,
+                                                       .fun = onEnd,
+                                                       .autoRemove = true});
+}
+
 void playBallBurst(PlayContext& play, Cell cell, ElementId ball) {
     if (const auto id = effectOf(ball)) {
         play.services.effects.createParticle({.target = play.layers.sprEffectNode,

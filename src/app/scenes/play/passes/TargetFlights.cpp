@@ -4,7 +4,7 @@
 #include "app/rules/Dice.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/play/ElementPictures.h"
-#include "app/scenes/play/FieldEffects.h"
+#include "app/scenes/play/passes/BlastEffects.h"
 #include "app/scenes/play/ItemBar.h"
 #include "app/scenes/play/PlayContext.h"
 #include "app/ui/effects/EffectId.h"
