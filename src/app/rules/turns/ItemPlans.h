@@ -15,7 +15,8 @@ class Dice;
 [[nodiscard]] bool isSameColorItemTarget(const Field& field, Cell target);
 
 /// The blast of the target's colour, and of so many others drawn from the field.
-[[nodiscard]] Blast sameColorItemBlast(const Field& field, Cell target, int nExtraColorElimination, Dice& dice);
+[[nodiscard]] Blast sameColorItemBlast(const Field& field, Cell target, int nExtraColorElimination,
+                                       Dice& dice);
 
 /// The blast of the lowest rows.
 [[nodiscard]] Blast hummingbirdBlast(const Field& field, int rows);

@@ -31,22 +31,56 @@ FieldActions::FieldActions(PlayContext& play, ProducedBombs& bombs, ItemBar& ite
 
 FieldActions::~FieldActions() = default;
 
-void FieldActions::land(const FieldGrid<ElementId>& balls) { parts_->passes.prepareFindSameColorBall(balls, StopCause::Landing); }
-void FieldActions::landSuperBomb(Cell cell) { parts_->passes.superBombLanding(cell); }
-void FieldActions::explodeAllBombs() { parts_->passes.explodeAllBombs(); }
-void FieldActions::blastAerolite(Cell cell) { parts_->passes.blastAerolite(cell); }
-void FieldActions::fallDownBehavior() { parts_->passes.fallDownBehavior(); }
-void FieldActions::packMacElimData() { parts_->passes.packMacElimData(); }
-const FieldGrid<ElementId>& FieldActions::tbBallElimination() const { return parts_->passes.tbBallElimination(); }
-void FieldActions::playMonsterTurns(Callback done) { parts_->monsters.monster1Behavior(std::move(done)); }
-int FieldActions::takeRowsToRaise() { return parts_->floor.takeRowsToRaise(); }
-void FieldActions::raise(int rows, Callback done) { parts_->floor.raise(rows, std::move(done)); }
-bool FieldActions::petSkillEnable(int skill) { return parts_->petSkills.petSkillEnable(skill); }
-void FieldActions::showEnablePosForRainbow() { parts_->items.showEnablePosForRainbow(); }
-bool FieldActions::isItemTarget(int item, Cell cell) const { return parts_->items.isItemTarget(item, cell); }
-void FieldActions::usingProps(int item, Cell cell) { parts_->items.usingProps(item, cell); }
-void FieldActions::runHummingbirdAni(int rows) { parts_->items.runHummingbirdAni(rows); }
-bool FieldActions::checkAdsorptionEnable() const { return parts_->items.checkAdsorptionEnable(); }
-void FieldActions::playEffectAdsorption() { parts_->items.playEffectAdsorption(); }
+void FieldActions::land(const FieldGrid<ElementId>& balls) {
+    parts_->passes.prepareFindSameColorBall(balls, StopCause::Landing);
+}
+void FieldActions::landSuperBomb(Cell cell) {
+    parts_->passes.superBombLanding(cell);
+}
+void FieldActions::explodeAllBombs() {
+    parts_->passes.explodeAllBombs();
+}
+void FieldActions::blastAerolite(Cell cell) {
+    parts_->passes.blastAerolite(cell);
+}
+void FieldActions::fallDownBehavior() {
+    parts_->passes.fallDownBehavior();
+}
+void FieldActions::packMacElimData() {
+    parts_->passes.packMacElimData();
+}
+const FieldGrid<ElementId>& FieldActions::tbBallElimination() const {
+    return parts_->passes.tbBallElimination();
+}
+void FieldActions::playMonsterTurns(Callback done) {
+    parts_->monsters.monster1Behavior(std::move(done));
+}
+int FieldActions::takeRowsToRaise() {
+    return parts_->floor.takeRowsToRaise();
+}
+void FieldActions::raise(int rows, Callback done) {
+    parts_->floor.raise(rows, std::move(done));
+}
+bool FieldActions::petSkillEnable(int skill) {
+    return parts_->petSkills.petSkillEnable(skill);
+}
+void FieldActions::showEnablePosForRainbow() {
+    parts_->items.showEnablePosForRainbow();
+}
+bool FieldActions::isItemTarget(int item, Cell cell) const {
+    return parts_->items.isItemTarget(item, cell);
+}
+void FieldActions::usingProps(int item, Cell cell) {
+    parts_->items.usingProps(item, cell);
+}
+void FieldActions::runHummingbirdAni(int rows) {
+    parts_->items.runHummingbirdAni(rows);
+}
+bool FieldActions::checkAdsorptionEnable() const {
+    return parts_->items.checkAdsorptionEnable();
+}
+void FieldActions::playEffectAdsorption() {
+    parts_->items.playEffectAdsorption();
+}
 
 } // namespace quillomo

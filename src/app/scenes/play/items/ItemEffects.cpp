@@ -5,9 +5,9 @@
 #include "app/modules/SoundManage.h"
 #include "app/rules/elimination/MonsterHarms.h"
 #include "app/rules/turns/ItemPlans.h"
-#include "app/scenes/play/passes/BlastEffects.h"
 #include "app/scenes/play/MonsterHarm.h"
 #include "app/scenes/play/PlayContext.h"
+#include "app/scenes/play/passes/BlastEffects.h"
 #include "app/scenes/play/passes/PassRunner.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "platform/nodes/Sprite.h"
@@ -56,7 +56,8 @@ void ItemEffects::usingProps(int item, Cell cell) {
     if (item == ItemId::RAINBOW)
         usingRainbow(cell);
     else if (item == ItemId::SAME_COLOR_BOMB)
-        passes_.useBlast(sameColorItemBlast(play_.field, cell, strength.nExtraColorElimination, play_.services.dice));
+        passes_.useBlast(
+            sameColorItemBlast(play_.field, cell, strength.nExtraColorElimination, play_.services.dice));
     else
         passes_.useBlast(rangeItemBlast(cell, strength.propsBombBang));
 }
@@ -77,7 +78,8 @@ bool ItemEffects::checkAdsorptionEnable() const {
 }
 
 void ItemEffects::playEffectAdsorption() {
-    playFieldEffect(play_, effectId::HAMMER, SCREEN_DESIGN_SIZE.at(0.5F, 0), [this] { callfunAfterAdsorptionAni(); });
+    playFieldEffect(play_, effectId::HAMMER, SCREEN_DESIGN_SIZE.at(0.5F, 0),
+                    [this] { callfunAfterAdsorptionAni(); });
 }
 
 void ItemEffects::usingRainbow(Cell cell) {

@@ -2,8 +2,8 @@
 
 #include "app/modules/Services.h"
 #include "app/rules/elimination/Machines.h"
-#include "app/scenes/play/FieldEffects.h"
 #include "app/scenes/play/PlayContext.h"
+#include "app/ui/Aim.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "platform/animation/LightningBolt.h"
 #include "platform/nodes/Sprite.h"
@@ -90,12 +90,13 @@ void shootBeams(PlayContext& play, Cell origin, const CellSet& targets) {
         if (target == origin)
             continue;
         const Vec2 to = cellPosition(target);
-        play.layers.sprEffectNode.addAt<Sprite>(ZORDER_EFFECT_NODE, play.services.resources, "tongseEffect.png")
+        play.layers.sprEffectNode
+            .addAt<Sprite>(ZORDER_EFFECT_NODE, play.services.resources, "tongseEffect.png")
             .setScale(BEAM_WIDTH_SCALE, 1)
             .setPosition(from)
             .setRotation(PointSwapRotate(to, from))
-            .runAction(
-                act::sequence({act::moveTo(BEAM_SECONDS, to), act::fadeOut(BEAM_FADE_SECONDS), act::removeSelf()}));
+            .runAction(act::sequence(
+                {act::moveTo(BEAM_SECONDS, to), act::fadeOut(BEAM_FADE_SECONDS), act::removeSelf()}));
     }
 }
 

@@ -33,13 +33,14 @@ PassRunner::PassRunner(PlayContext& play, ProducedBombs& bombs, MonsterHarm& har
                        Callback onPassesOver)
     : play_(play), bombs_(bombs), harm_(harm), flights_(flights), onPassesOver_(std::move(onPassesOver)),
       player_(play, harm, flights) {
-    play.orders.define(Order::PoundMacElim,
-                       {.funActivateCondition = [this] { return harm_.isSettled() && nDyeingCount_.isZero(); },
-                        .funExecuteResult = [this] { poundMacElim(); }});
     play.orders.define(
-        Order::FinishOnceElimAni,
-        {.funActivateCondition = [this] { return player_.isOver() && harm_.isSettled() && flights_.isSettled(); },
-         .funExecuteResult = [this] { callfunAfterOnceElimination(); }});
+        Order::PoundMacElim,
+        {.funActivateCondition = [this] { return harm_.isSettled() && nDyeingCount_.isZero(); },
+         .funExecuteResult = [this] { poundMacElim(); }});
+    play.orders.define(Order::FinishOnceElimAni,
+                       {.funActivateCondition =
+                            [this] { return player_.isOver() && harm_.isSettled() && flights_.isSettled(); },
+                        .funExecuteResult = [this] { callfunAfterOnceElimination(); }});
 }
 
 void PassRunner::prepareFindSameColorBall(const BallGrid& tbStopBall, StopCause cause) {
@@ -68,8 +69,8 @@ void PassRunner::superBombLanding(Cell cell) {
 }
 
 void PassRunner::blastAerolite(Cell cell) {
-    useBlast(
-        RangeBlast{.centre = cell, .nBang = AEROLITE_RANGE, .bProps = true, .bElimMac = true, .bSuperBomb = true});
+    useBlast(RangeBlast{
+        .centre = cell, .nBang = AEROLITE_RANGE, .bProps = true, .bElimMac = true, .bSuperBomb = true});
 }
 
 void PassRunner::explodeAllBombs() {
@@ -142,8 +143,8 @@ void PassRunner::reportPass() {
 void PassRunner::announcePlayback(const Timeline& /*timeline*/) {
     bombs_.playbackBegan(pass_.maps().tbEliPriority.cells());
     // WIRE(pets): if pass_.maps().checkAnyEli() and play_.state.win is WinStage::None, call addPetEn with
-    // tbBallElimination().count() and, for each timeline entry, cellPosition(entry.cell) and its step (index + 1);
-    // push a returned skill onto play_.state.tbPetSkillInventory.
+    // tbBallElimination().count() and, for each timeline entry, cellPosition(entry.cell) and its step (index
+    // + 1); push a returned skill onto play_.state.tbPetSkillInventory.
 }
 
 void PassRunner::callfunAfterOnceElimination() {

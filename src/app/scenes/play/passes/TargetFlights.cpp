@@ -4,9 +4,9 @@
 #include "app/rules/Dice.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/play/ElementPictures.h"
-#include "app/scenes/play/passes/BlastEffects.h"
 #include "app/scenes/play/ItemBar.h"
 #include "app/scenes/play/PlayContext.h"
+#include "app/scenes/play/passes/BlastEffects.h"
 #include "app/ui/effects/EffectId.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/scene/Action.h"
@@ -72,9 +72,9 @@ void TargetFlights::flyBird(Node& copy, Cell cell) {
 
 void TargetFlights::flyReward(Node& copy) {
     const int slot = play_.layerGameState.provider().getRandomProp();
-    copy.runAction(
-        act::sequence({act::delay(drawWait()), act::moveTo(REWARD2BOTTOM_TIME, itemBar_.worldPositionOf(slot)),
-                       act::removeSelf(), act::call([this, slot] { itemBar_.addTempItem(itemOfSlot(slot), 1); })}));
+    copy.runAction(act::sequence(
+        {act::delay(drawWait()), act::moveTo(REWARD2BOTTOM_TIME, itemBar_.worldPositionOf(slot)),
+         act::removeSelf(), act::call([this, slot] { itemBar_.addTempItem(itemOfSlot(slot), 1); })}));
 }
 
 void TargetFlights::flyTarget(Node& copy, ElementId id) {

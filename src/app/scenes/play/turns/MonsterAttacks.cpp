@@ -5,8 +5,8 @@
 #include "app/rules/turns/MonsterPlans.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/play/ElementPictures.h"
-#include "app/scenes/play/FieldEffects.h"
 #include "app/scenes/play/PlayContext.h"
+#include "app/ui/Aim.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/scene/Action.h"
@@ -76,7 +76,8 @@ void runMonsterSpitBallAni(PlayContext& play, Cell mushroom, const Callback& hit
         play.field.tbGroundBall.set(cell, color);
         play.view.refresh(FieldLayer::Ball);
     };
-    createStillElement(play.services, play.layers.sprMonsterSpitNode, color, cellPosition(mushroom) + MUSHROOM_MOUTH)
+    createStillElement(play.services, play.layers.sprMonsterSpitNode, color,
+                       cellPosition(mushroom) + MUSHROOM_MOUTH)
         .setScale(SPAT_START_SCALE)
         .runAction(act::sequence({act::parallel({act::scaleTo(SPIT_SECONDS, SPAT_END_SCALE),
                                                  act::moveTo(SPIT_SECONDS, cellPosition(*target))}),
@@ -103,15 +104,16 @@ void runMonsterSpitIceAni(PlayContext& play, Cell snail, NodeRef<>& aura, const 
         .setAnchor(ICE_LINE_TIP)
         .setPosition(from)
         .setRotation(PointSwapRotate(to, from))
-        .runAction(
-            act::sequence({act::parallel({act::moveTo(ICE_SHOT_SECONDS, to), act::scaleTo(ICE_SHOT_SECONDS, 1)}),
-                           act::fadeOut(ICE_FADE_SECONDS), act::removeSelf(), act::call(freeze), act::call(hit)}));
+        .runAction(act::sequence(
+            {act::parallel({act::moveTo(ICE_SHOT_SECONDS, to), act::scaleTo(ICE_SHOT_SECONDS, 1)}),
+             act::fadeOut(ICE_FADE_SECONDS), act::removeSelf(), act::call(freeze), act::call(hit)}));
 }
 
 void suckBomb(PlayContext& play, Cell cell) {
     play.services.effects.quickParticle(play.layers.sprMonsterSpitNode, "test1.plist", cellPosition(cell))
         .setScale(SWALLOWED_SPARK_SCALE)
-        .runAction(act::sequence({act::moveTo(SWALLOW_SECONDS, SCREEN_DESIGN_SIZE.centre()), act::removeSelf()}));
+        .runAction(
+            act::sequence({act::moveTo(SWALLOW_SECONDS, SCREEN_DESIGN_SIZE.centre()), act::removeSelf()}));
     const Node* picture = play.view.picture(FieldLayer::Bomb, cell);
     if (Node* aura = picture ? bombEffectOf(*picture) : nullptr)
         aura->runAction(act::fadeOut(AURA_FADE_SECONDS));
@@ -154,8 +156,9 @@ void recSpitBall(PlayContext& play, int key, const Callback& done) {
     };
     playMotion(play, key, "fire_ready");
     play.scene.after(MUSHROOM_READY_SECONDS, [&play, key] { playMotion(play, key, "fire_on"); });
-    play.scene.after(WIND_UP_SECONDS,
-                     [spit, balls = mushroom.nAbility.value_or(0), windDown] { shootInTurn(spit, balls, windDown); });
+    play.scene.after(WIND_UP_SECONDS, [spit, balls = mushroom.nAbility.value_or(0), windDown] {
+        shootInTurn(spit, balls, windDown);
+    });
 }
 
 void recSpitIce(PlayContext& play, int key, const Callback& done) {
@@ -169,8 +172,9 @@ void recSpitIce(PlayContext& play, int key, const Callback& done) {
         rest();
     };
     playMotion(play, key, "attack");
-    play.scene.after(WIND_UP_SECONDS,
-                     [shoot, shots = snail.nAbility.value_or(0), windDown] { shootInTurn(shoot, shots, windDown); });
+    play.scene.after(WIND_UP_SECONDS, [shoot, shots = snail.nAbility.value_or(0), windDown] {
+        shootInTurn(shoot, shots, windDown);
+    });
 }
 
 void recSwallowBomb(PlayContext& play, int key, const Callback& done) {

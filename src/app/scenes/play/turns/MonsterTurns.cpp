@@ -26,16 +26,17 @@ Action squash(double seconds) {
 }
 
 void maoBehavior(Node& fuzzball, Cell destination) {
-    fuzzball.runAction(
-        act::parallel({act::sequence({act::jumpTo(JUMP_SECONDS, cellPosition(destination), JUMP_HEIGHT), squash(0.1)}),
-                       squash(0.2), act::moveBy(0.2, CROUCH)}));
+    fuzzball.runAction(act::parallel(
+        {act::sequence({act::jumpTo(JUMP_SECONDS, cellPosition(destination), JUMP_HEIGHT), squash(0.1)}),
+         squash(0.2), act::moveBy(0.2, CROUCH)}));
 }
 
 } // namespace
 
 void MonsterTurns::monster1Behavior(Callback done) {
     done_ = std::move(done);
-    actInTurn(listSpitters(play_.field, ElementId::PoisonMushroom), recSpitBall, [this] { monster2Behavior(); });
+    actInTurn(listSpitters(play_.field, ElementId::PoisonMushroom), recSpitBall,
+              [this] { monster2Behavior(); });
 }
 
 void MonsterTurns::monster2Behavior() {

@@ -48,9 +48,10 @@ bool PetSkills::petSkillEnable(int skill) {
 void PetSkills::launchSpark(Cell target) {
     // WIRE(pets): getPetPoint(), in the frame of a field node.
     const Vec2 pet{130, 40};
-    ParticleSystem& spark = play_.services.effects.quickParticle(sparkLayer_, "test1.plist", pet + SPARK_START);
-    spark.runAction(act::sequence(
-        {sparkFlight(cellPosition(target) - pet - LOOPS_OFFSET), act::call([&spark] { spark.stopEmitting(); })}));
+    ParticleSystem& spark =
+        play_.services.effects.quickParticle(sparkLayer_, "test1.plist", pet + SPARK_START);
+    spark.runAction(act::sequence({sparkFlight(cellPosition(target) - pet - LOOPS_OFFSET),
+                                   act::call([&spark] { spark.stopEmitting(); })}));
 }
 
 void PetSkills::strike(const PetSkillPlan& plan) {

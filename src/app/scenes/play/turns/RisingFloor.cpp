@@ -18,7 +18,8 @@ int RisingFloor::takeRowsToRaise() {
         return 0;
     const RaiseLimit limit = play_.layerGameState.provider().getJackingLimit();
     PlayState& state = play_.state;
-    const bool isStepDue = (state.nFallCycle + 1) % limit.nStep == 0 && std::exchange(state.bNewFallRaise, false);
+    const bool isStepDue =
+        (state.nFallCycle + 1) % limit.nStep == 0 && std::exchange(state.bNewFallRaise, false);
     return rowsToRaise(play_.field, limit.tbRaiseAmount, isStepDue);
 }
 
