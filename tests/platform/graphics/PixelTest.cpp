@@ -1,0 +1,138 @@
+#include "platform/nodes/Clipping.h"
+#include "platform/nodes/ColorLayer.h"
+#include "platform/text/Label.h"
+#include "platform/widgets/ProgressIndicator.h"
+#include "platform/window/Window.h"
+#include "support/BareStage.h"
+
+namespace quillomo {
+namespace {
+
+constexpr Color RED{255, 0, 0};
+constexpr Color BLUE{0, 0, 255};
+constexpr Size CANVAS{768, 1136};
+/// The window shows the canvas at half size, between black bars.
+constexpr int BAR = 20;
+
+class PixelTest : public BareStage, public testing::WithParamInterface<WindowOptions::Drawing> {
+protected:
+    PixelTest() { scene->add<ColorLayer>(BLUE, Size(2000, 2000)).setPosition(-500, -500); }
+
+    void expectColors(std::initializer_list<std::pair<Vec2, Color>> expected) {
+        const Image frame = window.capture();
+        for (const auto& [point, color] : expected) {
+            const Color found =
+                frame.at(BAR + static_cast<int>(point.x / 2), static_cast<int>(CANVAS.height - point.y) / 2);
+            const int difference =
+                std::abs(found.r - color.r) + std::abs(found.g - color.g) + std::abs(found.b - color.b);
+            EXPECT_LE(difference, 6) << fmt::format("({}, {}) is {} {} {}", point.x, point.y, found.r,
+                                                    found.g, found.b);
+        }
+    }
+
+    Sprite& square(Node& parent, Vec2 position) {
+        auto& sprite = parent.add<Sprite>(resources, red);
+        sprite.setPosition(position);
+        return sprite;
+    }
+
+    std::string red = picture("red.png", Image(100, 100, RED));
+    Window window{
+        director,
+        {.size = {CANVAS.width / 2 + 2 * BAR, CANVAS.height / 2}, .offscreen = true, .drawing = GetParam()}};
+};
+
+TEST_P(PixelTest, BlendsTintsAndFilters) {
+    square(*scene, {100, 100}).setOpacity(128);
+    square(*scene, {300, 100}).setBlend(Blend::Additive);
+    square(*scene, {500, 100}).setFilter(Filter::Grey);
+    square(*scene, {700, 100}).setColor({128, 255, 255});
+    square(scene->add().setOpacity(0), {100, 300});
+    square(scene->add().setOpacity(0).setCascadeOpacity(true), {300, 300});
+    expectColors({{{100, 100}, {128, 0, 127}},
+                  {{300, 100}, {255, 0, 255}},
+                  {{500, 100}, {51, 51, 51}},
+                  {{700, 100}, {128, 0, 0}},
+                  {{100, 300}, RED},
+                  {{300, 300}, BLUE},
+                  {{-10, 300}, BLACK}});
+}
+
+TEST_P(PixelTest, TurnsClockwiseAboutTheAnchorAndMirrors) {
+    Image halves(100, 100, RED);
+    halves.paste(Image(50, 100, WHITE), 50, 0);
+    picture("halves.png", halves);
+    scene->add<Sprite>(resources, "halves.png")
+        .setAnchor(anchors::LEFT)
+        .setRotation(90)
+        .setPosition(200, 200);
+    scene->add<Sprite>(resources, "halves.png").setScale(-1, 1).setPosition(500, 200);
+    expectColors(
+        {{{200, 180}, RED}, {{200, 120}, WHITE}, {{200, 220}, BLUE}, {{470, 200}, WHITE}, {{530, 200}, RED}});
+}
+
+TEST_P(PixelTest, ClipsToNestedRectangles) {
+    Node& outer = scene->add<RectClip>(Rect(0, 0, 200, 200)).setPosition(100, 100);
+    outer.add<RectClip>(Rect(100, 0, 400, 400)).add<ColorLayer>(RED, CANVAS);
+    square(*scene, {600, 600});
+    expectColors(
+        {{{250, 250}, RED}, {{150, 250}, BLUE}, {{350, 250}, BLUE}, {{250, 350}, BLUE}, {{600, 600}, RED}});
+}
+
+TEST_P(PixelTest, ClipsToWhereAStencilIsOpaqueEnough) {
+    Image faintBelow(100, 100, WHITE);
+    faintBelow.paste(Image(100, 50, WHITE.withAlpha(100)), 0, 50);
+    picture("hole.png", faintBelow);
+    for (const bool inverted : {false, true}) {
+        auto& clip = scene->add<StencilClip>(0.5F, inverted);
+        clip.stencil().add<Sprite>(resources, "hole.png").setScale(2).setPosition(300, 300);
+        clip.add<ColorLayer>(RED, CANVAS);
+        const Color outside = inverted ? RED : BLUE;
+        expectColors({{{300, 350}, inverted ? BLUE : RED}, {{300, 250}, outside}, {{600, 350}, outside}});
+        clip.removeFromParent();
+    }
+}
+
+TEST_P(PixelTest, ShowsProgressAsABarAndAsASweep) {
+    auto& bar = scene->add<ProgressIndicator>(resources, red);
+    auto& sweep = scene->add<ProgressIndicator>(resources, red, ProgressIndicator::Fill::Clockwise);
+    bar.setPosition(100, 100);
+    bar.setPercent(30);
+    sweep.setPosition(300, 100);
+    sweep.setPercent(37.5F);
+    expectColors({{{70, 100}, RED},
+                  {{90, 100}, BLUE},
+                  {{340, 140}, RED},
+                  {{340, 80}, RED},
+                  {{315, 60}, BLUE},
+                  {{280, 130}, BLUE}});
+}
+
+TEST_P(PixelTest, DrawsOutlinedTextInItsBox) {
+    useFont();
+    scene->add<Label>(resources, "■", TextStyle{.size = 100, .outline = {RED, 16}}).setPosition(300, 300);
+    expectColors({{{300, 300}, WHITE},
+                  {{300, 348}, RED},
+                  {{300, 252}, RED},
+                  {{348, 300}, RED},
+                  {{252, 300}, RED},
+                  {{300, 370}, BLUE}});
+}
+
+TEST_P(PixelTest, SpritesOfOneTextureAreOneDrawCall) {
+    for (int i = 0; i < 50; ++i)
+        square(*scene, {10 * i, 100});
+    window.present();
+    EXPECT_EQ(window.drawCalls(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, PixelTest,
+                         testing::Values(WindowOptions::Drawing::Accelerated,
+                                         WindowOptions::Drawing::Software),
+                         [](const auto& run) {
+                             return run.param == WindowOptions::Drawing::Software ? "Software"
+                                                                                  : "Accelerated";
+                         });
+
+} // namespace
+} // namespace quillomo
