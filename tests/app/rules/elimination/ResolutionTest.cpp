@@ -1,6 +1,8 @@
 #include "app/rules/elimination/Resolution.h"
 
+#include "base/RandomGenerator.h"
 #include "support/FieldPicture.h"
+#include "support/RandomField.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,26 @@ TEST(Landing, HarmsMonstersFromAboveFromBesideAndByBlasts) {
     EXPECT_EQ(kill.monsterHarm, 4);
     EXPECT_EQ(kill.removed.at(Slime), 1);
     EXPECT_EQ(pictureOf(field), tidyPicture(". g"));
+}
+
+TEST(Landing, OnRandomFieldsLosesNothingUncountedAndSharesNoCell) {
+    const std::vector colors{RedBall, GreenBall, BlueBall};
+    SeededGenerator generator(1);
+    GeneratorDice dice(generator);
+    for (int round = 0; round < 300; ++round) {
+        const Field before = randomField(colors, dice);
+        BallGrid landed;
+        for (int first = dice.myRandomRange(1, WIDTH - 2), column = first; column < first + 3; ++column)
+            landed.set({column, before.getHeight_TopLimit(column, HEIGHT) + 1}, drawFrom(colors, dice));
+
+        Field field = before;
+        int obstaclesRemoved = 0;
+        for (const auto& [id, count] : resolveLanding(field, landed).removed)
+            obstaclesRemoved += isObstacle(id) ? count : 0;
+        ASSERT_EQ(sharingFault(field), "") << pictureOf(before);
+        ASSERT_EQ(field.tbObstacle.count() + obstaclesRemoved, before.tbObstacle.count())
+            << pictureOf(before);
+    }
 }
 
 TEST(Blasts, DifferOnIceFuzzballsAndMachines) {
