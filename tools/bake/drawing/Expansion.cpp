@@ -20,6 +20,10 @@ constexpr size_t DEEPEST_NESTING = 24;
 constexpr double LARGEST_SIDE = 8192;
 constexpr std::string_view URL = "url(#";
 
+/// The one parameter that every drawing takes: the colour of what it stands on.
+constexpr const char* GROUND = "ground";
+constexpr const char* DEFAULT_GROUND = "brown";
+
 /// Gives a root the size or the view box that it leaves out.
 void completeSize(Parameters& root) {
     if (!root.contains("width") || !root.contains("height")) {
@@ -224,6 +228,7 @@ const SvgFile& Expansion::open(const fs::path& path) {
 
 Scope Expansion::scopeOf(const SvgFile& file, Parameters given) const {
     Scope scope{drawings_.palette(), drawings_.typeface(), {}};
+    scope.values[GROUND] = takeText(given, GROUND, DEFAULT_GROUND);
     const pugi::xml_node declared = file.root().child("params");
     for (const pugi::xml_attribute parameter : declared.attributes()) {
         const auto entry = given.extract(parameter.name());
