@@ -3,9 +3,12 @@
 #include "platform/graphics/SpriteFrame.h"
 #include "platform/scene/Node.h"
 
+#include <optional>
+
 namespace quillomo {
 
 struct AnimationData;
+struct BonePose;
 class Resources;
 
 /// Plays the motions of one keyframed animation about its origin. It has no size, and its children fade
@@ -49,16 +52,17 @@ protected:
 
 private:
     void start(int index, std::string name);
-    void finishMotion();
+    void finishMotion(int next);
+    [[nodiscard]] std::vector<BonePose> pose() const;
 
     std::shared_ptr<const AnimationData> data_;
     SpriteFrame atlas_;
     /// By slot; empty while all are as authored.
-    std::vector<Blend> blends_;
+    std::vector<std::optional<Blend>> blends_;
     EndHandler endHandler_;
     TaskHandle ticker_;
     std::string motionName_;
-    int motion_ = 0;
+    std::size_t motion_ = 0;
     double time_ = 0;
     double timeScale_ = 1;
 };

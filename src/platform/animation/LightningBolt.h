@@ -13,6 +13,8 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) const override;
 
 private:
+    /// At right angles to the bolt, of length 1.
+    [[nodiscard]] Vec2 across() const;
     [[nodiscard]] std::vector<Vec2> path(unsigned strand) const;
 
     Vec2 from_;

@@ -44,7 +44,7 @@ private:
     std::vector<Vec2> trail_;
     std::uint32_t seed_;
     int steps_ = 0;
-    float emissionEnd_;
+    float emissionEnd_ = 0;
     float longestLife_ = 0;
     bool grouped_ = false;
     bool removesItself_ = true;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/animation/AnimationData.h"
+#include "platform/animation/ParticleData.h"
+
+#include <map>
+#include <stdexcept>
+
+// The readers of the baked files. Each throws `DamagedMotionFile` for a text that it cannot use.
+
+namespace quillomo {
+
+struct DamagedMotionFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct AtlasPiece {
+    /// In pixels of the atlas.
+    Rect region;
+    /// Where the piece stands in its drawing.
+    Rect box;
+};
+
+using AtlasPieces = std::map<std::string, AtlasPiece, std::less<>>;
+
+[[nodiscard]] AtlasPieces readAtlasPieces(const std::string& text);
+/// The animations' `picture` is left empty.
+[[nodiscard]] std::vector<AnimationData> readAnimations(const std::string& text, const AtlasPieces& pieces);
+[[nodiscard]] ParticleData readParticles(const std::string& text);
+/// The folder of each animation, by its name.
+[[nodiscard]] std::map<std::string, std::string> readAnimationIndex(const std::string& text);
+
+} // namespace quillomo
