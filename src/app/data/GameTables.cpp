@@ -2,12 +2,14 @@
 
 #include "app/data/CoreTables.h"
 #include "app/data/LevelTables.h"
+#include "app/data/EffectTables.h"
 
 namespace quillomo {
 
 GameTables::GameTables(const TableFile& file) {
     add<CoreTables>(file);
     add<LevelTables>(file);
+    add<EffectTables>(file);
 }
 
 } // namespace quillomo

@@ -4,8 +4,8 @@
 #include "platform/scene/Task.h"
 
 #include <functional>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quillomo {
@@ -63,8 +63,10 @@ private:
 
     [[nodiscard]] std::vector<std::string> namesFor(EffectTarget target) const;
     void registerArmatures(EffectTarget target);
+    void addNewElement(int element);
     void nextLoadAsync();
     void pictureArrived(const std::shared_ptr<Run>& run);
+    void restartIfStuck();
 
     Director& director_;
     DAO& dao_;

@@ -61,7 +61,11 @@ public:
 private:
     [[nodiscard]] const EffectRow* findRow(int id) const;
     void playSound(const EffectRow& row) const;
-    void addAttachments(AnimationNode& node, int id);
+    [[nodiscard]] std::shared_ptr<const AnimationData> findAnimation(const std::string& name);
+    AnimationNode& addAnimation(Node& target, std::shared_ptr<const AnimationData> data, Vec2 position, int z);
+    ParticleSystem& addParticles(Node& target, std::shared_ptr<const ParticleData> data, Vec2 position, int z);
+    void addBackdrop(AnimationNode& node, int id);
+    void addBubble(AnimationNode& node, int id);
 
     Resources& resources_;
     EffectHooks hooks_;
