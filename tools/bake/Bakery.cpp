@@ -2,6 +2,7 @@
 
 #include "bake/steps/ArtStep.h"
 #include "bake/steps/LevelStep.h"
+#include "bake/steps/MotionStep.h"
 #include "bake/steps/PlainFileStep.h"
 #include "bake/steps/TableStep.h"
 #include "bake/steps/TextFontStep.h"
@@ -11,6 +12,7 @@ namespace quillomo {
 void planEverything(Plan& plan) {
     ArtStep().addTo(plan);
     LevelStep().addTo(plan);
+    MotionStep().addTo(plan);
     PlainFileStep().addTo(plan);
     TableStep().addTo(plan);
     TextFontStep().addTo(plan);

@@ -58,4 +58,15 @@ double takeNumber(Parameters& parameters, const std::string& name, double fallba
     return text.empty() ? fallback : requireNumber(text);
 }
 
+std::string withVariables(std::string text, const Parameters& variables) {
+    // Backwards, so that $PETS is replaced before $PET.
+    for (auto variable = variables.rbegin(); variable != variables.rend(); ++variable) {
+        const auto& [name, value] = *variable;
+        for (size_t at = text.find('$' + name); at != std::string::npos;
+             at = text.find('$' + name, at + value.size()))
+            text.replace(at, name.size() + 1, value);
+    }
+    return text;
+}
+
 } // namespace quillomo

@@ -24,6 +24,9 @@ struct Call {
 /// Removes the first word from the text and returns it without its quotation marks.
 [[nodiscard]] std::string takeWord(std::string_view& text);
 
+/// The text with each $NAME replaced by the value of that variable.
+[[nodiscard]] std::string withVariables(std::string text, const Parameters& variables);
+
 /// Throws unless the whole text is a number.
 [[nodiscard]] double requireNumber(std::string_view text);
 

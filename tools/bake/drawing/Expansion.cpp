@@ -123,7 +123,7 @@ void Expansion::expandChildren(pugi::xml_node source, pugi::xml_node target, con
 void Expansion::expandElement(pugi::xml_node source, pugi::xml_node target, const Context& context) {
     const std::string_view name = source.name();
     const pugi::xml_attribute condition = source.attribute("if");
-    if (name == "params" || (condition && !context.scope.holds(withVariables(condition.value()))))
+    if (name == "params" || (condition && !context.scope.holds(withVariables(condition.value(), variables_))))
         return;
 
     if (source.type() != pugi::node_element) {
@@ -233,7 +233,7 @@ Scope Expansion::scopeOf(const SvgFile& file, Parameters given) const {
     for (const pugi::xml_attribute parameter : declared.attributes()) {
         const auto entry = given.extract(parameter.name());
         scope.values[parameter.name()] = entry ? entry.mapped() : blaming(file.originOf(declared), [&] {
-            return scope.interpolate(withVariables(parameter.value()));
+            return scope.interpolate(withVariables(parameter.value(), variables_));
         });
     }
     if (!given.empty()) {
@@ -244,24 +244,13 @@ Scope Expansion::scopeOf(const SvgFile& file, Parameters given) const {
     return scope;
 }
 
-std::string Expansion::withVariables(std::string text) const {
-    // Backwards, so that $PETS is replaced before $PET.
-    for (auto variable = variables_.rbegin(); variable != variables_.rend(); ++variable) {
-        const auto& [name, value] = *variable;
-        for (size_t at = text.find('$' + name); at != std::string::npos;
-             at = text.find('$' + name, at + value.size()))
-            text.replace(at, name.size() + 1, value);
-    }
-    return text;
-}
-
 Parameters Expansion::attributesOf(pugi::xml_node source, const Scope& scope) const {
     Parameters attributes;
     for (const pugi::xml_attribute attribute : source.attributes()) {
         const std::string name = attribute.name();
         if (name != "if")
             attributes[name == "xlink:href" ? "href" : name] =
-                scope.interpolate(withVariables(attribute.value()));
+                scope.interpolate(withVariables(attribute.value(), variables_));
     }
     return attributes;
 }

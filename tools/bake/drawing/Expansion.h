@@ -57,7 +57,6 @@ private:
 
     [[nodiscard]] const SvgFile& open(const std::filesystem::path& path);
     [[nodiscard]] Scope scopeOf(const SvgFile& file, Parameters given) const;
-    [[nodiscard]] std::string withVariables(std::string text) const;
     [[nodiscard]] Parameters attributesOf(pugi::xml_node source, const Scope& scope) const;
     [[nodiscard]] pugi::xml_node partFor(const Call& call);
     static void setAttributes(pugi::xml_node element, const Parameters& attributes, pugi::xml_node source,
