@@ -88,8 +88,9 @@ void FilmStrip::addParticles(const std::string& file) {
     for (const EmitterData& emitter : data->emitters)
         seconds = std::max(seconds, emitter.delay + emitter.duration + emitter.life.to);
     seconds = std::min(seconds, LONGEST_PARTICLE_FILM);
-    const bool orbits = std::ranges::all_of(
-        data->emitters, [](const EmitterData& each) { return each.rate > 0 && each.area.x < ORBIT_RADIUS / 2; });
+    const bool orbits = std::ranges::all_of(data->emitters, [](const EmitterData& each) {
+        return each.rate > 0 && each.area.x < ORBIT_RADIUS / 2;
+    });
 
     addRow(file, PARTICLE_VIEW, [&](Node& stage, double progress) {
         auto& system = stage.add<ParticleSystem>(resources_, data);

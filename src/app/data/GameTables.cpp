@@ -1,8 +1,8 @@
 #include "app/data/GameTables.h"
 
 #include "app/data/CoreTables.h"
-#include "app/data/LevelTables.h"
 #include "app/data/EffectTables.h"
+#include "app/data/LevelTables.h"
 
 namespace quillomo {
 

@@ -102,7 +102,8 @@ float Track::valueAt(float time) const {
     if (from == last)
         return last->value;
     const Keyframe& to = from[1];
-    return from->value + (to.value - from->value) * eased(to.ease, (time - from->time) / (to.time - from->time));
+    return from->value +
+           (to.value - from->value) * eased(to.ease, (time - from->time) / (to.time - from->time));
 }
 
 int AnimationData::motionIndex(std::string_view motion) const {

@@ -64,7 +64,8 @@ std::vector<Vec2> LightningBolt::path(unsigned strand) const {
     for (int i = 1; i < static_cast<int>(segments); ++i) {
         const float along = (static_cast<float>(i) + scatter.swing() / 3) / segments;
         side = -side;
-        points.push_back(glm::mix(from_, to_, along) + across() * (side * JAG * (scatter.swing() * 0.7F + 0.5F)));
+        points.push_back(glm::mix(from_, to_, along) +
+                         across() * (side * JAG * (scatter.swing() * 0.7F + 0.5F)));
     }
     points.push_back(to_);
     return points;
@@ -76,7 +77,8 @@ void LightningBolt::draw(Renderer& renderer, const DrawState& state) const {
     const float strength = std::min((1 - age_ / seconds_) / FADING_SHARE, 1.0F);
     const Color fading = state.color * WHITE.withAlpha(static_cast<int>(255 * strength));
     for (const Band& band : BANDS)
-        drawBand(renderer, state.transform, path(band.strand), across() * band.halfWidth, band.color * fading);
+        drawBand(renderer, state.transform, path(band.strand), across() * band.halfWidth,
+                 band.color * fading);
 }
 
 } // namespace quillomo

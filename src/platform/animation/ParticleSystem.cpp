@@ -132,10 +132,9 @@ void ParticleSystem::drawEmitter(Renderer& renderer, const DrawState& state, con
             continue;
         const Vec2 lag = grouped_ ? Vec2(0, 0) : birthplace(emitter.delay + birth) - origin;
         const Color tint = emitter.tints[number % emitter.tints.size()] * state.color;
-        renderer.drawFrame(piece, {-0.5, -0.5, 1, 1},
-                           Transform(lag, {1, 1}) * state.transform * particle.transform,
-                           tint.withAlpha(static_cast<int>(particle.alpha * static_cast<float>(tint.a))),
-                           emitter.blend);
+        renderer.drawFrame(
+            piece, {-0.5, -0.5, 1, 1}, Transform(lag, {1, 1}) * state.transform * particle.transform,
+            tint.withAlpha(static_cast<int>(particle.alpha * static_cast<float>(tint.a))), emitter.blend);
     }
 }
 

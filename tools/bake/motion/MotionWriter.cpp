@@ -118,13 +118,15 @@ std::string MotionWriter::keysOf(const Clause& clause, std::string_view channel,
             clause.line.fail(fmt::format("\"{}\" is not TIME:VALUE or TIME:VALUE:EASE", clause.words[i]));
 
         const std::string_view when = fields[0];
-        const double time = when.ends_with('%')
-                                ? clause.line.range(when.substr(0, when.size() - 1)).at(share) * seconds_ / 100
-                                : clause.line.range(when).at(share);
+        const double time =
+            when.ends_with('%')
+                ? clause.line.range(when.substr(0, when.size() - 1)).at(share) * seconds_ / 100
+                : clause.line.range(when).at(share);
         if (time < latest)
             clause.line.fail(fmt::format("the key \"{}\" is out of order", clause.words[i]));
         latest = time;
-        keys += fmt::format("{:g} {:g} {} ", time * speed_, clause.value(fields[1], channel, share), fields[2]);
+        keys +=
+            fmt::format("{:g} {:g} {} ", time * speed_, clause.value(fields[1], channel, share), fields[2]);
     }
     return keys;
 }

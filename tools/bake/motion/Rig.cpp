@@ -94,9 +94,9 @@ std::string Rig::Part::option(const std::string& key, const std::string& fallbac
 
 double Rig::Part::share(std::size_t copy, const std::string& purpose) const {
     const std::string seedText = name() + ' ' + purpose;
-    std::minstd_rand engine(std::accumulate(seedText.begin(), seedText.end(), 1U, [](unsigned sum, char next) {
-        return sum * 31 + static_cast<unsigned char>(next);
-    }));
+    std::minstd_rand engine(
+        std::accumulate(seedText.begin(), seedText.end(), 1U,
+                        [](unsigned sum, char next) { return sum * 31 + static_cast<unsigned char>(next); }));
     std::vector<std::minstd_rand::result_type> lots(joints.size());
     std::ranges::generate(lots, engine);
     const auto rank = std::ranges::count_if(lots, [&](auto lot) { return lot < lots[copy]; });

@@ -36,7 +36,8 @@ public:
         [[nodiscard]] std::string option(const std::string& key, const std::string& fallback = "") const;
         /// The share of a range that a copy draws for one purpose. The copies' shares are spread evenly.
         [[nodiscard]] double share(std::size_t copy, const std::string& purpose) const;
-        [[nodiscard]] double drawn(std::size_t copy, const std::string& key, const std::string& fallback) const;
+        [[nodiscard]] double drawn(std::size_t copy, const std::string& key,
+                                   const std::string& fallback) const;
     };
 
     [[nodiscard]] Part& part(const std::string& name, const ScriptLine& asker);

@@ -95,8 +95,7 @@ RangePair ScriptLine::pair(std::string_view text) const {
     return {x, comma == std::string_view::npos ? x : range(text.substr(comma + 1))};
 }
 
-Parameters ScriptLine::options(std::size_t first,
-                                                       std::initializer_list<std::string_view> known) const {
+Parameters ScriptLine::options(std::size_t first, std::initializer_list<std::string_view> known) const {
     Parameters found;
     for (std::size_t i = first; i < words.size(); ++i) {
         const auto sides = splitAt(words[i], '=');

@@ -22,9 +22,9 @@ constexpr double FIRST_PICTURE_TIMEOUT = 1;
 constexpr std::array START_UP_NAMES{"loading", "homePageButton", "startScene"};
 constexpr std::array COMIC_NAMES{"start_1", "start_2", "start_3"};
 constexpr std::array MAP_NAMES{"paopaoboom", "bitButton", "shouzhi2", "guangbo", "star", "level", "heart"};
-constexpr std::array FIRST_LEVEL_NAMES{"convert",     "line",    "feng",     "paopao",    "jiangli", "stage",
-                                       "shu",         "boom4",   "suipian",  "maomaoqiu", "bird",    "lihePaoPao",
-                                       "maomaochong", "shouzhi", "shouzhi2", "four",      "cuizi"};
+constexpr std::array FIRST_LEVEL_NAMES{
+    "convert",   "line", "feng",       "paopao",      "jiangli", "stage",    "shu",  "boom4", "suipian",
+    "maomaoqiu", "bird", "lihePaoPao", "maomaochong", "shouzhi", "shouzhi2", "four", "cuizi"};
 constexpr std::array LAST_LEVEL_NAMES{"boom2", "stargood"};
 constexpr std::array EXTREME_NAMES{"DyeingBubble",    "LightningBubble", "BoneBubble", "SpecialTransverse",
                                    "SpecialVertical", "jixian",          "rewardBox",  "chaojiBall"};

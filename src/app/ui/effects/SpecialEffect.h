@@ -62,8 +62,10 @@ private:
     [[nodiscard]] const EffectRow* findRow(int id) const;
     void playSound(const EffectRow& row) const;
     [[nodiscard]] std::shared_ptr<const AnimationData> findAnimation(const std::string& name);
-    AnimationNode& addAnimation(Node& target, std::shared_ptr<const AnimationData> data, Vec2 position, int z);
-    ParticleSystem& addParticles(Node& target, std::shared_ptr<const ParticleData> data, Vec2 position, int z);
+    AnimationNode& addAnimation(Node& target, std::shared_ptr<const AnimationData> data, Vec2 position,
+                                int z);
+    ParticleSystem& addParticles(Node& target, std::shared_ptr<const ParticleData> data, Vec2 position,
+                                 int z);
     void addBackdrop(AnimationNode& node, int id);
     void addBubble(AnimationNode& node, int id);
 
