@@ -5,6 +5,10 @@
 #include "platform/window/Window.h"
 #include "support/BareStage.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace quillomo {
 namespace {
 
@@ -36,6 +40,10 @@ protected:
         return sprite;
     }
 
+#ifdef __SANITIZE_ADDRESS__
+    // The OpenGL driver is unloaded without freeing what it has allocated.
+    __lsan::ScopedDisabler driverLeaks;
+#endif
     std::string red = picture("red.png", Image(100, 100, RED));
     Window window{
         director,
