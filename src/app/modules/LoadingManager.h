@@ -5,11 +5,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillomo {
 
 struct Services;
+
+/// The save key that reads true until the title's play button has been pressed once.
+inline constexpr std::string_view FIRST_PLAY_KEY = "isFristPalyAi";
 
 /// Loads the sprite sheets of the map and of the play scene before they are built, and keeps what must
 /// outlast a change of scene. A sheet that cannot be loaded is logged and counts as arrived.
@@ -36,7 +40,7 @@ public:
 
     // NOLINTEND(readability-identifier-naming)
 
-    /// The share, far below 100, that the map's sheets add to the title's loading bar. It only grows.
+    /// The share, far below 100, that the map's sheets add to the title's loading bar.
     [[nodiscard]] double getProNumber() const { return progress_; }
     [[nodiscard]] bool getIsLoadingMain() const { return loadingMain_; }
 

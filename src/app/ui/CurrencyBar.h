@@ -19,10 +19,11 @@ public:
 private:
     [[nodiscard]] int savedAmount() const;
     void follow();
+    void show(int figure);
 
     Services& services_;
     int currency_;
-    int figure_;
+    int figure_ = 0;
     BitmapLabel& label_;
 };
 

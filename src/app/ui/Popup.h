@@ -90,6 +90,7 @@ protected:
     void setOrigin(Vec2 origin) { origin_ = origin; }
 
 private:
+    void open(Vec2 restingPlace);
     void finishClosing();
 
     Services& services_;

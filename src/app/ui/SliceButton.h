@@ -15,7 +15,7 @@ struct SliceButtonOptions {
     /// Stretches the picture.
     std::optional<Size> size;
     bool swallow = true;
-    /// The scale while pressed; 1 for none.
+    /// The share of its scale that the button has while pressed.
     float beganScale = 0.9F;
     /// Fires on every release, not only on one over the button.
     bool firesAnywhere = false;
@@ -41,7 +41,7 @@ private:
     Services& services_;
     SliceButtonOptions options_;
     Callback fn_;
-    bool pressed_ = false;
+    Vec2 restingScale_{1, 1};
     bool deaf_ = false;
 };
 

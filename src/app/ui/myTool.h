@@ -25,6 +25,9 @@ struct Services;
 /// The scene that overlays are added to. While a new scene is being built, this is still the old one.
 [[nodiscard]] Scene& runningScene(Services& services);
 
+/// Plays the sound of a button or a window, unless it is `sounds::SILENT`.
+void playControlSound(Services& services, int id);
+
 // Pictures.
 
 Sprite& creSprite(Services& services, Node& parent, const std::string& img, Vec2 at = {}, int z = 0);
@@ -115,6 +118,6 @@ Button& creTextButton(Services& services, Node& parent, const std::string& capti
 ColorLayer& creTouchLayer(Services& services, Node& parent, int op, int z = 0, Callback onTap = {});
 
 /// An invisible layer that the first touch removes, with its children; the touch goes on to what lies below.
-Node& creDismissLayer(Services& services, Node& parent, int z = 0);
+Node& creDismissLayer(Node& parent, int z = 0);
 
 } // namespace quillomo

@@ -64,6 +64,7 @@ protected:
 private:
     using Row = std::vector<Node*>;
 
+    [[nodiscard]] std::string markup() const;
     void breakIntoRows();
     void placeRows();
 
