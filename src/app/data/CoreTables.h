@@ -46,6 +46,8 @@ struct CoreTables {
     /// Empty when the file has no such table; the game is then silent.
     std::map<int, SoundRow> sound;
     std::vector<FeatureRow> unlockFeature;
+    /// The tips under the title's loading bar.
+    std::vector<std::string> tipsList;
 
     [[nodiscard]] static CoreTables read(const TableFile& file);
 };

@@ -1,6 +1,7 @@
 #include "app/modules/LoadingManager.h"
 
 #include "app/data/DAO.h"
+#include "app/data/LevelTables.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Navigation.h"
 #include "app/modules/Services.h"
