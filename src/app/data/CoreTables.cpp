@@ -32,6 +32,10 @@ FeatureRow readFeature(const TableRow& row) {
             .sortWeight = row.get<int>("sort_wight")};
 }
 
+std::string readTip(const TableRow& row) {
+    return row.get<std::string>("data");
+}
+
 } // namespace
 
 CoreTables CoreTables::read(const TableFile& file) {
@@ -39,7 +43,8 @@ CoreTables CoreTables::read(const TableFile& file) {
     return {.init = readInit(file.row("init", 1)),
             .element = file.keyed("element", readElement),
             .sound = file.has("sound") ? file.keyed("sound", readSound) : std::map<int, SoundRow>{},
-            .unlockFeature = file.scanned("unlock_feature", readFeature)};
+            .unlockFeature = file.scanned("unlock_feature", readFeature),
+            .tipsList = file.has("tipsList") ? file.scanned("tipsList", readTip) : std::vector<std::string>{}};
 }
 
 } // namespace quillomo
