@@ -11,8 +11,8 @@
 #include "app/scenes/loading/LoadingWave.h"
 #include "app/scenes/loading/StartScene.h"
 #include "app/scenes/title/TitleLoadingBar.h"
+#include "app/scenes/title/TitleScenery.h"
 #include "app/scenes/update/AssetsUpdate.h"
-#include "app/ui/Layout.h"
 #include "app/ui/Preloading.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/myTool.h"
@@ -26,8 +26,6 @@ namespace {
 /// Absent until the opening comic has been shown.
 constexpr std::string_view COMIC_SEEN_KEY = "starScene";
 
-constexpr float LOGO_HEIGHT = 0.85F;
-constexpr float LOGO_SHARE_OF_WIDTH = 0.94F;
 constexpr float BUTTON_Y = 150;
 constexpr double PRELOAD_DELAY = 0.5;
 constexpr double LEAVING_SECONDS = 1;
@@ -51,16 +49,9 @@ GameStartScene::GameStartScene(Services& services, Preload preload)
         services.resources.releaseUnused();
         services.loading.LoadMainSceneRes();
     }
-    addScenery();
-    AssetsUpdate::init(services, whileAlive(*this, [this] { startLoading(); }), *this);
+    addAt<TitleScenery>(SCENERY_DEPTH, services);
+    AssetsUpdate::init(services, [this] { startLoading(); }, *this);
     services.communityBridge.login();
-}
-
-void GameStartScene::addScenery() {
-    creBackground(services_, *this, "gameStateBg.png", SCENERY_DEPTH);
-    Sprite& logo = creSprite(services_, *this, "logo-Quillomo.png", size().at(0.5F, LOGO_HEIGHT));
-    shrinkToWidth(logo, size().width * LOGO_SHARE_OF_WIDTH);
-    services_.effects.quickSkeleton(logo, "startScene", logo.size().centre());
 }
 
 Button& GameStartScene::addPlayButton() {

@@ -20,7 +20,6 @@ public:
     void cheat();
 
 private:
-    void addScenery();
     Button& addPlayButton();
     void startLoading();
     void finishLoading();
