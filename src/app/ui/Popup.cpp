@@ -13,11 +13,11 @@ namespace {
 constexpr int HEADING_DEPTH = 10;
 constexpr int CLOSE_DEPTH = 11;
 
-constexpr float RIBBON_DROP = 8;
+constexpr float RIBBON_DROP = 14;
 /// The ribbon leaves this much of the panel's width free for the close button.
 constexpr float RIBBON_MARGINS = 130;
 /// From the ribbon's centre to that of its front band.
-constexpr Vec2 TITLE_OFFSET{0, 12};
+constexpr Vec2 TITLE_OFFSET{0, 18};
 constexpr float TITLE_ROOM = 280;
 constexpr float TITLE_SIZE = 42;
 constexpr Color TITLE_COLOR = Color::hex(0xffe45c);
