@@ -20,7 +20,9 @@ std::vector<double> numbers(const TableRow& row, std::string_view field) {
 /// The rate of the last pack for diamonds, and of the first for the other currencies.
 double packRate(const TableRow& row) {
     const bool last = row.id() == ItemId::DIAMOND;
-    const auto pick = [last](const std::vector<double>& values) { return last ? values.back() : values.front(); };
+    const auto pick = [last](const std::vector<double>& values) {
+        return last ? values.back() : values.front();
+    };
     const double count = pick(numbers(row, "count"));
     row.require(count > 0, "count", "must be above 0");
     return pick(numbers(row, "price")) / count;

@@ -26,7 +26,8 @@ void LoadingManager::LoadMainSceneRes(Callback continuation) {
     if (services_.dao.RGET(FIRST_PLAY_KEY, true))
         RemoveAiRes();
 
-    const std::vector<std::string> sheets{"mainScene", "mainScene2", "Guide", "tips", "com", "prop", "battle"};
+    const std::vector<std::string> sheets{"mainScene", "mainScene2", "Guide", "tips",
+                                          "com",       "prop",       "battle"};
     const auto advance = [this, count = static_cast<double>(sheets.size())](int arrived) {
         progress_ += (arrived / count * MAP_SHARE - progress_) * PROGRESS_EASING;
     };

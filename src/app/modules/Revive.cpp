@@ -39,7 +39,10 @@ void Revive::payMoney(const Node& screen, Callback onPaid, Callback onRefused) c
                    {.cash = MONEY_PRICE, .item = ItemId::REVIVE, .amount = 1, .price = MONEY_PRICE});
     };
     purchase(services_, screen,
-             {.productId = PRODUCT_ID, .grant = report, .onGranted = std::move(onPaid), .onFailed = std::move(onRefused)});
+             {.productId = PRODUCT_ID,
+              .grant = report,
+              .onGranted = std::move(onPaid),
+              .onFailed = std::move(onRefused)});
 }
 
 void Revive::reportToTasks() const {

@@ -38,7 +38,8 @@ void Statistics(Services& services, AnalyticsKind kind, AnalyticsData data) {
 
 void reportRewards(Services& services, const RewardList& rewards, const RewardAnalytics& analytics) {
     for (const Reward& reward : rewards) {
-        const auto bonus = reward.item == ItemId::DIAMOND ? AnalyticsKind::BonusCoin : AnalyticsKind::BonusGoods;
+        const auto bonus =
+            reward.item == ItemId::DIAMOND ? AnalyticsKind::BonusCoin : AnalyticsKind::BonusGoods;
         Statistics(services, analytics.type.value_or(bonus),
                    {.cash = analytics.cash.value_or(0),
                     .source = analytics.source,

@@ -77,10 +77,12 @@ Node& addRewardTile(Services& services, Node& parent, Reward reward, Vec2 at, fl
     const Size size{side, side};
     Node& tile = addGroup(parent, at, size);
     fitInto(creSprite(services, tile, "com_item_bg.png", size.centre()), size);
-    addItemIcon(services, tile, reward.item, size.at(0.5F, reward.count == 0 ? 0.53F : 0.58F), side * TILE_ICON);
+    addItemIcon(services, tile, reward.item, size.at(0.5F, reward.count == 0 ? 0.53F : 0.58F),
+                side * TILE_ICON);
     if (reward.count != 0) {
         const TextStyle style = outlinedText(std::max(SMALLEST_COUNT_SIZE, side * TILE_COUNT_SIZE));
-        Label& count = creLabel(services, tile, "×" + std::to_string(reward.count), size.at(0.5F, 0.19F), style);
+        Label& count =
+            creLabel(services, tile, "×" + std::to_string(reward.count), size.at(0.5F, 0.19F), style);
         shrinkToWidth(count, side * TILE_COUNT_ROOM);
     }
     return tile;
@@ -89,9 +91,11 @@ Node& addRewardTile(Services& services, Node& parent, Reward reward, Vec2 at, fl
 Node& addRewardRow(Services& services, Node& parent, const RewardList& rewards, Vec2 centre, float side,
                    float gap) {
     const int count = static_cast<int>(rewards.size());
-    Node& row = addGroup(parent, centre, {std::max(0.0F, static_cast<float>(count) * (side + gap) - gap), side});
+    Node& row =
+        addGroup(parent, centre, {std::max(0.0F, static_cast<float>(count) * (side + gap) - gap), side});
     for (int index = 0; const Reward& reward : rewards)
-        addRewardTile(services, row, reward, placeInRow(row.size().centre(), index++, count, side + gap), side);
+        addRewardTile(services, row, reward, placeInRow(row.size().centre(), index++, count, side + gap),
+                      side);
     return row;
 }
 

@@ -86,7 +86,8 @@ void showDesc(Services& services, Node& target, const std::string& desc, const D
     Label& label = creLabel(services, bubble, desc, {}, style);
 
     const float usualHeight = desc.size() < SHORT_DESC_BYTES ? SHORT_BUBBLE_HEIGHT : BUBBLE_SIZE.height;
-    const Size size{width, options.height.value_or(std::max(usualHeight, label.size().height + BUBBLE_MARGIN))};
+    const Size size{width,
+                    options.height.value_or(std::max(usualHeight, label.size().height + BUBBLE_MARGIN))};
     bubble.setNineSlice(size);
     bubble.setAnchor(anchors::BOTTOM);
     label.setPosition(size.centre());

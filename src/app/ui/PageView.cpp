@@ -17,7 +17,8 @@ float cellCentre(int index, int cells, float length, float margin, float spacing
 
 } // namespace
 
-ScrollView& crePageView(Node& parent, const PageViewOptions& options, const std::vector<std::shared_ptr<Node>>& items) {
+ScrollView& crePageView(Node& parent, const PageViewOptions& options,
+                        const std::vector<std::shared_ptr<Node>>& items) {
     const auto& [area, columns, rows, margin, spacing] = options;
     auto& view = parent.add<ScrollView>(area.size(), ScrollAxis::Horizontal);
     view.setPosition(area.x, area.y);
@@ -29,13 +30,15 @@ ScrollView& crePageView(Node& parent, const PageViewOptions& options, const std:
         pageLeft = static_cast<float>(page) * area.width;
         view.content().addChild(item).setPosition(
             pageLeft + cellCentre(index % columns, columns, area.width, margin.width, spacing.width),
-            area.height - cellCentre(index / columns % rows, rows, area.height, margin.height, spacing.height));
+            area.height -
+                cellCentre(index / columns % rows, rows, area.height, margin.height, spacing.height));
         ++index;
     }
     view.setContentLength(pageLeft + area.width);
     view.onDragEnd([&view, width = area.width] {
         const float nearest = std::clamp(std::round(view.offset() / width) * width, 0.0F, view.maxOffset());
-        view.runAction(act::tween(WINDOW_SECONDS, view.offset(), nearest, [&view](float to) { view.setOffset(to); }));
+        view.runAction(
+            act::tween(WINDOW_SECONDS, view.offset(), nearest, [&view](float to) { view.setOffset(to); }));
     });
     return view;
 }

@@ -18,6 +18,7 @@ struct PageViewOptions {
 };
 
 /// The items in a grid, row by row, on pages that lie side by side. A drag ends on the nearest page.
-ScrollView& crePageView(Node& parent, const PageViewOptions& options, const std::vector<std::shared_ptr<Node>>& items);
+ScrollView& crePageView(Node& parent, const PageViewOptions& options,
+                        const std::vector<std::shared_ptr<Node>>& items);
 
 } // namespace quillomo

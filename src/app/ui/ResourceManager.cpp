@@ -17,9 +17,11 @@ using Pictures = std::vector<std::string>;
 const Pictures& picturesOf(const std::string& sceneName) {
     static const std::map<std::string, Pictures> MODULE_RESOURCE{
         {"GameScene",
-         {"battle/battle1.png", "prop/prop1.png", "GameStateLayer/GameStateLayer.png", "gameOver/gameOver.png"}},
+         {"battle/battle1.png", "prop/prop1.png", "GameStateLayer/GameStateLayer.png",
+          "gameOver/gameOver.png"}},
         {"GameMainScene",
-         {"mainScene/mainscene.png", "mainScene/birdMainScene2.png", "mainScene/birdmain.png", "ready/ready1.png"}},
+         {"mainScene/mainscene.png", "mainScene/birdMainScene2.png", "mainScene/birdmain.png",
+          "ready/ready1.png"}},
         {"PetScene", {"pet/pet.png", "pet/pet_bg.png"}},
         {"StoreScene",
          {"store/store.png", "store/add_num5.png", "store/store_package_frame_1.png",
@@ -39,7 +41,8 @@ const Pictures& picturesOf(const std::string& sceneName) {
 /// Releases pictures when its scene leaves the stack or is emptied.
 class PictureRelease : public Node {
 public:
-    PictureRelease(Resources& resources, const Pictures& pictures) : resources_(resources), pictures_(pictures) {}
+    PictureRelease(Resources& resources, const Pictures& pictures)
+        : resources_(resources), pictures_(pictures) {}
 
 private:
     void onDiscard() override {

@@ -50,7 +50,8 @@ void MiddleExScene::load(Services& services, TransitionKind kind) {
                     [&loading] { loading.LoadMainSceneRes(loading.GetCallBackMainFun()); });
         break;
     case TransitionKind::Ai:
-        loadEffects(services, EffectTarget::AiScene, whileAlive(*this, [this, &services] { showComic(services); }));
+        loadEffects(services, EffectTarget::AiScene,
+                    whileAlive(*this, [this, &services] { showComic(services); }));
         break;
     }
 }

@@ -85,10 +85,11 @@ void StartScene::startAnimation(int id) {
             playMusic(cue.seconds, cue.sound);
     }
     services_.effects
-        .createSkeletonEffect({.target = *this,
-                               .id = id,
-                               .position = screenCentre(services_),
-                               .fun = [this, id](AnimationNode& ended, const std::string&) { leaveAnimation(ended, id); }})
+        .createSkeletonEffect(
+            {.target = *this,
+             .id = id,
+             .position = screenCentre(services_),
+             .fun = [this, id](AnimationNode& ended, const std::string&) { leaveAnimation(ended, id); }})
         .setScale(ANIMATION_SCALE);
 }
 

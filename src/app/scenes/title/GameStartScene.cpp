@@ -34,10 +34,11 @@ constexpr int SCENERY_DEPTH = -1;
 constexpr int COMIC_DEPTH = 999999;
 
 void preloadGameScene(Services& services) {
-    preloadInTurn(services.resources, {"battle", "prop", "GameStateLayer"}, [&services](const std::string&, double done) {
-        if (done >= 1)
-            services.navigation.openPlayScene();
-    });
+    preloadInTurn(services.resources, {"battle", "prop", "GameStateLayer"},
+                  [&services](const std::string&, double done) {
+                      if (done >= 1)
+                          services.navigation.openPlayScene();
+                  });
 }
 
 } // namespace
@@ -50,12 +51,14 @@ GameStartScene::GameStartScene(Services& services, Preload preload)
         services.loading.LoadMainSceneRes();
     }
     addAt<TitleScenery>(SCENERY_DEPTH, services);
-    AssetsUpdate::init(services, [this] { startLoading(); }, *this);
+    AssetsUpdate::init(
+        services, [this] { startLoading(); }, *this);
     services.communityBridge.login();
 }
 
 Button& GameStartScene::addPlayButton() {
-    Button& button = creButton(services_, *this, "title_playBtn.png", {size().width / 2, BUTTON_Y}, [this] { play(); });
+    Button& button =
+        creButton(services_, *this, "title_playBtn.png", {size().width / 2, BUTTON_Y}, [this] { play(); });
     services_.effects.createSkeletonEffect({.target = button, .id = effectId::PLAY_BUTTON});
     button.setVisible(false);
     return button;

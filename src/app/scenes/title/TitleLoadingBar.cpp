@@ -22,7 +22,8 @@ constexpr Vec2 TIP_OFFSET{0, -470};
 } // namespace
 
 TitleLoadingBar::TitleLoadingBar(Services& services, Vec2 at, Callback onFull)
-    : services_(services), bar_(add<ProgressIndicator>(services.resources, "loading.png")), onFull_(std::move(onFull)) {
+    : services_(services), bar_(add<ProgressIndicator>(services.resources, "loading.png")),
+      onFull_(std::move(onFull)) {
     creSprite(services, *this, "loading_bg.png", at, -1);
     bar_.setPosition(at);
     addTexts();
@@ -33,8 +34,9 @@ void TitleLoadingBar::addTexts() {
     const Vec2 centre = screenCentre(services_);
     const std::string tip =
         LoadingTips().getRandomTipsString(services_.tables.get<CoreTables>().tipsList, services_.clock.now());
-    creRichLabel(services_, *this, tip, centre + TIP_OFFSET,
-                 {.size = 24, .outline = 2, .lineColor = colors::GREEN_LINE, .maxWidth = screenSize(services_).width});
+    creRichLabel(
+        services_, *this, tip, centre + TIP_OFFSET,
+        {.size = 24, .outline = 2, .lineColor = colors::GREEN_LINE, .maxWidth = screenSize(services_).width});
     creRichLabel(services_, *this, "加载中", centre + CAPTION_OFFSET,
                  {.size = 26, .outline = 2, .lineColor = colors::GREEN_LINE});
 }

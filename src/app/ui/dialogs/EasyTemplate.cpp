@@ -35,8 +35,9 @@ void showEasyTemplate(Services& services, const std::string& title, EasyContent 
     Panel& frame = window.frame();
     frame.addHeading(title);
 
-    Button& button = creButton(services, frame, buttonPicture.empty() ? "com_confirmBtn.png" : buttonPicture,
-                               frame.aboveBottom(BUTTON_Y), [&window, action = std::move(action)] { action(window); });
+    Button& button =
+        creButton(services, frame, buttonPicture.empty() ? "com_confirmBtn.png" : buttonPicture,
+                  frame.aboveBottom(BUTTON_Y), [&window, action = std::move(action)] { action(window); });
     creRichLabel(services, button, "领取", {0, 5}, {.lineColor = Color::hex(0x3b8d1f)});
     if (content == EasyContent::ShareForDiamonds) {
         addShareOffer(services, frame);

@@ -101,7 +101,8 @@ public:
         Sprite& content = creSprite(services, frame(), "tips_bg.png", frame().aboveBottom(CONTENT_Y));
         const auto& offers = OFFER_PICTURES.at(static_cast<std::size_t>(options().type) - 1);
         for (int index = 0; const char* offer : offers)
-            creSprite(services, content, offer, placeInRow(OFFERS_AT, index++, 2, OFFER_PITCH)).setScale(OFFER_SCALE);
+            creSprite(services, content, offer, placeInRow(OFFERS_AT, index++, 2, OFFER_PITCH))
+                .setScale(OFFER_SCALE);
         creSprite(services, content, "tips_pet.png", TOP_UP_PET_AT);
         addSpeech(content, "tips_txtBox1.png", SPEECH_AT);
         addCaption("立即补充");
@@ -169,8 +170,9 @@ private:
     }
 
     void addDiamondPrice() {
-        Node& price = addIconText(services(), button(), ItemId::DIAMOND, std::to_string(Revive::DIAMOND_PRICE), {},
-                                  CAPTION_SIZE, colors::GREEN_LINE);
+        Node& price =
+            addIconText(services(), button(), ItemId::DIAMOND, std::to_string(Revive::DIAMOND_PRICE), {},
+                        CAPTION_SIZE, colors::GREEN_LINE);
         layOutRow({&price, &addCaption("复活")}, captionPlace(), CAPTION_SIZE / 2);
     }
 
@@ -180,11 +182,13 @@ private:
         countdown_.pause();
         if (revive_.costsMoney()) {
             paying_ = true;
-            revive_.payMoney(*this, [this] { playOn(); }, [this] { countOn(); });
+            revive_.payMoney(
+                *this, [this] { playOn(); }, [this] { countOn(); });
         } else if (revive_.payDiamonds()) {
             playOn();
         } else {
-            showTipsSupplement(services(), {.fn2 = whileAlive(*this, [this] { countOn(); }), .windowClose = false});
+            showTipsSupplement(services(),
+                               {.fn2 = whileAlive(*this, [this] { countOn(); }), .windowClose = false});
         }
     }
 

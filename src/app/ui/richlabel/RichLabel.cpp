@@ -70,7 +70,8 @@ std::string RichLabel::markup() const {
     const auto& [color, width] = params_.outline;
     if (width <= 0)
         return text();
-    return fmt::format("<div outline:{},#{:02x}{:02x}{:02x}>{}</div>", width, color.r, color.g, color.b, text());
+    return fmt::format("<div outline:{},#{:02x}{:02x}{:02x}>{}</div>", width, color.r, color.g, color.b,
+                       text());
 }
 
 void RichLabel::layOut() {
@@ -156,7 +157,7 @@ std::vector<Node*> RichLabel::getElementsWithGroup(int group) const {
 }
 
 void RichLabel::walkElements(const ElementVisitor& visit) const {
-    for (int index = 0; Node* element : elements_) {
+    for (int index = 0; Node * element : elements_) {
         if (visit(*element, index++))
             return;
     }
@@ -164,7 +165,7 @@ void RichLabel::walkElements(const ElementVisitor& visit) const {
 
 void RichLabel::walkLineElements(const RowVisitor& visit) const {
     for (int row = 0; const Row& elements : rows_) {
-        for (int column = 0; Node* element : elements) {
+        for (int column = 0; Node * element : elements) {
             if (visit(*element, row, column++))
                 return;
         }

@@ -40,7 +40,8 @@ Color effectColor(const std::string& text) {
 }
 
 /// The comma-separated parts of an attribute; nothing when it is absent or has another number of them.
-std::optional<std::vector<std::string>> partsOf(const MarkupGroup& group, std::string_view name, std::size_t count) {
+std::optional<std::vector<std::string>> partsOf(const MarkupGroup& group, std::string_view name,
+                                                std::size_t count) {
     const auto value = group.text(name);
     if (!value)
         return std::nullopt;
