@@ -13,6 +13,7 @@ class ExchangeBridge;
 class Http;
 class KeyEventManage;
 class KTPlayManage;
+class LevelSession;
 class LoadingManager;
 class Mailbox;
 class Navigation;
@@ -22,6 +23,7 @@ class RandomGenerator;
 class Resources;
 class Sdk;
 class SoundManage;
+class SpecialEffect;
 class TableLoader;
 class Wallet;
 class WallClock;
@@ -57,6 +59,8 @@ struct Services {
     KTPlayManage& community;
     KeyEventManage& keys;
     LoadingManager& loading;
+    LevelSession& level;
+    SpecialEffect& effects;
 };
 
 } // namespace quillomo

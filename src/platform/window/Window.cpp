@@ -139,8 +139,10 @@ void Window::run(const WindowHooks& hooks) {
         due = std::max(due, Clock::now() - (MOST_STEPS_A_FRAME - 1) * STEP);
         pollEvents(hooks);
         for (const Clock::time_point now = Clock::now(); due <= now && !director_.isQuitRequested();
-             due += STEP)
+             due += STEP) {
+            call(hooks.beforeStep);
             director_.step();
+        }
         followTextFocus();
         if (!(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)))
             present();

@@ -33,6 +33,7 @@ struct WindowOptions {
 };
 
 struct WindowHooks {
+    Callback beforeStep;
     Callback focusLost;
     Callback focusGained;
     /// The player closed the window; the loop ends after this.

@@ -1,0 +1,59 @@
+#include "app/AppNavigator.h"
+
+#include "app/modules/Services.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+
+namespace quillomo {
+
+void AppNavigator::showTxt(const std::string& /*text*/) {
+    // WIRE(toolkit): showTxt
+}
+
+NodeRef<> AppNavigator::showLoading(const std::string& /*text*/) {
+    // WIRE(toolkit): showLoading on the running scene
+    return {};
+}
+
+void AppNavigator::showShortage(ShortageKind /*kind*/) {
+    // WIRE(toolkit): showTipsSupplement
+}
+
+void AppNavigator::openTitle() {
+    // WIRE(toolkit): GameStartScene
+    services_.director.replaceScene(std::make_shared<Scene>(services_.director));
+}
+
+void AppNavigator::enterLevel() {
+    // WIRE(toolkit): enterLevel
+}
+
+void AppNavigator::returnToMap(MapEntryParams /*params*/) {
+    // WIRE(toolkit): returnToMap
+}
+
+void AppNavigator::openPlayScene() {
+    // WIRE(play): openPlayScene
+}
+
+void AppNavigator::openMap(MapEntryParams /*params*/) {
+    // WIRE(map): openMap
+}
+
+void AppNavigator::openOlderMap() {
+    // WIRE(map): openOlderMap
+}
+
+void AppNavigator::openStore(StoreTab /*tab*/) {
+    // WIRE(store): openStore
+}
+
+void AppNavigator::showDiamondTopUp(StockPlaces /*places*/) {
+    // WIRE(store): showDiamondTopUp
+}
+
+void AppNavigator::showWelfare(Callback /*onStaminaChanged*/) {
+    // WIRE(liveops): showWelfare
+}
+
+} // namespace quillomo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/AppEnvironment.h"
+#include "app/AppNavigator.h"
+#include "app/modules/KTPlayManage.h"
+#include "app/modules/KeyEventManage.h"
+#include "app/modules/LevelSession.h"
+#include "app/modules/LoadingManager.h"
+#include "app/modules/OnlineParams.h"
+#include "app/modules/SaveFile.h"
+#include "app/modules/Sdk.h"
+#include "app/modules/Services.h"
+#include "app/modules/SoundManage.h"
+#include "app/modules/TableLoader.h"
+#include "app/modules/Wallet.h"
+#include "app/rules/Dice.h"
+#include "native/update/AssetManager.h"
+#include "platform/scene/Director.h"
+
+namespace quillomo {
+
+/// Owns one of each service. A constructor here only keeps its references: what reads the save or the data
+/// file belongs in an `init` that `MyApp::run` calls.
+struct AppServices {
+    const AppEnvironment environment;
+    SpecialEffect* effects = nullptr; // WIRE(effects): a real member, below with the others
+
+    Services services{
+        .settings = environment.settings,
+        .director = environment.director,
+        .resources = environment.director.resources(),
+        .clock = environment.clock,
+        .random = environment.random,
+        .mailbox = environment.mailbox,
+        .http = environment.http,
+        .platformBridge = environment.platformBridge,
+        .exchangeBridge = environment.exchangeBridge,
+        .communityBridge = environment.communityBridge,
+        .assetManager = assetManager,
+        .navigation = navigator,
+        .dao = dao,
+        .tables = tables,
+        .dice = dice,
+        .sound = sound,
+        .wallet = wallet,
+        .sdk = sdk,
+        .online = online,
+        .community = community,
+        .keys = keys,
+        .loading = loading,
+        .level = level,
+        .effects = *effects,
+    };
+
+    AssetManager assetManager{environment.http, environment.mailbox, environment.appFolder,
+                              environment.writableFolder + "/new_version"};
+    AppNavigator navigator{services};
+    SaveFile saveFile{environment.writableFolder, environment.settings};
+    DAO dao;
+    TableLoader tables{assetManager.storageFolder() + "/res/table.json",
+                       environment.appFolder + "/res/table.json"};
+    GeneratorDice dice{environment.random};
+    SoundManage sound{environment.audio, environment.director, tables};
+    Wallet wallet{services};
+    Sdk sdk{services};
+    OnlineParams online{services};
+    KTPlayManage community{environment.communityBridge};
+    KeyEventManage keys;
+    LoadingManager loading{services};
+    LevelSession level;
+
+    explicit AppServices(const AppEnvironment& given) : environment(given) {}
+};
+
+} // namespace quillomo

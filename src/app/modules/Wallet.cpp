@@ -1,0 +1,56 @@
+#include "app/modules/Wallet.h"
+
+#include "app/data/ItemId.h"
+#include "app/data/SaveViews.h"
+#include "app/modules/Navigation.h"
+#include "app/modules/Services.h"
+
+namespace quillomo {
+
+void Wallet::setPropData(const RewardList& rewards) {
+    const SaveTransaction together(services_.dao);
+    for (const Reward& reward : rewards)
+        apply(reward);
+}
+
+bool Wallet::consumeDiamond(int cost) {
+    if (ResourceSave(services_.dao).diamond() < cost) {
+        services_.navigation.showShortage(ShortageKind::Diamonds);
+        return false;
+    }
+    setPropData({{ItemId::DIAMOND, -cost}});
+    return true;
+}
+
+bool Wallet::consumeCoin(int cost) {
+    if (ResourceSave(services_.dao).coin() < cost) {
+        services_.navigation.showShortage(ShortageKind::Coins);
+        return false;
+    }
+    setPropData({{ItemId::COIN, -cost}});
+    return true;
+}
+
+void Wallet::setMaxCoin(int delta) {
+    maximumCoin(services_.dao).add(delta);
+    // WIRE(tasks): upDateTask {haveGold = new total, oldGold = total before}, then updateData {coin = new
+    // total}
+}
+
+void Wallet::apply(const Reward& reward) {
+    const ResourceSave resource(services_.dao);
+    if (reward.item == ItemId::DIAMOND) {
+        resource.addDiamond(reward.count);
+    } else if (reward.item == ItemId::COIN) {
+        resource.addCoin(reward.count);
+        setMaxCoin(reward.count);
+    } else if (reward.item == ItemId::STAMINA) {
+        resource.addAp(reward.count);
+    } else if (ItemId::isPet(reward.item)) {
+        // WIRE(pets): setPetUnLock(reward.item)
+    } else if (reward.item >= ItemId::FIRST_BAG_ITEM) {
+        BagSave(services_.dao).add(reward.item, reward.count);
+    }
+}
+
+} // namespace quillomo

@@ -1,0 +1,65 @@
+#include "native/update/Manifest.h"
+
+#include "base/Digest.h"
+#include "base/JsonValues.h"
+#include "base/Numbers.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace quillomo {
+namespace {
+
+constexpr std::size_t DIGEST_BYTES = 32;
+
+std::vector<std::string_view> piecesOf(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (const auto piece : std::views::split(text, separator))
+        pieces.emplace_back(piece.begin(), piece.end());
+    return pieces;
+}
+
+std::optional<std::vector<int>> parseVersion(std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string_view piece : piecesOf(text, '.')) {
+        const auto number = parseInt(piece);
+        if (!number || *number < 0)
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    while (!numbers.empty() && numbers.back() == 0)
+        numbers.pop_back();
+    return text.empty() ? std::nullopt : std::optional(numbers);
+}
+
+bool staysInFolder(std::string_view name) {
+    constexpr std::string_view FORBIDDEN_SIGNS("\\:\0", 3);
+    const auto leadsAstray = [](std::string_view step) {
+        return step.empty() || step == "." || step == "..";
+    };
+    return !name.empty() && name.find_first_of(FORBIDDEN_SIGNS) == std::string_view::npos &&
+           std::ranges::none_of(piecesOf(name, '/'), leadsAstray);
+}
+
+} // namespace
+
+std::optional<Manifest> Manifest::parse(std::string_view text) {
+    const nlohmann::json record = decodeJson(text).value_or(nullptr);
+    const auto version = parseVersion(jsonField<std::string>(record, "version").value_or(""));
+    const nlohmann::json& assets = jsonMember(record, "assets");
+    if (!version || !assets.is_object())
+        return std::nullopt;
+
+    Manifest manifest{.version = *version,
+                      .remoteManifestUrl = jsonField<std::string>(record, "remoteManifestUrl").value_or(""),
+                      .packageUrl = jsonField<std::string>(record, "packageUrl").value_or("")};
+    for (const auto& [name, asset] : assets.get_ref<const nlohmann::json::object_t&>()) {
+        const auto digest = fromHex(jsonField<std::string>(asset, "sha256").value_or(""));
+        if (!staysInFolder(name) || name == FILE_NAME || !digest || digest->size() != DIGEST_BYTES)
+            return std::nullopt;
+        manifest.assets[name] = toHex(*digest);
+    }
+    return manifest;
+}
+
+} // namespace quillomo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/AppHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace quillomo {
+
+/// The harness as tests use it: any logged error fails the test. One that provokes an error checks
+/// `log.errors()` and then calls `log.clear()`.
+class TestApp : public AppHarness {
+public:
+    using AppHarness::AppHarness;
+
+    ~TestApp() {
+        for (const std::string& error : log.errors())
+            ADD_FAILURE() << "logged error: " << error;
+    }
+};
+
+} // namespace quillomo
