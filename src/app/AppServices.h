@@ -14,6 +14,7 @@
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
 #include "app/rules/Dice.h"
+#include "app/ui/effects/SpecialEffect.h"
 #include "native/update/AssetManager.h"
 #include "platform/scene/Director.h"
 
@@ -23,7 +24,6 @@ namespace quillomo {
 /// file belongs in an `init` that `MyApp::run` calls.
 struct AppServices {
     const AppEnvironment environment;
-    SpecialEffect* effects = nullptr; // WIRE(effects): a real member, below with the others
 
     Services services{
         .settings = environment.settings,
@@ -49,7 +49,7 @@ struct AppServices {
         .keys = keys,
         .loading = loading,
         .level = level,
-        .effects = *effects,
+        .effects = effects,
     };
 
     AssetManager assetManager{environment.http, environment.mailbox, environment.appFolder,
@@ -68,6 +68,7 @@ struct AppServices {
     KeyEventManage keys;
     LoadingManager loading{services};
     LevelSession level;
+    SpecialEffect effects{environment.director, dao, dice, EffectHooks::of(services)};
 
     explicit AppServices(const AppEnvironment& given) : environment(given) {}
 };

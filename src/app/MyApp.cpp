@@ -69,7 +69,7 @@ void MyApp::run(std::shared_ptr<Scene> firstScene) {
     services_.dao.init(owned_->saveFile);
     services_.tables.loadTable();
     DataInit();
-    // WIRE(effects): loadAllEffect
+    services_.effects.loader().loadAllEffect();
     applySoundSwitches();
     // WIRE(tasks): TaskManage init, then TaskManageEx init
     // WIRE(guide): GuideLayer init

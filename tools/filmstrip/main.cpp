@@ -37,18 +37,24 @@ int main(int argc, char** argv) {
     resources.setDefaultFont("font/fang.ttf");
     Window window(director, {.size = {WIDTH, PAGE_HEIGHT}, .offscreen = true});
 
-    AnimationLibrary library(resources);
     const auto scene = std::make_shared<Scene>(director);
-    auto& strip = scene->add<FilmStrip>(resources, library, WIDTH, isLarge ? LARGE_FRAMES : FRAMES);
-    for (std::size_t i = 1; i < arguments.size(); ++i)
-        strip.addRows(arguments[i]);
     director.replaceScene(scene);
     director.step();
 
-    Image film(static_cast<int>(WIDTH), static_cast<int>(strip.height()));
-    for (int top = 0; top < film.height(); top += static_cast<int>(PAGE_HEIGHT)) {
+    // Free particles stay where they were born, so each page gets a strip that is built in its place.
+    AnimationLibrary library(resources);
+    Image film;
+    int top = 0;
+    do {
+        scene->removeAllChildren();
+        auto& strip = scene->add<FilmStrip>(resources, library, WIDTH, isLarge ? LARGE_FRAMES : FRAMES);
         strip.setY(PAGE_HEIGHT + static_cast<float>(top));
+        for (std::size_t i = 1; i < arguments.size(); ++i)
+            strip.addRows(arguments[i]);
+        if (top == 0)
+            film = Image(static_cast<int>(WIDTH), static_cast<int>(strip.height()));
         film.paste(window.capture(), 0, top);
-    }
+        top += static_cast<int>(PAGE_HEIGHT);
+    } while (top < film.height());
     return !film.isEmpty() && film.savePng(arguments[0]) ? 0 : 1;
 }

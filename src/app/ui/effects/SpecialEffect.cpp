@@ -1,6 +1,10 @@
 #include "app/ui/effects/SpecialEffect.h"
 
 #include "app/data/EffectTables.h"
+#include "app/data/TableFile.h"
+#include "app/modules/Services.h"
+#include "app/modules/SoundManage.h"
+#include "app/modules/TableLoader.h"
 #include "app/ui/effects/EffectSetup.h"
 #include "base/Log.h"
 #include "platform/nodes/Sprite.h"
@@ -25,6 +29,12 @@ AnimationNode::EndHandler removingFirst(AnimationNode::EndHandler fun) {
 }
 
 } // namespace
+
+EffectHooks EffectHooks::of(Services& services) {
+    return {[&services](int id) { return quillomo::findRow(services.tables.get<EffectTables>().effect, id); },
+            [&services](int soundId) { services.sound.play(soundId); },
+            services.settings.platform == PlatformName::Windows};
+}
 
 SpecialEffect::SpecialEffect(Director& director, DAO& dao, Dice& dice, EffectHooks hooks)
     : resources_(director.resources()), hooks_(std::move(hooks)), loader_(director, dao, dice) {}

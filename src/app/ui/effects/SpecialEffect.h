@@ -8,6 +8,7 @@
 namespace quillomo {
 
 struct EffectRow;
+struct Services;
 
 struct EffectParams {
     Node& target;
@@ -27,6 +28,8 @@ struct EffectHooks {
     std::function<void(int soundId)> playSound;
     /// The "windows" build draws the side glows without additive blending.
     bool isWindows = false;
+
+    [[nodiscard]] static EffectHooks of(Services& services);
 };
 
 /// Makes every animated effect, by the id of its row in the table `effect`.
