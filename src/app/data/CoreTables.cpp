@@ -36,6 +36,10 @@ std::string readTip(const TableRow& row) {
     return row.get<std::string>("data");
 }
 
+int readUnlockLevel(const TableRow& row) {
+    return row.get("unlock_section", 0);
+}
+
 } // namespace
 
 CoreTables CoreTables::read(const TableFile& file) {
@@ -45,7 +49,8 @@ CoreTables CoreTables::read(const TableFile& file) {
             .sound = file.has("sound") ? file.keyed("sound", readSound) : std::map<int, SoundRow>{},
             .unlockFeature = file.scanned("unlock_feature", readFeature),
             .tipsList =
-                file.has("tipsList") ? file.scanned("tipsList", readTip) : std::vector<std::string>{}};
+                file.has("tipsList") ? file.scanned("tipsList", readTip) : std::vector<std::string>{},
+ .itemUnlock = file.keyed("itemUnlock", readUnlockLevel)};
 }
 
 } // namespace quillomo

@@ -48,6 +48,8 @@ struct CoreTables {
     std::vector<FeatureRow> unlockFeature;
     /// The tips under the title's loading bar.
     std::vector<std::string> tipsList;
+    /// For the items and the boosts: the level in which each is first offered.
+    std::map<int, int> itemUnlock;
 
     [[nodiscard]] static CoreTables read(const TableFile& file);
 };

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 namespace quillomo {
 
@@ -42,6 +43,9 @@ public:
     /// Moves all pictures up by one row, with those of a new row beneath. `done` must do that to the field.
     void runRaise(const FieldRow& row, Callback done);
 
+    /// Draws rows below the floor into a node of the caller's, and keeps no track of them.
+    void drawLoose(Node& parent, const std::vector<FieldRow>& underFloor) const;
+
     /// Whether every object, and nothing else, has a visible picture of its own look in its place.
     [[nodiscard]] bool matchesField() const;
 
@@ -65,6 +69,7 @@ private:
     };
 
     using Mirror = std::map<Cell, Picture>;
+    using RowsUp = std::function<int(Cell)>;
 
     [[nodiscard]] static std::optional<Look> lookOf(FieldLayer layer, const CellContent& content);
     [[nodiscard]] Mirror& mirror(FieldLayer layer) { return mirrors_.at(static_cast<std::size_t>(layer)); }
@@ -72,15 +77,18 @@ private:
         return mirrors_.at(static_cast<std::size_t>(layer));
     }
     [[nodiscard]] Node& nodeOf(FieldLayer layer) const;
-    void addPicture(FieldLayer layer, Cell cell, const Look& look);
+    Node& createPicture(Node& parent, FieldLayer layer, Cell cell, const Look& look) const;
+    void addPicture(FieldLayer layer, Cell cell, const CellContent& content);
     void addMonster(int key, const MonsterRecord& monster);
-    void finishMove(double seconds, std::function<int(Cell)> rowsUp, Callback done);
+    void finishMove(double seconds, RowsUp rowsUp, Callback done);
+    [[nodiscard]] static Mirror moved(const Mirror& pictures, const RowsUp& rowsUp);
 
     Services& services_;
     const PlayLayers& layers_;
     const Field& field_;
     std::array<Mirror, 4> mirrors_;
     std::map<int, MonsterPicture> tbSprMonster_;
+    std::vector<TaskHandle> moves_;
     bool isMoving_ = false;
 };
 

@@ -19,7 +19,7 @@ PlayLayers::PlayLayers(Node& scene)
       sprMonsterSpitNode(addFieldNode(scene, ZORDER_MONSTER_SPIT_NODE)),
       sprRainbowShadowNode(addFieldNode(scene, ZORDER_RAINBOW_NODE)),
       sprEffectNode(addFieldNode(scene, ZORDER_EFFECT_NODE)),
-      sprFinishConditionNode(scene.addAt(ZORDER_FINISH_NODE)) {}
+      sprFinishConditionNode(scene.addAt(ZORDER_FINISH_NODE)), touchLayer(scene.add()) {}
 
 Vec2 PlayLayers::getGroundBallWorldPos(Cell cell) const {
     return sprGroundBallNode.toWorld(cellPosition(cell));

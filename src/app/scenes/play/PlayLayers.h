@@ -11,7 +11,6 @@ inline constexpr Size SCREEN_DESIGN_SIZE{768, 1136};
 
 inline constexpr int ZORDER_BG = 5;
 inline constexpr int ZORDER_PREVIEW_NODE = 6;
-inline constexpr int ZORDER_UNDERBLACK_NODE = 7;
 inline constexpr int ZORDER_MAT_NODE = 9;
 inline constexpr int ZORDER_GROUNDBALL_NODE = 10;
 inline constexpr int ZORDER_EFFECT_ELIMI_BALL_NODE = 15;
@@ -19,6 +18,7 @@ inline constexpr int ZORDER_BOMB_NODE = 20;
 inline constexpr int ZORDER_OBS_NODE = 30;
 inline constexpr int ZORDER_MONSTER_NODE = 32;
 inline constexpr int ZORDER_MONSTER_SPIT_NODE = 33;
+inline constexpr int ZORDER_SHELF = 34;
 inline constexpr int ZORDER_AEROLITE_NODE = 35;
 inline constexpr int ZORDER_LANDING_NODE = 40;
 inline constexpr int ZORDER_RAINBOW_NODE = 41;
@@ -46,7 +46,7 @@ inline constexpr int ZORDER_BLACKSIDE = 1000;
 /// Adds a field node: one of the design size, centred on the screen. All field nodes share one frame.
 Node& addFieldNode(Node& scene, int depth);
 
-/// The layers that several parts of the play scene draw on. All but the last are field nodes.
+/// The layers that several parts of the play scene draw on. All but the last two are field nodes.
 struct PlayLayers {
     explicit PlayLayers(Node& scene);
 
@@ -67,6 +67,8 @@ struct PlayLayers {
     Node& sprEffectNode;
     /// What flies to the counters and the item bar. Its frame is the screen's.
     Node& sprFinishConditionNode;
+    /// Takes the touches that steer the group and aim an item.
+    Node& touchLayer;
 };
 
 } // namespace quillomo

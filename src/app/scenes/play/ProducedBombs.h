@@ -48,6 +48,8 @@ private:
     void producedBomb2Ground(Cell cell);
     void finishConversion(Cell cell, BombType type);
     void withdrawConversion(Cell cell);
+    void callfunAfterProduceBomb();
+    void removeConvertedPictures();
 
     PlayContext& play_;
     Node& sprProduceBombNode_;

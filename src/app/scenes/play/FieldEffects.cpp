@@ -1,0 +1,40 @@
+#include "app/scenes/play/FieldEffects.h"
+
+#include "app/modules/Services.h"
+#include "app/scenes/play/PlayContext.h"
+#include "app/ui/effects/SpecialEffect.h"
+#include "app/ui/myTool.h"
+#include "platform/scene/Action.h"
+
+#include <string>
+
+namespace quillomo {
+namespace {
+
+constexpr double ELIMI_SCORE_FLYING_TIME = 1;
+constexpr double ELIMI_SCORE_FADEOUT_DELAY = 0.1;
+constexpr Vec2 SCORE_RISE{0, 60};
+constexpr float SCORE_SCALE = 0.8F;
+/// In front of the effects, where all pop-ups are drawn in one batch.
+constexpr int SCORE_DEPTH = ZORDER_EFFECT_NODE + 1;
+
+} // namespace
+
+void playElimiScore(PlayContext& play, Cell cell, int score) {
+    Node& label = creBitmapLabel(play.services, play.layers.sprEffectNode, "+" + std::to_string(score),
+                                 "font/battle_num1.fnt", cellPosition(cell), SCORE_DEPTH);
+    label.setScale(SCORE_SCALE);
+    label.runAction(act::moveBy(ELIMI_SCORE_FLYING_TIME, SCORE_RISE));
+    label.runAction(act::sequence({act::delay(ELIMI_SCORE_FADEOUT_DELAY),
+                                   act::fadeOut(ELIMI_SCORE_FLYING_TIME - ELIMI_SCORE_FADEOUT_DELAY), act::removeSelf()}));
+}
+
+void playEffectProps1(PlayContext& play, Cell cell) {
+    play.services.effects.createSkeletonEffect({.target = play.layers.sprEffectNode,
+                                                .id = effectId::ITEM_BLAST,
+                                                .position = cellPosition(cell),
+                                                .z = ZORDER_EFFECT_NODE,
+                                                .autoRemove = true});
+}
+
+} // namespace quillomo

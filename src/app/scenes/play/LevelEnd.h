@@ -1,0 +1,29 @@
+#pragma once
+
+namespace quillomo {
+
+class FallControl;
+struct PlayContext;
+
+/// The ways in which play stops: over the line, out of steps or time, left, or won.
+class LevelEnd {
+public:
+    LevelEnd(PlayContext& play, FallControl& fall) : play_(play), fall_(fall) {}
+
+    /// A column over the line loses the level, once; the extreme mode offers a revive first.
+    void checkOverTop();
+    /// Ends play and shows the result of a lost level, or the settlement of an extreme game.
+    void gameLose();
+    void gameWin();
+    void endGame();
+
+    /// Whether the level is lost for good.
+    [[nodiscard]] bool isLost() const { return isLost_; }
+
+private:
+    PlayContext& play_;
+    FallControl& fall_;
+    bool isLost_ = false;
+};
+
+} // namespace quillomo

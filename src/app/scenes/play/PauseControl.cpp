@@ -1,0 +1,77 @@
+#include "app/scenes/play/PauseControl.h"
+
+#include "app/modules/Navigation.h"
+#include "app/modules/Sdk.h"
+#include "app/modules/Services.h"
+#include "app/modules/SoundManage.h"
+#include "app/modules/WhileAlive.h"
+#include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/play/FallControl.h"
+#include "app/scenes/play/ItemBar.h"
+#include "app/scenes/play/LevelEnd.h"
+#include "app/scenes/play/PauseGameLayer.h"
+#include "app/scenes/play/PlayContext.h"
+#include "app/scenes/play/RoundFlow.h"
+#include "app/ui/Style.h"
+#include "platform/widgets/Button.h"
+
+namespace quillomo {
+
+PauseControl::PauseControl(PlayContext& play, ItemBar& itemBar, FallControl& fall, RoundFlow& rounds, LevelEnd& levelEnd)
+    : play_(play), itemBar_(itemBar), fall_(fall), rounds_(rounds), levelEnd_(levelEnd),
+      sprPauseLayer_(play.scene.addAt<PauseGameLayer>(
+          ZORDER_PAUSE_LAYER, play.services, play.isExtreme(),
+          PauseGameLayer::Choices{.resume = [this] { onClickResume(); },
+                                  .replay = [this] { replay(); },
+                                  .help = [this] { play_.guide.showSpecialBubbles(); },
+                                  .exit = [this] { exit(); }})) {
+    itemBar.buttonPause().onClick([this] {
+        if (!bClickPauseEnable_)
+            return;
+        play_.services.sound.play(sounds::CLICK);
+        onClickPause();
+    });
+}
+
+void PauseControl::onClickPause() {
+    if (!bClickPauseEnable_ || play_.guide.isGuideOpen() || play_.state.win != WinStage::None || levelEnd_.isLost())
+        return;
+    play_.state.bPause = true;
+    itemBar_.buttonPause().setEnabled(false);
+    fall_.gamePause();
+    sprPauseLayer_.setVisible(true);
+    play_.services.sdk.showInterstitialAd();
+}
+
+void PauseControl::hidePanel() const {
+    sprPauseLayer_.setVisible(false);
+}
+
+void PauseControl::onClickResume() {
+    hidePanel();
+    // A win that came during the pause finds its own way to the banner, and play does not come back.
+    if (play_.state.win != WinStage::None)
+        return;
+    play_.state.bPause = false;
+    itemBar_.setButtonLayerEnabled(!play_.state.bUsePropsTime);
+    itemBar_.buttonPause().setEnabled(true);
+    play_.setGameState(GameState::Playing);
+    rounds_.playOn();
+}
+
+void PauseControl::replay() {
+    play_.guide.replayChosen(sprPauseLayer_);
+    play_.services.navigation.showReplay(play_.scene, play_.params.level, play_.layerGameState.provider().colors(),
+                                         whileAlive(play_.scene, [this] { levelEnd_.endGame(); }));
+}
+
+void PauseControl::exit() {
+    if (play_.isExtreme()) {
+        levelEnd_.gameLose();
+    } else {
+        levelEnd_.endGame();
+        play_.services.navigation.leaveLevel(play_.params.level);
+    }
+}
+
+} // namespace quillomo

@@ -1,0 +1,42 @@
+#include "app/scenes/play/PlayContext.h"
+
+#include "app/modules/LevelSession.h"
+#include "app/modules/Services.h"
+#include "app/scenes/hud/GameStateLayer.h"
+
+#include <utility>
+
+namespace quillomo {
+namespace {
+
+bool isDecided(const PlayContext& play) {
+    const GameState gameState = play.services.level.gameState().get();
+    return gameState == GameState::Won || gameState == GameState::Over;
+}
+
+} // namespace
+
+PlayContext::PlayContext(Services& appServices, Node& playScene, PreLevelParams chosen)
+    : services(appServices), scene(playScene), params(std::move(chosen)),
+      layerGameState(scene.addAt<GameStateLayer>(ZORDER_UI_LAYER, services, params)), layers(scene),
+      view(services, layers, field), deadLine(services.resources, scene), guide(services, scene) {}
+
+bool PlayContext::isExtreme() const {
+    return params.level == EXTREME_LEVEL;
+}
+
+void PlayContext::setGameState(GameState gameState) const {
+    layerGameState.setGameState(gameState);
+}
+
+void PlayContext::holdClock() const {
+    if (!isDecided(*this))
+        setGameState(GameState::Paused);
+}
+
+void PlayContext::releaseClock() const {
+    if (!isDecided(*this) && !state.bPause)
+        setGameState(GameState::Playing);
+}
+
+} // namespace quillomo

@@ -1,0 +1,117 @@
+#include "app/scenes/play/RoundFlow.h"
+
+#include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/play/FallControl.h"
+#include "app/scenes/play/FieldActions.h"
+#include "app/scenes/play/ItemBar.h"
+#include "app/scenes/play/LevelEnd.h"
+#include "app/scenes/play/PlayContext.h"
+#include "app/scenes/play/PropMode.h"
+#include "app/scenes/play/RoundTail.h"
+#include "platform/scene/Action.h"
+#include "platform/widgets/Button.h"
+
+#include <utility>
+
+namespace quillomo {
+namespace {
+
+Action screenShake() {
+    return act::sequence({act::moveBy(0.1, {0, -8}), act::moveBy(0.1, {0, 15}), act::moveBy(0.1, {0, -7})});
+}
+
+} // namespace
+
+void RoundFlow::startNextRound() {
+    bWaitingWinNotice_ = false;
+    funOpenReviveUI_ = nullptr;
+    play_.state.nFallBallState = FallBallState::ReadyFall;
+    bWaittingNextRound_ = play_.state.bPause;
+    if (bWaittingNextRound_)
+        return;
+    parts_.itemBar.setButtonLayerEnabled(true);
+    parts_.fall.executeNewFall();
+}
+
+void RoundFlow::land(const FieldGrid<ElementId>& balls) {
+    play_.state.roundTailRuns = true;
+    const auto [cell, element] = *balls.begin();
+    if (element == ElementId::SuperBomb) {
+        play_.scene.runAction(screenShake());
+        parts_.actions.landSuperBomb(cell);
+    } else {
+        play_.layerGameState.setStep(-1);
+        parts_.actions.land(balls);
+    }
+}
+
+void RoundFlow::thisRoundResultCheck() {
+    if (parts_.fall.supply().nSuperBomb() == 0)
+        play_.layerGameState.closeRollBG();
+    parts_.levelEnd.checkOverTop();
+    if (play_.state.bEndGame) {
+        carryOutRevive();
+        return;
+    }
+    bWaitingWinNotice_ = true;
+    if (funOpenReviveUI_)
+        funOpenReviveUI_();
+    else
+        askForNextRound();
+    play_.guide.roundEnded([this] { parts_.itemBar.buttonPause().setEnabled(false); });
+}
+
+void RoundFlow::askForNextRound() {
+    play_.layerGameState.nextFall([this] { startNextRound(); });
+}
+
+void RoundFlow::noticeWin() {
+    play_.state.win = WinStage::Noticed;
+    if (std::exchange(bWaitingWinNotice_, false))
+        parts_.tail.repeatFromRaise();
+}
+
+void RoundFlow::noticeDead(LimitKind limit, Callback showResurrection, bool isSwiping) {
+    funOpenReviveUI_ = std::move(showResurrection);
+    const bool isCalm = play_.state.nFallBallState == FallBallState::Falling && !isSwiping &&
+                        !parts_.fall.isFastDropping() && !parts_.propMode.isItemChosen();
+    if (limit == LimitKind::Time && isCalm) {
+        parts_.fall.gamePause();
+        funOpenReviveUI_();
+    }
+}
+
+void RoundFlow::revive() {
+    isReviveDue_ = true;
+    if (play_.state.bPause)
+        play_.setGameState(GameState::Paused);
+    carryOutRevive();
+}
+
+void RoundFlow::carryOutRevive() {
+    if (play_.state.bPause || play_.state.roundTailRuns || !std::exchange(isReviveDue_, false) || parts_.levelEnd.isLost())
+        return;
+    play_.state.bEndGame = false;
+    funOpenReviveUI_ = nullptr;
+    if (play_.deadLine.isOverTop()) {
+        // A stage box that is due comes at the end of the hummingbird's round.
+        play_.deadLine.setFrozen(false);
+        startNextRound();
+        parts_.propMode.clearRowsForRevive();
+    } else if (play_.state.nFallBallState == FallBallState::Falling) {
+        parts_.fall.gameResume();
+    } else {
+        askForNextRound();
+    }
+}
+
+void RoundFlow::playOn() {
+    if (isReviveDue_)
+        carryOutRevive();
+    else if (bWaittingNextRound_)
+        startNextRound();
+    else if (!parts_.propMode.isItemChosen())
+        parts_.fall.resumeFall();
+}
+
+} // namespace quillomo
