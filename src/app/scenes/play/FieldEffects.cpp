@@ -1,8 +1,8 @@
 #include "app/scenes/play/FieldEffects.h"
 
-#include "app/modules/Services.h"
 #include "app/scenes/play/PlayContext.h"
-#include "app/ui/effects/SpecialEffect.h"
+#include "app/scenes/play/passes/BlastEffects.h"
+#include "app/ui/effects/EffectId.h"
 #include "app/ui/myTool.h"
 #include "platform/scene/Action.h"
 
@@ -30,11 +30,7 @@ void playElimiScore(PlayContext& play, Cell cell, int score) {
 }
 
 void playEffectProps1(PlayContext& play, Cell cell) {
-    play.services.effects.createSkeletonEffect({.target = play.layers.sprEffectNode,
-                                                .id = effectId::ITEM_BLAST,
-                                                .position = cellPosition(cell),
-                                                .z = ZORDER_EFFECT_NODE,
-                                                .autoRemove = true});
+    playFieldEffect(play, effectId::ITEM_BLAST, cellPosition(cell));
 }
 
 } // namespace quillomo

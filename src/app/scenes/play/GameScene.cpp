@@ -6,6 +6,7 @@
 #include "app/modules/SoundManage.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/play/PlayScenery.h"
+#include "app/ui/ResourceManager.h"
 #include "base/Log.h"
 
 #include <utility>
@@ -34,6 +35,7 @@ GameScene::GameScene(Services& services)
       rounds_(play_, {itemBar_, fall_, actions_, propMode_, levelEnd_, tail_}),
       pause_(play_, itemBar_, fall_, rounds_, levelEnd_) {
     setName("GameScene");
+    ResourceManager::setSceneAutoCleanup(services, *this);
     play_.layerGameState.setParentScene(*this, *this);
     addScenery(play_);
     initGroundObjectShow();

@@ -25,6 +25,7 @@ public:
 
     [[nodiscard]] PlayContext& play() { return play_; }
     [[nodiscard]] ItemBar& itemBar() { return itemBar_; }
+    [[nodiscard]] FieldActions& actions() { return actions_; }
     [[nodiscard]] FallControl& fall() { return fall_; }
 
 private:

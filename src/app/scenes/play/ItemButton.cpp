@@ -7,8 +7,10 @@
 #include "app/ui/myTool.h"
 #include "platform/scene/Action.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quillomo {
 namespace {
@@ -17,6 +19,8 @@ constexpr float PROPS_ICON_SCALE = 0.54F;
 constexpr float LOCK_SCALE = 0.8F;
 constexpr Vec2 LOCK_PLACE{0, 6};
 constexpr Vec2 BADGE_PLACE{25, 25};
+constexpr float BADGE_ROOM = 32;
+constexpr float DIGIT_GAP = -7;
 constexpr Vec2 BURST_PLACE{0, -10};
 constexpr Vec2 ITEM_LEAP{-30, 50};
 constexpr float DIMMED_OPACITY = 100;
@@ -44,10 +48,11 @@ ItemButton::ItemButton(Services& services, int item, bool isUnlock, const LeafPo
       btn_(addButton(services, *this, item, isUnlock)),
       eff_(creSprite(services, *this, "using_item.png", BURST_PLACE, BURST)),
       num_(creSprite(services, *this, "bg_item_num_dis.png", BADGE_PLACE, BADGE)),
-      numTxt_(creBitmapLabel(services, num_, "", "font/item_num.fnt", num_.size().centre())), isUnlock_(isUnlock) {
+      numTxt_(num_.add()), isUnlock_(isUnlock) {
     setCascadeOpacity(true);
     bg_.setCascadeOpacity(true);
     num_.setCascadeOpacity(true);
+    numTxt_.setPosition(num_.size().centre()).setCascadeOpacity(true);
     creSprite(services, bg_, "bg_item_leaf.png", bg_.size().centre() + leaf.offset)
         .setRotation(leaf.rotation)
         .setScale(leaf.isMirrored ? -1 : 1, 1);
@@ -66,8 +71,13 @@ void ItemButton::addWiggle() {
 void ItemButton::showCount(int count, bool hasFreeOnes) {
     count_ = count;
     num_.setPicture(count <= 0 ? "bg_item_num_dis.png" : hasFreeOnes ? "bg_item_num_tmp.png" : "bg_item_num.png");
-    numTxt_.setText(count > 0 ? std::to_string(count) : "");
-    shrinkToWidth(numTxt_.setScale(1), num_.size().width);
+    numTxt_.removeAllChildren();
+    if (count <= 0)
+        return;
+    std::vector<Node*> digits;
+    for (const char digit : std::to_string(count))
+        digits.push_back(&creSprite(services_, numTxt_, std::string("item_num_") + digit + ".png"));
+    numTxt_.setScale(std::min(1.0F, BADGE_ROOM / layOutRow(digits, {0, 0}, DIGIT_GAP)));
 }
 
 void ItemButton::setSelected(bool selected) {

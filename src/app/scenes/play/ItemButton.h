@@ -4,7 +4,6 @@
 
 namespace quillomo {
 
-class BitmapLabel;
 class Button;
 class Sprite;
 struct Services;
@@ -47,7 +46,7 @@ private:
     Button& btn_;
     Sprite& eff_;
     Sprite& num_;
-    BitmapLabel& numTxt_;
+    Node& numTxt_;
     bool isUnlock_;
 };
 

@@ -70,7 +70,7 @@ void PauseControl::exit() {
         levelEnd_.gameLose();
     } else {
         levelEnd_.endGame();
-        play_.services.navigation.leaveLevel(play_.params.level);
+        play_.services.navigation.returnToMap({.returnLv = play_.params.level});
     }
 }
 

@@ -26,8 +26,8 @@ constexpr double PREVIEW_ROWS_PER_SECOND = 6;
 void initBG(PlayContext& play) {
     SpecialEffect& effects = play.services.effects;
     const int season = effectId::FIRST_SEASON_BACKGROUND + effects.loader().getGameSceneBgNum() - 1;
-    const auto& platform = play.services.settings.platform;
-    const bool isSmall = platform == Platform::Android || platform == Platform::Mac;
+    const PlatformName platform = play.services.settings.platform;
+    const bool isSmall = platform == PlatformName::Android || platform == PlatformName::Mac;
     const Size screen = play.scene.size();
     effects.createSkeletonEffect({.target = play.scene,
                                   .id = play.isExtreme() ? effectId::EXTREME_BACKGROUND : season,

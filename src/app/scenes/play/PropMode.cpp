@@ -125,7 +125,6 @@ void PropMode::usePropsTouch(FieldPoint point) {
         endUsingPropsTime(false);
         return;
     }
-    play_.layers.sprRainbowShadowNode.removeAllChildren();
     if (item == ItemId::SAME_COLOR_BOMB)
         play_.services.sound.play(SAME_COLOR_SOUND, SAME_COLOR_SOUND_DELAY);
     spend(slot);

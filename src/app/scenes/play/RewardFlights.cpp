@@ -6,7 +6,7 @@
 #include "app/scenes/play/ElementPictures.h"
 #include "app/scenes/play/FieldEffects.h"
 #include "app/scenes/play/PlayContext.h"
-#include "app/ui/Layout.h"
+#include "app/ui/Aim.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/myTool.h"
 #include "platform/scene/Action.h"
