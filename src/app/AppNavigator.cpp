@@ -44,6 +44,16 @@ void AppNavigator::openOlderMap() {
     // WIRE(map): openOlderMap
 }
 
+void AppNavigator::showReplay(Node& /*playScene*/, int /*level*/, const LevelColors& /*colors*/,
+                              Callback /*onStart*/) {
+    // WIRE(road): the pre-level screen (tbColor, fn2 = onStart) or the extreme one, on playScene at depth 600
+}
+
+void AppNavigator::buyProp(int /*item*/, Callback /*onSuccess*/, Callback onClose) {
+    // WIRE(store): buyProp
+    onClose();
+}
+
 void AppNavigator::openStore(StoreTab /*tab*/) {
     // WIRE(store): openStore
 }

@@ -24,6 +24,9 @@ public:
     void openMap(MapEntryParams params) override;
     void openOlderMap() override;
 
+    void showReplay(Node& playScene, int level, const LevelColors& colors, Callback onStart) override;
+
+    void buyProp(int item, Callback onSuccess, Callback onClose) override;
     void openStore(StoreTab tab) override;
     void showDiamondTopUp(StockPlaces places) override;
     void showWelfare(Callback onStaminaChanged) override;

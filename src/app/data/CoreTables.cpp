@@ -48,9 +48,8 @@ CoreTables CoreTables::read(const TableFile& file) {
             .element = file.keyed("element", readElement),
             .sound = file.has("sound") ? file.keyed("sound", readSound) : std::map<int, SoundRow>{},
             .unlockFeature = file.scanned("unlock_feature", readFeature),
-            .tipsList =
-                file.has("tipsList") ? file.scanned("tipsList", readTip) : std::vector<std::string>{},
- .itemUnlock = file.keyed("itemUnlock", readUnlockLevel)};
+            .tipsList = file.has("tipsList") ? file.scanned("tipsList", readTip) : std::vector<std::string>{},
+            .itemUnlock = file.keyed("itemUnlock", readUnlockLevel)};
 }
 
 } // namespace quillomo

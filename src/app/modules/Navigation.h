@@ -8,6 +8,8 @@
 
 namespace quillomo {
 
+struct LevelColors;
+
 /// What the player lacks.
 enum class ShortageKind { Diamonds = 1, Coins, Stamina, Steps, Time, Revive };
 
@@ -54,6 +56,12 @@ public:
     virtual void openMap(MapEntryParams params) = 0;
     virtual void openOlderMap() = 0;
 
+    /// Puts the level's pre-level screen over its paused play, to be played in the same colours. `onStart` is
+    /// called before the new play is set up.
+    virtual void showReplay(Node& playScene, int level, const LevelColors& colors, Callback onStart) = 0;
+
+    /// Offers one unit of an item. `onSuccess` is called once it is in the bag, else `onClose`.
+    virtual void buyProp(int item, Callback onSuccess, Callback onClose) = 0;
     /// Pushes the store over the running scene.
     virtual void openStore(StoreTab tab) = 0;
     /// The diamond top-up, without its opening motion.

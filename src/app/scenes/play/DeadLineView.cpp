@@ -35,7 +35,8 @@ void DeadLineView::swapSprDeadLine(LineDanger danger) {
         sprDeadLine_.setPicture("deadLineRed.png");
     } else {
         sprDeadLine_.setPicture("deadLineBlue.png");
-        sprDeadLine_.runAction(act::forever(act::sequence({act::fadeTo(BLINK_SECONDS, BLINK_OPACITY), act::fadeIn(BLINK_SECONDS)})));
+        sprDeadLine_.runAction(act::forever(
+            act::sequence({act::fadeTo(BLINK_SECONDS, BLINK_OPACITY), act::fadeIn(BLINK_SECONDS)})));
     }
 }
 

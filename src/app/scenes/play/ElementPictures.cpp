@@ -42,7 +42,8 @@ Sprite& createStillElement(Services& services, Node& parent, ElementId id, Vec2 
 
 Node& createSprElement(Services& services, Node& parent, ElementId id, Vec2 position, int depth) {
     if (const auto animation = animationOf(id))
-        return services.effects.createSkeletonEffect({.target = parent, .id = *animation, .position = position, .z = depth});
+        return services.effects.createSkeletonEffect(
+            {.target = parent, .id = *animation, .position = position, .z = depth});
     return createStillElement(services, parent, id, position, depth);
 }
 

@@ -33,7 +33,8 @@ GroupSupply::Deal dealerOf(LevelProvider& provider) {
 
 FallControl::FallControl(PlayContext& play, ItemBar& itemBar, LandingHandler onLanding)
     : play_(play), itemBar_(itemBar), onLanding_(std::move(onLanding)),
-      supply_(dealerOf(play.layerGameState.provider())), view_(play.services, play.scene), fallSpeed_(FALL_SPEED) {
+      supply_(dealerOf(play.layerGameState.provider())), view_(play.services, play.scene),
+      fallSpeed_(FALL_SPEED) {
     view_.reDrawNextBalls(supply_);
 }
 
@@ -75,7 +76,8 @@ void FallControl::startTicks(bool withStartUp) {
     stopFallAndCleanData();
     handleFall_ = play_.scene.every(STEP_FALL_TIME, [this, withStartUp, handleFallCount = 0]() mutable {
         const FallStartUp startUp = play_.guide.fallStartUp();
-        const bool isStartingUp = withStartUp && handleFallCount < std::lround(startUp.seconds / STEP_FALL_TIME);
+        const bool isStartingUp =
+            withStartUp && handleFallCount < std::lround(startUp.seconds / STEP_FALL_TIME);
         handleFallCount += isStartingUp ? 1 : 0;
         moveVresult((isStartingUp ? startUp.speed : fallSpeed_) * STEP_FALL_TIME);
     });

@@ -26,7 +26,8 @@ void playElimiScore(PlayContext& play, Cell cell, int score) {
     label.setScale(SCORE_SCALE);
     label.runAction(act::moveBy(ELIMI_SCORE_FLYING_TIME, SCORE_RISE));
     label.runAction(act::sequence({act::delay(ELIMI_SCORE_FADEOUT_DELAY),
-                                   act::fadeOut(ELIMI_SCORE_FLYING_TIME - ELIMI_SCORE_FADEOUT_DELAY), act::removeSelf()}));
+                                   act::fadeOut(ELIMI_SCORE_FLYING_TIME - ELIMI_SCORE_FADEOUT_DELAY),
+                                   act::removeSelf()}));
 }
 
 void playEffectProps1(PlayContext& play, Cell cell) {

@@ -13,7 +13,8 @@
 namespace quillomo {
 namespace {
 
-constexpr std::array FIELD_LAYERS{FieldLayer::Ball, FieldLayer::Bomb, FieldLayer::Obstacle, FieldLayer::Machine};
+constexpr std::array FIELD_LAYERS{FieldLayer::Ball, FieldLayer::Bomb, FieldLayer::Obstacle,
+                                  FieldLayer::Machine};
 
 /// In points a second.
 constexpr double FALL_DOWN_VELOCITY = 900;
@@ -64,7 +65,8 @@ Node& FieldView::nodeOf(FieldLayer layer) const {
 }
 
 Node& FieldView::createPicture(Node& parent, FieldLayer layer, Cell cell, const Look& look) const {
-    Node& picture = createSprElement(services_, parent, look.element, cellPosition(cell), depthOf(layer, look.element));
+    Node& picture =
+        createSprElement(services_, parent, look.element, cellPosition(cell), depthOf(layer, look.element));
     if (look.bomb)
         createBombEffect(services_, picture, *look.bomb);
     return picture;
@@ -129,7 +131,8 @@ void FieldView::refreshMonsterSprite() {
 }
 
 void FieldView::addMonster(int key, const MonsterRecord& monster) {
-    Node& figure = createSprElement(services_, layers_.sprMonsterNode, monster.nType, cellPosition(monster.tbPos));
+    Node& figure =
+        createSprElement(services_, layers_.sprMonsterNode, monster.nType, cellPosition(monster.tbPos));
     Sprite& frame = creSprite(services_, figure, "monster_hpFrame.png", HP_BAR_OFFSET, 1);
     auto& bar = frame.add<ProgressIndicator>(services_.resources, "monster_hpBar.png");
     bar.setPosition(frame.size().centre());
@@ -154,10 +157,12 @@ Node* FieldView::monsterPicture(int key) const {
 
 void FieldView::showHitPoints(int key) const {
     const MonsterRecord& monster = field_.tbMonsterList.at(key);
-    tbSprMonster_.at(key).progressHP->setPercent(100.0F * static_cast<float>(monster.nCurHP) / static_cast<float>(monster.nHP));
+    tbSprMonster_.at(key).progressHP->setPercent(100.0F * static_cast<float>(monster.nCurHP) /
+                                                 static_cast<float>(monster.nHP));
 }
 
-void FieldView::runFallDown(const FieldGrid<int>& objectRows, const std::map<int, int>& monsterRows, Callback done) {
+void FieldView::runFallDown(const FieldGrid<int>& objectRows, const std::map<int, int>& monsterRows,
+                            Callback done) {
     int longest = 0;
     for (const auto& [cell, rows] : objectRows) {
         longest = std::max(longest, rows);
@@ -174,7 +179,9 @@ void FieldView::runFallDown(const FieldGrid<int>& objectRows, const std::map<int
     if (longest == 0)
         done();
     else
-        finishMove(fallSeconds(longest), [objectRows](Cell cell) { return -objectRows.get(cell).value_or(0); }, std::move(done));
+        finishMove(
+            fallSeconds(longest), [objectRows](Cell cell) { return -objectRows.get(cell).value_or(0); },
+            std::move(done));
 }
 
 void FieldView::runRaise(const FieldRow& row, Callback done) {
@@ -191,7 +198,8 @@ void FieldView::runRaise(const FieldRow& row, Callback done) {
         if (monster.node)
             moves_.push_back(monster.node->runAction(rise));
     }
-    finishMove(RAISE_WAIT + RAISE_PROCESS_TIME, [](Cell) { return 1; }, std::move(done));
+    finishMove(
+        RAISE_WAIT + RAISE_PROCESS_TIME, [](Cell) { return 1; }, std::move(done));
 }
 
 void FieldView::finishMove(double seconds, RowsUp rowsUp, Callback done) {

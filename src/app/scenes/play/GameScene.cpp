@@ -26,12 +26,14 @@ void placeMonsters(Field& field, const FieldGrid<ElementId>& centres, const Mons
 } // namespace
 
 GameScene::GameScene(Services& services)
-    : Scene(services.director), play_(services, *this, services.level.tbPreFighttingSelectedProps()), itemBar_(play_),
-      fall_(play_, itemBar_, [this](const FieldGrid<ElementId>& balls) { rounds_.land(balls); }), bombs_(play_),
-      actions_(play_, bombs_, itemBar_, [this] { tail_.callfunAfterAllElimination(); }),
+    : Scene(services.director), play_(services, *this, services.level.tbPreFighttingSelectedProps()),
+      itemBar_(play_),
+      fall_(play_, itemBar_, [this](const FieldGrid<ElementId>& balls) { rounds_.land(balls); }),
+      bombs_(play_), actions_(play_, bombs_, itemBar_, [this] { tail_.callfunAfterAllElimination(); }),
       propMode_(play_, itemBar_, fall_, actions_), touch_(play_, fall_, propMode_), levelEnd_(play_, fall_),
       rewards_(play_, bombs_, actions_, levelEnd_, [this] { pause_.hidePanel(); }),
-      tail_(play_, {actions_, bombs_, propMode_, levelEnd_, rewards_}, [this] { rounds_.thisRoundResultCheck(); }),
+      tail_(play_, {actions_, bombs_, propMode_, levelEnd_, rewards_},
+            [this] { rounds_.thisRoundResultCheck(); }),
       rounds_(play_, {itemBar_, fall_, actions_, propMode_, levelEnd_, tail_}),
       pause_(play_, itemBar_, fall_, rounds_, levelEnd_) {
     setName("GameScene");
@@ -49,7 +51,8 @@ void GameScene::initGroundObjectShow() {
     play_.field = std::move(initial.field);
     placeMonsters(play_.field, initial.monsterCentres, provider.getBossData());
     play_.view.refresh();
-    executePreview(play_, std::move(initial.underFloor), [this] { play_.layerGameState.showGameTarget([this] { start(); }); });
+    executePreview(play_, std::move(initial.underFloor),
+                   [this] { play_.layerGameState.showGameTarget([this] { start(); }); });
 }
 
 void GameScene::initPetUi() {

@@ -48,21 +48,24 @@ void addCentred(Services& services, Node& holder, const FallGroup& group) {
 
 GroupView::GroupView(Services& services, Node& scene)
     : services_(services), sprLandingNode_(addFieldNode(scene, ZORDER_LANDING_NODE)),
-      sprFallBallNode_(addFieldNode(scene, ZORDER_MOVE_NODE)), sprNextBalls_(scene.addAt(ZORDER_UI_LAYER + 1)),
-      restY_(sprFallBallNode_.position().y), screenMiddle_(scene.size().width / 2) {
+      sprFallBallNode_(addFieldNode(scene, ZORDER_MOVE_NODE)),
+      sprNextBalls_(scene.addAt(ZORDER_UI_LAYER + 1)), restY_(sprFallBallNode_.position().y),
+      screenMiddle_(scene.size().width / 2) {
     sprNextBalls_.setScale(NEXT_SCALE).setY(scene.size().height - NEXT_BELOW_TOP).setVisible(false);
 }
 
 void GroupView::initFallBallSpr(const FallingGroup& group) {
     removeFallBallSpr();
-    const Action blink = act::forever(act::sequence({act::fadeTo(BLINK_SECONDS, SHADOW_OPACITY), act::fadeIn(BLINK_SECONDS)}));
+    const Action blink =
+        act::forever(act::sequence({act::fadeTo(BLINK_SECONDS, SHADOW_OPACITY), act::fadeIn(BLINK_SECONDS)}));
     for (const auto& ball : group.balls()) {
         const Vec2 landing = cellPosition(group.landingCellOf(ball));
         const std::string frame = "frame_" + std::to_string(toNumber(ball.nColor)) + ".png";
-        balls_.push_back({.ball = createStillElement(services_, sprFallBallNode_, ball.nColor, placeOf(group, ball)),
-                          .shadow = createStillElement(services_, sprLandingNode_, ball.nColor, landing),
-                          .frame = creSprite(services_, sprLandingNode_, frame, landing),
-                          .glide = {}});
+        balls_.push_back(
+            {.ball = createStillElement(services_, sprFallBallNode_, ball.nColor, placeOf(group, ball)),
+             .shadow = createStillElement(services_, sprLandingNode_, ball.nColor, landing),
+             .frame = creSprite(services_, sprLandingNode_, frame, landing),
+             .glide = {}});
         balls_.back().ball.setOpacity(0).runAction(act::fadeIn(FADE_IN_SECONDS));
         balls_.back().shadow.setOpacity(SHADOW_OPACITY);
         balls_.back().frame.runAction(blink);
@@ -80,7 +83,8 @@ void GroupView::showSteering(const FallingGroup& group) {
         const FallingGroup::Ball& ball = group.balls()[i];
         BallPictures& pictures = balls_[i];
         pictures.glide.stop();
-        pictures.glide = pictures.ball.runAction(act::moveTo(GLIDE_SECONDS, placeOf(group, ball)).eased(Ease::SineOut));
+        pictures.glide =
+            pictures.ball.runAction(act::moveTo(GLIDE_SECONDS, placeOf(group, ball)).eased(Ease::SineOut));
         pictures.shadow.setPosition(cellPosition(group.landingCellOf(ball)));
         pictures.frame.setPosition(pictures.shadow.position());
     }
@@ -92,7 +96,9 @@ void GroupView::runFastDrop(const FallingGroup& group, Callback landed) {
         balls_[i].ball.stopAllActions();
         balls_[i].ball.setOpacity(255).setPosition(placeOf(group, group.balls()[i]));
     }
-    sprFallBallNode_.runAction(act::sequence({act::moveBy(FAST_DROP_SECONDS, toVec2({0, -group.distanceToLanding()})), act::call(std::move(landed))}));
+    sprFallBallNode_.runAction(
+        act::sequence({act::moveBy(FAST_DROP_SECONDS, toVec2({0, -group.distanceToLanding()})),
+                       act::call(std::move(landed))}));
 }
 
 void GroupView::removeFallBallSpr() {

@@ -36,7 +36,8 @@ const std::map<int, int>& unlockLevels(const PlayContext& play) {
 
 void addUnlockLabel(Services& services, Node& layer, float x, int level) {
     const TextStyle style{.size = 17, .color = {255, 237, 188}, .outline = {colors::BROWN_LINE, 2}};
-    creLabel(services, layer, "第" + std::to_string(level) + "关开启", {x, UNLOCK_LABEL_Y}, style, UNLOCK_LABEL_DEPTH);
+    creLabel(services, layer, "第" + std::to_string(level) + "关开启", {x, UNLOCK_LABEL_Y}, style,
+             UNLOCK_LABEL_DEPTH);
 }
 
 } // namespace
@@ -44,7 +45,8 @@ void addUnlockLabel(Services& services, Node& layer, float x, int level) {
 ItemBar::ItemBar(PlayContext& play)
     : play_(play), stock_(play.services.dao, unlockLevels(play), play.params.level),
       sprButtonLayer_(addFieldNode(play.scene, ZORDER_PROPS)),
-      buttonPause_(creButton(play.services, sprButtonLayer_, "pause.png", {}, {}, {.audioNum = sounds::SILENT})) {
+      buttonPause_(
+          creButton(play.services, sprButtonLayer_, "pause.png", {}, {}, {.audioNum = sounds::SILENT})) {
     buttonPause_.setPosition(PAUSE_CORNER - buttonPause_.face().size().centre());
     for (int slot = 1; slot <= SLOT_COUNT; ++slot)
         addSlot(slot);

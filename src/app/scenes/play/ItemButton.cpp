@@ -29,15 +29,17 @@ constexpr double RETURN_SECONDS = 1;
 enum Depth { BUBBLE = 2, MARKER, ITEM, BURST, BADGE = 50 };
 
 Button& addButton(Services& services, Node& slot, int item, bool isUnlock) {
-    return creButton(services, slot, isUnlock ? getPropIcon(services, item) : "item_lock.png",
-                     isUnlock ? Vec2(0, 0) : LOCK_PLACE, {},
-                     {.z = ITEM, .scale = isUnlock ? PROPS_ICON_SCALE : LOCK_SCALE, .audioNum = sounds::SILENT});
+    return creButton(
+        services, slot, isUnlock ? getPropIcon(services, item) : "item_lock.png",
+        isUnlock ? Vec2(0, 0) : LOCK_PLACE, {},
+        {.z = ITEM, .scale = isUnlock ? PROPS_ICON_SCALE : LOCK_SCALE, .audioNum = sounds::SILENT});
 }
 
 /// Draws the eye to a slot that has run empty.
 Action emptyShake() {
-    return act::sequence({act::delay(0.32), act::scaleTo(0.1, 1.3F), act::rotateBy(0.1, 8), act::rotateBy(0.2, -12),
-                          act::rotateBy(0.3, 6.4F), act::rotateBy(0.4, -2.4F), act::scaleTo(0.1, 1)});
+    return act::sequence({act::delay(0.32), act::scaleTo(0.1, 1.3F), act::rotateBy(0.1, 8),
+                          act::rotateBy(0.2, -12), act::rotateBy(0.3, 6.4F), act::rotateBy(0.4, -2.4F),
+                          act::scaleTo(0.1, 1)});
 }
 
 } // namespace
@@ -47,8 +49,8 @@ ItemButton::ItemButton(Services& services, int item, bool isUnlock, const LeafPo
       marker_(creSprite(services, *this, "selected_item.png", {}, MARKER)),
       btn_(addButton(services, *this, item, isUnlock)),
       eff_(creSprite(services, *this, "using_item.png", BURST_PLACE, BURST)),
-      num_(creSprite(services, *this, "bg_item_num_dis.png", BADGE_PLACE, BADGE)),
-      numTxt_(num_.add()), isUnlock_(isUnlock) {
+      num_(creSprite(services, *this, "bg_item_num_dis.png", BADGE_PLACE, BADGE)), numTxt_(num_.add()),
+      isUnlock_(isUnlock) {
     setCascadeOpacity(true);
     bg_.setCascadeOpacity(true);
     num_.setCascadeOpacity(true);
@@ -64,13 +66,16 @@ ItemButton::ItemButton(Services& services, int item, bool isUnlock, const LeafPo
 void ItemButton::addWiggle() {
     const auto angle = static_cast<float>(services_.dice.myRandomRange(5, 10));
     const int rest = services_.dice.myRandomRange(3, 10);
-    runAction(act::forever(act::sequence({act::delay(rest), act::rotateBy(0.3, angle),
-                                          act::rotateBy(0.4, -1.5F * angle), act::rotateBy(0.5, 0.5F * angle)})));
+    runAction(
+        act::forever(act::sequence({act::delay(rest), act::rotateBy(0.3, angle),
+                                    act::rotateBy(0.4, -1.5F * angle), act::rotateBy(0.5, 0.5F * angle)})));
 }
 
 void ItemButton::showCount(int count, bool hasFreeOnes) {
     count_ = count;
-    num_.setPicture(count <= 0 ? "bg_item_num_dis.png" : hasFreeOnes ? "bg_item_num_tmp.png" : "bg_item_num.png");
+    num_.setPicture(count <= 0    ? "bg_item_num_dis.png"
+                    : hasFreeOnes ? "bg_item_num_tmp.png"
+                                  : "bg_item_num.png");
     numTxt_.removeAllChildren();
     if (count <= 0)
         return;
@@ -84,7 +89,8 @@ void ItemButton::setSelected(bool selected) {
     marker_.stopAllActions();
     marker_.setVisible(selected).setScale(1);
     if (selected)
-        marker_.runAction(act::forever(act::sequence({act::scaleTo(0.5, 1.1F), act::scaleTo(0.5, 1)}).eased(Ease::SineInOut)));
+        marker_.runAction(act::forever(
+            act::sequence({act::scaleTo(0.5, 1.1F), act::scaleTo(0.5, 1)}).eased(Ease::SineInOut)));
 }
 
 void ItemButton::setDimmed(bool dimmed) {
@@ -111,10 +117,11 @@ void ItemButton::playButtonUsingAni(Callback onItemGone) {
     Sprite& icon = creSprite(services_, *this, getPropIcon(services_, item_), btn_.position(), BURST);
     icon.setScale(PROPS_ICON_SCALE);
     icon.runAction(act::scaleTo(0.3, 0));
-    icon.runAction(act::sequence({act::moveBy(0.4, ITEM_LEAP), act::removeSelf(), act::call([gone = std::move(onItemGone)] {
-                                      if (gone)
-                                          gone();
-                                  })}));
+    icon.runAction(act::sequence(
+        {act::moveBy(0.4, ITEM_LEAP), act::removeSelf(), act::call([gone = std::move(onItemGone)] {
+             if (gone)
+                 gone();
+         })}));
     after(RETURN_SECONDS, [this] { showButton(); });
 }
 

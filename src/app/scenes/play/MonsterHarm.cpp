@@ -28,15 +28,18 @@ constexpr float FRAGMENT_SIDE = 10;
 constexpr float FRAGMENT_SCALE = 4;
 
 /// By kind of monster.
-constexpr std::array DEATH_PICTURES{"ShilaimuBoss_big.png", "MoguBoss_big.png", "XiaocaoBoss_big.png", "WoniuBoss_big.png"};
+constexpr std::array DEATH_PICTURES{"ShilaimuBoss_big.png", "MoguBoss_big.png", "XiaocaoBoss_big.png",
+                                    "WoniuBoss_big.png"};
 
 Action deathShake() {
-    return act::sequence({act::moveBy(0.05, {20, 0}), act::moveBy(0.1, {-40, 0}), act::moveBy(0.1, {40, 0}), act::moveBy(0.05, {-20, 0})});
+    return act::sequence({act::moveBy(0.05, {20, 0}), act::moveBy(0.1, {-40, 0}), act::moveBy(0.1, {40, 0}),
+                          act::moveBy(0.05, {-20, 0})});
 }
 
 } // namespace
 
-MonsterHarm::MonsterHarm(PlayContext& play, DeathHandler onDeath) : play_(play), onDeath_(std::move(onDeath)) {}
+MonsterHarm::MonsterHarm(PlayContext& play, DeathHandler onDeath)
+    : play_(play), onDeath_(std::move(onDeath)) {}
 
 void MonsterHarm::harmMonsters(const std::map<int, int>& harms) {
     for (const auto& [key, amount] : harms)
@@ -67,15 +70,19 @@ void MonsterHarm::harmMonster(int key, int amount) {
     showHarmText(key, amount);
     RunningHarm& harm = running_[key];
     harm.amount = amount;
-    harm.end = play_.scene.after(SHRINK_SECONDS + SWELL_SECONDS, [this, key] { callfunAfterMonsterHarm(key); });
+    harm.end =
+        play_.scene.after(SHRINK_SECONDS + SWELL_SECONDS, [this, key] { callfunAfterMonsterHarm(key); });
     if (Node* bossBg = play_.view.monsterPicture(key)->childByName(SpecialEffect::BOSS_BG))
-        harm.pulse = bossBg->runAction(act::sequence({act::scaleTo(SHRINK_SECONDS, SHRUNK_SCALE), act::scaleTo(SWELL_SECONDS, 1)}));
+        harm.pulse = bossBg->runAction(
+            act::sequence({act::scaleTo(SHRINK_SECONDS, SHRUNK_SCALE), act::scaleTo(SWELL_SECONDS, 1)}));
 }
 
 void MonsterHarm::showHarmText(int key, int amount) {
     const TextStyle style{.size = 38, .color = {200, 30, 30}, .outline = {Color::hex(0x101010), 3}};
-    creLabel(play_.services, *play_.view.monsterPicture(key), "-" + std::to_string(amount), TEXT_START, style, depths::MESSAGE)
-        .runAction(act::sequence({act::parallel({act::moveBy(TEXT_SECONDS, TEXT_DRIFT), act::fadeTo(TEXT_SECONDS, TEXT_END_OPACITY)}),
+    creLabel(play_.services, *play_.view.monsterPicture(key), "-" + std::to_string(amount), TEXT_START, style,
+             depths::MESSAGE)
+        .runAction(act::sequence({act::parallel({act::moveBy(TEXT_SECONDS, TEXT_DRIFT),
+                                                 act::fadeTo(TEXT_SECONDS, TEXT_END_OPACITY)}),
                                   act::removeSelf()}));
 }
 
@@ -101,9 +108,11 @@ void MonsterHarm::runMonsterDeadAni(const MonsterRecord& monster) {
     const Vec2 centre = cellPosition(monster.tbPos);
     Node& layer = play_.layers.sprMonsterNode;
     const auto shatter = [&resources = play_.services.resources, &layer, picture, centre] {
-        layer.add<ShatterSprite>(resources, "battle/" + picture, FRAGMENT_SIDE, FRAGMENT_SCALE).setPosition(centre);
+        layer.add<ShatterSprite>(resources, "battle/" + picture, FRAGMENT_SIDE, FRAGMENT_SCALE)
+            .setPosition(centre);
     };
-    creSprite(play_.services, layer, picture, centre).runAction(act::sequence({deathShake(), act::call(shatter), act::removeSelf()}));
+    creSprite(play_.services, layer, picture, centre)
+        .runAction(act::sequence({deathShake(), act::call(shatter), act::removeSelf()}));
 }
 
 } // namespace quillomo

@@ -17,7 +17,8 @@
 
 namespace quillomo {
 
-PauseControl::PauseControl(PlayContext& play, ItemBar& itemBar, FallControl& fall, RoundFlow& rounds, LevelEnd& levelEnd)
+PauseControl::PauseControl(PlayContext& play, ItemBar& itemBar, FallControl& fall, RoundFlow& rounds,
+                           LevelEnd& levelEnd)
     : play_(play), itemBar_(itemBar), fall_(fall), rounds_(rounds), levelEnd_(levelEnd),
       sprPauseLayer_(play.scene.addAt<PauseGameLayer>(
           ZORDER_PAUSE_LAYER, play.services, play.isExtreme(),
@@ -34,7 +35,8 @@ PauseControl::PauseControl(PlayContext& play, ItemBar& itemBar, FallControl& fal
 }
 
 void PauseControl::onClickPause() {
-    if (!bClickPauseEnable_ || play_.guide.isGuideOpen() || play_.state.win != WinStage::None || levelEnd_.isLost())
+    if (!bClickPauseEnable_ || play_.guide.isGuideOpen() || play_.state.win != WinStage::None ||
+        levelEnd_.isLost())
         return;
     play_.state.bPause = true;
     itemBar_.buttonPause().setEnabled(false);
@@ -61,7 +63,8 @@ void PauseControl::onClickResume() {
 
 void PauseControl::replay() {
     play_.guide.replayChosen(sprPauseLayer_);
-    play_.services.navigation.showReplay(play_.scene, play_.params.level, play_.layerGameState.provider().colors(),
+    play_.services.navigation.showReplay(play_.scene, play_.params.level,
+                                         play_.layerGameState.provider().colors(),
                                          whileAlive(play_.scene, [this] { levelEnd_.endGame(); }));
 }
 

@@ -13,7 +13,8 @@ struct PlayContext;
 /// A pause holds the group, the clock and the buttons; passes and flights go on.
 class PauseControl {
 public:
-    PauseControl(PlayContext& play, ItemBar& itemBar, FallControl& fall, RoundFlow& rounds, LevelEnd& levelEnd);
+    PauseControl(PlayContext& play, ItemBar& itemBar, FallControl& fall, RoundFlow& rounds,
+                 LevelEnd& levelEnd);
 
     /// Before play has started nothing pauses it.
     void enable() { bClickPauseEnable_ = true; }

@@ -29,10 +29,11 @@ void initBG(PlayContext& play) {
     const PlatformName platform = play.services.settings.platform;
     const bool isSmall = platform == PlatformName::Android || platform == PlatformName::Mac;
     const Size screen = play.scene.size();
-    effects.createSkeletonEffect({.target = play.scene,
-                                  .id = play.isExtreme() ? effectId::EXTREME_BACKGROUND : season,
-                                  .position = screen.centre(),
-                                  .z = ZORDER_BG})
+    effects
+        .createSkeletonEffect({.target = play.scene,
+                               .id = play.isExtreme() ? effectId::EXTREME_BACKGROUND : season,
+                               .position = screen.centre(),
+                               .z = ZORDER_BG})
         .setScale(std::max(1.0F, getScale(isSmall ? SMALL_BACKGROUND_SIZE : BACKGROUND_SIZE, screen)));
 }
 
@@ -52,7 +53,9 @@ void initFloor(PlayContext& play) {
 void initSprBlackSide(PlayContext& play) {
     for (const float side : {-1.0F, 1.0F}) {
         const Vec2 foot{play.scene.size().width / 2 + side * PLAY_COLUMN_HALF_WIDTH, 0};
-        creSprite(play.services, play.scene, "blackSide.png", foot, ZORDER_BLACKSIDE).setAnchor(anchors::BOTTOM_LEFT).setScale(side, 1);
+        creSprite(play.services, play.scene, "blackSide.png", foot, ZORDER_BLACKSIDE)
+            .setAnchor(anchors::BOTTOM_LEFT)
+            .setScale(side, 1);
     }
 }
 
@@ -85,9 +88,10 @@ void executePreview(PlayContext& play, std::vector<FieldRow> underFloor, Callbac
     const float restY = sprPreviewNode.position().y;
     const float liftedY = restY + rows * Y_DIS;
     setY(liftedY);
-    sprPreviewNode.runAction(act::sequence({act::delay(PREVIEW_HOLD_SECONDS),
-                                            act::tween((rows - 1) / PREVIEW_ROWS_PER_SECOND, liftedY, restY, setY).eased(Ease::SineOut),
-                                            act::removeSelf(), act::call(std::move(done))}));
+    sprPreviewNode.runAction(act::sequence(
+        {act::delay(PREVIEW_HOLD_SECONDS),
+         act::tween((rows - 1) / PREVIEW_ROWS_PER_SECOND, liftedY, restY, setY).eased(Ease::SineOut),
+         act::removeSelf(), act::call(std::move(done))}));
 }
 
 } // namespace quillomo

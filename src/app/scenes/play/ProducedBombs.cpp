@@ -4,8 +4,8 @@
 #include "app/modules/SoundManage.h"
 #include "app/scenes/play/ElementPictures.h"
 #include "app/scenes/play/PlayContext.h"
-#include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/Aim.h"
+#include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/myTool.h"
 #include "platform/scene/Action.h"
 
@@ -34,9 +34,10 @@ ProducedBombs::ProducedBombs(PlayContext& play)
     play.orders.define(Order::RemoveChildProduceBombNode,
                        {.funActivateCondition = [this] { return isStill(); },
                         .funExecuteResult = [this] { removeConvertedPictures(); }});
-    play.orders.define(Order::Want2EndProduceBomb,
-                       {.funActivateCondition = [this] { return !isHaveProducedBomb() && nBombtTransform_.isZero(); },
-                        .funExecuteResult = [this] { callfunAfterProduceBomb(); }});
+    play.orders.define(
+        Order::Want2EndProduceBomb,
+        {.funActivateCondition = [this] { return !isHaveProducedBomb() && nBombtTransform_.isZero(); },
+         .funExecuteResult = [this] { callfunAfterProduceBomb(); }});
 }
 
 void ProducedBombs::launch(Cell source, Cell target, BombType type) {
@@ -54,9 +55,11 @@ void ProducedBombs::launch(Cell source, Cell target, BombType type) {
             runProduceBombAni(target, type);
         }
     };
-    Sprite& spark = creSprite(play_.services, sprFly2ProduceBombNode_, "Fly2produceBomb.png", cellPosition(source));
+    Sprite& spark =
+        creSprite(play_.services, sprFly2ProduceBombNode_, "Fly2produceBomb.png", cellPosition(source));
     spark.setRotation(PointSwapRotate(cellPosition(target), cellPosition(source)));
-    spark.runAction(act::sequence({act::moveTo(flightSeconds(source, target), cellPosition(target)), act::removeSelf(), act::call(arrive)}));
+    spark.runAction(act::sequence({act::moveTo(flightSeconds(source, target), cellPosition(target)),
+                                   act::removeSelf(), act::call(arrive)}));
 }
 
 void ProducedBombs::playbackBegan(const CellSet& cells) {

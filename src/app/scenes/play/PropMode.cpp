@@ -53,7 +53,8 @@ void PropMode::offerPurchase(int slot) {
         return;
     }
     fall_.gamePause();
-    play_.services.navigation.buyProp(itemOfSlot(slot), whileAlive(play_.scene, [this, slot] { onBought(slot); }),
+    play_.services.navigation.buyProp(itemOfSlot(slot),
+                                      whileAlive(play_.scene, [this, slot] { onBought(slot); }),
                                       whileAlive(play_.scene, [this] { fall_.gameResume(); }));
 }
 

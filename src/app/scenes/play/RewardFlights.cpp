@@ -37,16 +37,18 @@ void launchMeteor(PlayContext& play, Cell target, Callback onArrival) {
     Sprite& meteor = creSprite(services, play.scene, "winEffect.png", start, METEOR_DEPTH);
     meteor.setAnchor(anchors::BOTTOM).setScale(1, 0.1F).setRotation(PointSwapRotate(end, start));
     services.sound.play(METEOR_SOUND);
-    const NodeRef<ParticleSystem> trail = services.effects.quickParticle(meteor, "WinRewardTime.plist", {meteor.size().width / 2, 5});
+    const NodeRef<ParticleSystem> trail =
+        services.effects.quickParticle(meteor, "WinRewardTime.plist", {meteor.size().width / 2, 5});
 
     const auto endTrail = [trail] {
         if (trail)
             trail->stopEmitting();
     };
     meteor.runAction(act::scaleTo(0.5, 1));
-    meteor.runAction(act::sequence({act::moveTo(METEOR_FLY_TIME, end), act::call(endTrail), act::fadeOut(0.2), act::removeSelf(),
-                                    act::call([&play, target] { playElimiScore(play, target, REWARD_POINTS); }),
-                                    act::call(std::move(onArrival))}));
+    meteor.runAction(act::sequence(
+        {act::moveTo(METEOR_FLY_TIME, end), act::call(endTrail), act::fadeOut(0.2), act::removeSelf(),
+         act::call([&play, target] { playElimiScore(play, target, REWARD_POINTS); }),
+         act::call(std::move(onArrival))}));
 }
 
 void dropAerolite(PlayContext& play, Node& layer, int star, float y, Cell target) {
@@ -59,8 +61,10 @@ void dropAerolite(PlayContext& play, Node& layer, int star, float y, Cell target
     };
     createStillElement(play.services, layer, ElementId::WinBomb, {cellPosition(target).x, y})
         .setScale(0)
-        .runAction(act::sequence({act::delay(AEROLITE_STAGGER * star), act::scaleTo(0.15, 1.2F), act::scaleTo(0.05, 1), act::scaleTo(0.05, 1.2F),
-                                  act::moveTo(AEROLITE_FALL_DELAY, cellPosition(target)).eased(Ease::BackIn), act::call(hit), act::removeSelf()}));
+        .runAction(act::sequence({act::delay(AEROLITE_STAGGER * star), act::scaleTo(0.15, 1.2F),
+                                  act::scaleTo(0.05, 1), act::scaleTo(0.05, 1.2F),
+                                  act::moveTo(AEROLITE_FALL_DELAY, cellPosition(target)).eased(Ease::BackIn),
+                                  act::call(hit), act::removeSelf()}));
 }
 
 } // namespace quillomo

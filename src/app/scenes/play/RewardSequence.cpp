@@ -24,24 +24,32 @@ constexpr double AEROLITE_POLL_SECONDS = 0.5;
 
 } // namespace
 
-RewardSequence::RewardSequence(PlayContext& play, ProducedBombs& bombs, FieldActions& actions, LevelEnd& levelEnd, Callback onRewardTime)
-    : play_(play), bombs_(bombs), actions_(actions), levelEnd_(levelEnd), onRewardTime_(std::move(onRewardTime)),
+RewardSequence::RewardSequence(PlayContext& play, ProducedBombs& bombs, FieldActions& actions,
+                               LevelEnd& levelEnd, Callback onRewardTime)
+    : play_(play), bombs_(bombs), actions_(actions), levelEnd_(levelEnd),
+      onRewardTime_(std::move(onRewardTime)),
       sprAeroliteNode_(addFieldNode(play.scene, ZORDER_AEROLITE_NODE)) {
     defineOrders();
 }
 
 void RewardSequence::defineOrders() {
-    const auto define = [this](Order order, WinStage stage, const std::function<bool()>& isReady, Callback step) {
+    const auto define = [this](Order order, WinStage stage, const std::function<bool()>& isReady,
+                               Callback step) {
         const WinStage& win = play_.state.win;
-        play_.orders.define(order, {.funActivateCondition = [&win, stage, isReady] { return win == stage && isReady(); },
-                                    .funCancelCondition = [&win, stage] { return win != stage; },
-                                    .funExecuteResult = std::move(step)});
+        play_.orders.define(
+            order, {.funActivateCondition = [&win, stage, isReady] { return win == stage && isReady(); },
+                    .funCancelCondition = [&win, stage] { return win != stage; },
+                    .funExecuteResult = std::move(step)});
     };
-    define(Order::ShowGamePass, WinStage::Noticed,
-           [this] { return nWaitingShowGamePass_ == BannerWait::Released && !bombs_.isHaveProducedBomb(); },
-           [this] { showGamePass(); });
-    define(Order::WinBombExplosion, WinStage::Meteors, [this] { return bombs_.isStill(); }, [this] { winBombExplosionBehavior(); });
-    define(Order::StarMove, WinStage::StarsFly, [] { return true; }, [this] { winStarMoveBehavior(); });
+    define(
+        Order::ShowGamePass, WinStage::Noticed,
+        [this] { return nWaitingShowGamePass_ == BannerWait::Released && !bombs_.isHaveProducedBomb(); },
+        [this] { showGamePass(); });
+    define(
+        Order::WinBombExplosion, WinStage::Meteors, [this] { return bombs_.isStill(); },
+        [this] { winBombExplosionBehavior(); });
+    define(
+        Order::StarMove, WinStage::StarsFly, [] { return true; }, [this] { winStarMoveBehavior(); });
 }
 
 void RewardSequence::orderBanner() {
@@ -71,12 +79,15 @@ void RewardSequence::executeWinProduceBomb() {
 }
 
 void RewardSequence::playMeteorAni(const std::vector<MeteorTarget>& targets) {
-    const double interval = targets.size() <= FEW_METEORS ? METEOR_INTERVAL : METEOR_SHOWER_SECONDS / static_cast<double>(targets.size());
+    const double interval = targets.size() <= FEW_METEORS
+                                ? METEOR_INTERVAL
+                                : METEOR_SHOWER_SECONDS / static_cast<double>(targets.size());
     int nMeteorCount = 0;
     for (const MeteorTarget target : targets) {
         bombs_.reserve(target.cell, target.nBomb);
         play_.scene.after(++nMeteorCount * interval, [this, target] {
-            launchMeteor(play_, target.cell, [this, target] { bombs_.runProduceBombAni(target.cell, target.nBomb); });
+            launchMeteor(play_, target.cell,
+                         [this, target] { bombs_.runProduceBombAni(target.cell, target.nBomb); });
             play_.layerGameState.passReward();
         });
     }
@@ -118,7 +129,8 @@ void RewardSequence::winAeroliteBehavior() {
         return;
     }
     for (std::size_t star = 0; star < tbAeroliteLandingPos_.size(); ++star)
-        dropAerolite(play_, sprAeroliteNode_, static_cast<int>(star), tbAeroliteLandingPos_[star].y, AEROLITE_FALL_COORDINATE_CONF.at(star));
+        dropAerolite(play_, sprAeroliteNode_, static_cast<int>(star), tbAeroliteLandingPos_[star].y,
+                     AEROLITE_FALL_COORDINATE_CONF.at(star));
     bCanNextAeroliteFall_ = true;
     aerolitePoller_ = play_.scene.every(AEROLITE_POLL_SECONDS, [this] { blastNextAerolite(); });
 }
@@ -137,7 +149,8 @@ void RewardSequence::blastNextAerolite() {
 void RewardSequence::callfunAfterWinAeroliteAni() {
     play_.state.win = WinStage::Result;
     play_.layerGameState.gameWin();
-    // WIRE(tasks): for each of BALL_COLORS, upDateTask with desCancelBubble = {color, play_.state.tbTaskFinishBall[color]}
+    // WIRE(tasks): for each of BALL_COLORS, upDateTask with desCancelBubble = {color,
+    // play_.state.tbTaskFinishBall[color]}
 }
 
 } // namespace quillomo

@@ -18,7 +18,8 @@ struct PlayContext;
 class RewardSequence {
 public:
     /// `onRewardTime` is called when the banner stands.
-    RewardSequence(PlayContext& play, ProducedBombs& bombs, FieldActions& actions, LevelEnd& levelEnd, Callback onRewardTime);
+    RewardSequence(PlayContext& play, ProducedBombs& bombs, FieldActions& actions, LevelEnd& levelEnd,
+                   Callback onRewardTime);
 
     void setWinRemainStep(int steps) { nWinRemainStep_ = steps; }
 

@@ -89,7 +89,8 @@ void RoundFlow::revive() {
 }
 
 void RoundFlow::carryOutRevive() {
-    if (play_.state.bPause || play_.state.roundTailRuns || !std::exchange(isReviveDue_, false) || parts_.levelEnd.isLost())
+    if (play_.state.bPause || play_.state.roundTailRuns || !std::exchange(isReviveDue_, false) ||
+        parts_.levelEnd.isLost())
         return;
     play_.state.bEndGame = false;
     funOpenReviveUI_ = nullptr;

@@ -15,7 +15,9 @@ namespace quillomo {
 
 RoundTail::RoundTail(PlayContext& play, const Parts& parts, Callback onRoundOver)
     : play_(play), parts_(parts), onRoundOver_(std::move(onRoundOver)) {
-    const auto mayRise = [this] { return !isRising_ && !parts_.bombs.isHaveProducedBomb() && parts_.bombs.isStill(); };
+    const auto mayRise = [this] {
+        return !isRising_ && !parts_.bombs.isHaveProducedBomb() && parts_.bombs.isStill();
+    };
     play.orders.define(Order::Want2Raise, {.funActivateCondition = mayRise,
                                            .funCancelCondition = [this] { return isRising_; },
                                            .funExecuteResult = [this] { executeRaise(); }});
