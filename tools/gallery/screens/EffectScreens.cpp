@@ -12,20 +12,19 @@
 #include <algorithm>
 #include <array>
 
-
 namespace quillomo {
 namespace {
 
 constexpr int FRAMES = 7;
 /// A page of film strips shows the rows from its id up to that of the next page.
-constexpr std::array PAGE_IDS{0,    1018, 1026, 1032, 1039, 1041, 2000, 2003, 2008, 2014,
-                              2019, 3000, 3011, 4000, 4007, 5000, 9999};
+constexpr std::array PAGE_IDS{0,    1018, 1026, 1032, 1039, 1041, 2000, 2003, 2008,
+                              2014, 2019, 3000, 3011, 4000, 4007, 5000, 9999};
 
 void showStrips(AppHarness& app, const std::vector<std::string>& names) {
     const Size screen = app.scene().size();
     const auto addStrip = [&](float scale) -> FilmStrip& {
-        auto& strip = app.scene().add<FilmStrip>(app.services().resources,
-                                                 app.services().effects.loader().library(), screen.width, FRAMES);
+        auto& strip = app.scene().add<FilmStrip>(
+            app.services().resources, app.services().effects.loader().library(), screen.width, FRAMES);
         strip.setScale(scale).setY(screen.height);
         for (const std::string& name : names)
             strip.addRows(name);

@@ -1,0 +1,160 @@
+#include "platform/animation/AnimationData.h"
+#include "platform/animation/AnimationLibrary.h"
+#include "platform/animation/AnimationNode.h"
+#include "platform/scene/NodeRef.h"
+#include "support/BareStage.h"
+
+#include <gmock/gmock.h>
+
+namespace quillomo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string ATLAS = R"(<atlas><piece name="dot" region="0 0 4 4" box="-2 -2 4 4"/></atlas>)";
+
+/// A dot on an arm that points down.
+const std::string SKELETON = R"(<skeleton><animation name="toy">
+  <bone parent="0" pose="0 0 0 0 1 1 1"/>
+  <bone parent="0" pose="10 0 90 0 1 1 1"/>
+  <bone parent="1" pose="5 0 0 0 1 1 1"/>
+  <slot name="dot" bone="2" piece="dot" pivot="0 0" tint="ffffff"/>
+  <motion name="reach" seconds="0.5"><track bone="1" channel="x" delay="0" keys="0 0 lin 0.5 30 lin"/></motion>
+  <motion name="wake" seconds="0.1" next="2"/>
+  <motion name="sway" seconds="1" loop="true"><track bone="0" channel="x" delay="0.25" wave="0 8 1 0"/></motion>
+</animation></skeleton>)";
+
+class AnimationTest : public BareStage {
+protected:
+    std::shared_ptr<const AnimationData> load(const std::string& name, const std::string& skeleton,
+                                              const std::string& atlas = ATLAS) {
+        folder.write(name + "/skeleton.xml", skeleton);
+        folder.write(name + "/texture.xml", atlas);
+        picture(name + "/texture.png", Image(4, 4, WHITE));
+        AnimationLibrary library(resources);
+        library.load(AnimationFiles::in(name));
+        return library.find("toy");
+    }
+
+    AnimationNode& playToy(std::string_view motion) {
+        auto& node = scene->add<AnimationNode>(resources, load("toy", SKELETON));
+        node.onMotionEnd([this](AnimationNode&, const std::string& ended) { seen.push_back(ended); });
+        node.play(motion);
+        return node;
+    }
+
+    static void expectDotAt(const AnimationNode& node, float x, float y) {
+        EXPECT_NEAR(node.poseBounds().centre().x, x, 0.01);
+        EXPECT_NEAR(node.poseBounds().centre().y, y, 0.01);
+    }
+};
+
+TEST_F(AnimationTest, EndsOnceOnItsLastStepAndHoldsThatFrame) {
+    AnimationNode& toy = playToy("reach");
+    step(15);
+    expectDotAt(toy, 10, -20);
+    step(14);
+    EXPECT_THAT(seen, IsEmpty());
+    step();
+    EXPECT_THAT(seen, ElementsAre("reach"));
+
+    step(100);
+    expectDotAt(toy, 10, -35);
+    EXPECT_THAT(seen, ElementsAre("reach"));
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST_F(AnimationTest, FollowsItsTimeScaleAndStandsStillWhenStoppedOrCovered) {
+    AnimationNode& toy = playToy("reach").setTimeScale(0.5);
+    step(9);
+    director.pushScene(std::make_shared<Scene>(director));
+    step(100);
+    director.popScene();
+    step();
+    expectDotAt(toy, 10, -10);
+
+    toy.stop();
+    step(100);
+    expectDotAt(toy, 10, -10);
+    EXPECT_THAT(seen, IsEmpty());
+}
+
+TEST_F(AnimationTest, GoesOnIntoALoopThatWrapsRoundAndNeverReports) {
+    AnimationNode& toy = playToy("wake");
+    step(6);
+    EXPECT_EQ(toy.motion(), "sway");
+    expectDotAt(toy, 2, -5);
+    step(3 * 60 + 30);
+    expectDotAt(toy, 18, -5);
+    EXPECT_THAT(seen, ElementsAre("wake"));
+}
+
+TEST_F(AnimationTest, ItsEndHandlerMayPlayOnAndMayRemoveTheNode) {
+    const NodeRef<AnimationNode> toy = playToy("wake");
+    toy->onMotionEnd([this](AnimationNode& node, const std::string& ended) {
+        if (ended == "wake") {
+            node.play("reach");
+        } else {
+            node.removeFromParent();
+            node.onMotionEnd({});
+        }
+        seen.push_back(ended);
+    });
+    step(36);
+    EXPECT_THAT(seen, ElementsAre("wake", "reach"));
+    EXPECT_FALSE(toy);
+}
+
+TEST_F(AnimationTest, AnUnknownMotionIsLoggedAndTheOldOneGoesOn) {
+    AnimationNode& toy = playToy("reach");
+    toy.play("dance");
+    toy.play(3);
+    step(30);
+    EXPECT_EQ(log.errors().size(), 2);
+    EXPECT_THAT(seen, ElementsAre("reach"));
+}
+
+TEST_F(AnimationTest, ADamagedFileIsLoggedByNameAndGivesNoAnimation) {
+    const std::vector<std::pair<std::string, std::string>> damages{
+        {"</skeleton>", ""},
+        {R"(parent="1")", R"(parent="2")"},
+        {R"(bone="2")", R"(bone="3")"},
+        {R"(track bone="1")", R"(track bone="-1")"},
+        {R"(piece="dot")", R"(piece="dash")"},
+        {R"(next="2")", R"(next="3")"},
+        {R"(seconds="1")", R"(seconds="0")"},
+        {"0.5 30 lin", "0.5 nan lin"},
+        {"0.5 30 lin", "0.5 30"},
+        {"0 0 lin", "0.7 0 lin"},
+        {"0 8 1 0", "0 8 0 0"},
+    };
+    int number = 0;
+    for (const auto& [sound, damaged] : damages) {
+        SCOPED_TRACE(damaged);
+        const std::string name = "damaged" + std::to_string(++number);
+        log.clear();
+        EXPECT_FALSE(load(name, std::string(SKELETON).replace(SKELETON.find(sound), sound.size(), damaged)));
+        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(name + "/skeleton.xml")));
+    }
+    log.clear();
+    EXPECT_FALSE(load("atlas", SKELETON, "\x89PNG"));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("atlas/texture.xml")));
+}
+
+TEST(TrackTest, EveryEaseRunsFromOneKeyToTheNextWithoutAJump) {
+    for (int ease = 0; ease < static_cast<int>(KeyEase::Step); ++ease) {
+        const Track track{.keys = {{1, 10}, {2, 20, static_cast<KeyEase>(ease)}}};
+        for (int i = 900; i < 2100; ++i) {
+            const float time = static_cast<float>(i) / 1000;
+            ASSERT_NEAR(track.valueAt(time), track.valueAt(time + 0.001F), 0.2) << ease << " at " << time;
+        }
+    }
+    const Track jump{.keys = {{1, 10}, {2, 20, KeyEase::Step}}};
+    EXPECT_EQ(jump.valueAt(1.99F), 10);
+    EXPECT_EQ(jump.valueAt(2), 20);
+}
+
+} // namespace
+} // namespace quillomo
