@@ -106,6 +106,24 @@ TEST_F(SpecialEffectTest, EachIdGetsItsSetup) {
     EXPECT_EQ(glow.opacity(), 160);
 }
 
+// The bake undoes the line `shown`, so it must agree with the setup of the id.
+TEST_F(SpecialEffectTest, AnEffectIsShownAtTheSizeAndPaceOfItsScript) {
+    for (const int id :
+         {1003, 1004, 1006, 1021, 1022, 1024, 1034, 1035, 1036, 1039, 1043, 2014, 2019, 2027}) {
+        AnimationNode& node = create(id);
+        EXPECT_NEAR(node.scale().x * node.data()->bones.at(0).scale.x, 1, 0.001) << id;
+        node.removeFromParent();
+    }
+
+    const AnimationNode& hand = create(2006);
+    EXPECT_LT(hand.poseBounds().centre().y, 0) << "the finger points up at the node";
+    create(2014);
+    step(155);
+    EXPECT_THAT(seen, IsEmpty());
+    step();
+    EXPECT_THAT(seen, ElementsAre("open"));
+}
+
 TEST_F(SpecialEffectTest, AnEffectThatCannotBeBuiltIsLoggedAndHoldsNothingUp) {
     rows[1019] = {"noSuchHammer", 77};
     create(1019, true);
