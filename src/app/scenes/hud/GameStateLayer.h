@@ -13,6 +13,7 @@
 
 namespace quillomo {
 
+class BonusEffects;
 class HeadsUpDisplay;
 class RewardTime;
 struct Services;
@@ -91,12 +92,12 @@ public:
     void gameWin();
 
 private:
+    void startPlay(const Callback& start);
     void tell(RoundNotice notice);
     void runClock();
     void showTipIfDue();
     void countKills(const PassScore& pass);
     void Resurrection();
-    void showResult(const LevelResult& result);
 
     void checkHighScore();
     void openRollBG();
@@ -109,8 +110,10 @@ private:
     ExtremeStages stages_;
     SuperBombGauge gauge_;
     HeadsUpDisplay& display_;
+    BonusEffects& bonuses_;
     Node* scene_ = nullptr;
     LevelListener* listener_ = nullptr;
+    NodeRef<> targetWindow_;
     NodeRef<RewardTime> rewardTime_;
     NodeRef<> rollBg_;
     /// The banner for a new best score may still show.

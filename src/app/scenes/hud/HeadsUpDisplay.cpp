@@ -1,0 +1,122 @@
+#include "app/scenes/hud/HeadsUpDisplay.h"
+
+#include "app/rules/level/LevelRules.h"
+#include "app/rules/level/RollUp.h"
+#include "app/scenes/hud/HudLayout.h"
+#include "app/scenes/hud/StageBar.h"
+#include "app/scenes/hud/StarBar.h"
+#include "app/scenes/hud/TargetCounters.h"
+#include "app/ui/myTool.h"
+
+#include <utility>
+
+namespace quillomo {
+namespace {
+
+constexpr float CAPTION_SIZE = 24;
+constexpr float LIMIT_CAPTION_SIZE = 16;
+
+// Each from its caption.
+constexpr Vec2 TARGET_DIGITS{120, -13};
+constexpr Vec2 SCORE_NUMBER{116, 0};
+constexpr Vec2 LIMIT_NUMBER{30, 30};
+
+constexpr Vec2 LEVEL_PREFIX{235, -90};
+constexpr Vec2 LEVEL_SUFFIX{303, -90};
+constexpr Vec2 LEVEL_DIGITS{247, -100};
+
+/// The shares of their gaps that the numbers close in a frame.
+constexpr double SCORE_ROLL = 0.1;
+constexpr double TIME_ROLL = 0.1;
+constexpr double STEP_ROLL = 0.01;
+
+const char* targetCaption(TargetKind kind) {
+    if (kind == TargetKind::Extreme)
+        return "阶段分数:";
+    return kind == TargetKind::Score ? "目标分数:" : "目标:";
+}
+
+} // namespace
+
+HeadsUpDisplay::HeadsUpDisplay(Services& services, const LevelRules& rules, int bestScore)
+    : services_(services), rules_(rules) {
+    creSprite(services, *this, "ye.png", fromTop(services, {0, 0})).setAnchor(anchors::TOP).setScale(1.005F, 1);
+    addCaption("下个:", band::NEXT_CAPTION, CAPTION_SIZE);
+    addTarget();
+    addScore();
+    if (rules.isExtreme()) {
+        stageBar_ = add<StageBar>(services, bestScore);
+    } else {
+        addLimitBox();
+        addLevelNumber();
+        stars_ = add<StarBar>(services, rules.row().pass_score);
+    }
+}
+
+void HeadsUpDisplay::addCaption(std::string text, Vec2 offset, float size) {
+    creLabel(services_, *this, std::move(text), fromTop(services_, offset), {.size = size}).setAnchor(anchors::LEFT);
+}
+
+void HeadsUpDisplay::addTarget() {
+    const SectionRow& row = rules_.row();
+    addCaption(targetCaption(row.target_type), band::TARGET_CAPTION, CAPTION_SIZE);
+    counters_ = add<TargetCounters>(services_, row.targets);
+    if (row.target_type == TargetKind::Objects)
+        return;
+    targetScore_ = add().setPosition(fromTop(services_, band::TARGET_CAPTION + TARGET_DIGITS)).setVisible(false);
+    setTargetScore(row.targetScore);
+}
+
+void HeadsUpDisplay::setTargetScore(int score) {
+    getNum(services_, *targetScore_, score, {.img = "score_", .max = 5, .spacing = -1, .leftAligned = true});
+}
+
+void HeadsUpDisplay::addScore() {
+    addCaption("当前分数:", band::SCORE_CAPTION, CAPTION_SIZE);
+    scoreLabel_ = creBitmapLabel(services_, *this, "0", "passAndtarget.fnt",
+                                 fromTop(services_, band::SCORE_CAPTION + SCORE_NUMBER));
+    scoreLabel_->setAnchor(anchors::LEFT);
+}
+
+void HeadsUpDisplay::addLimitBox() {
+    creSprite(services_, *this, "limitBg.png", fromTop(services_, band::LIMIT_BOX)).setAnchor(anchors::LEFT);
+    const bool countsSteps = rules_.limit().kind() == LimitKind::Steps;
+    addCaption(countsSteps ? "剩余步数" : "剩余时间", band::LIMIT_CAPTION, LIMIT_CAPTION_SIZE);
+    limitLabel_ =
+        creBitmapLabel(services_, *this, "0", "white.fnt", fromTop(services_, band::LIMIT_CAPTION + LIMIT_NUMBER));
+    limitLabel_->setScale(1.3F);
+}
+
+void HeadsUpDisplay::addLevelNumber() {
+    creSprite(services_, *this, "spr_di.png", fromTop(services_, LEVEL_PREFIX)).setScale(0.9F);
+    creSprite(services_, *this, "spr_guan.png", fromTop(services_, LEVEL_SUFFIX)).setScale(0.9F);
+    Node& digits = add().setPosition(fromTop(services_, LEVEL_DIGITS)).setScale(0.77F);
+    getNum(services_, digits, rules_.level(), {.img = "score_", .max = 3, .spacing = -2});
+}
+
+void HeadsUpDisplay::OpenUpdateScore() {
+    if (!scoreRoll_.isActive())
+        scoreRoll_ = everyStep([this] { updateScore(); });
+}
+
+void HeadsUpDisplay::updateScore() {
+    const int score = rules_.score().now_score();
+    if (shownScore_ == score) {
+        scoreRoll_.stop();
+        return;
+    }
+    shownScore_ = rollToward(shownScore_, score, SCORE_ROLL);
+    scoreLabel_->setText(std::to_string(shownScore_));
+    if (stars_)
+        stars_->showScore(shownScore_, score);
+}
+
+void HeadsUpDisplay::updateLimit() {
+    const LimitCounter& limit = rules_.limit();
+    if (shownLimit_ == limit.left())
+        return;
+    shownLimit_ = rollToward(shownLimit_, limit.left(), limit.kind() == LimitKind::Steps ? STEP_ROLL : TIME_ROLL);
+    limitLabel_->setText(std::to_string(shownLimit_));
+}
+
+} // namespace quillomo
