@@ -32,6 +32,10 @@ void AppNavigator::returnToMap(MapEntryParams /*params*/) {
     // WIRE(toolkit): returnToMap
 }
 
+void AppNavigator::showResult(Node& /*playScene*/, const LevelResult& /*result*/) {
+    // WIRE(road): playScene.addAt<GameOverLayer>(601, services_, result)
+}
+
 void AppNavigator::openPlayScene() {
     // WIRE(play): openPlayScene
 }

@@ -19,6 +19,7 @@ public:
 
     void enterLevel() override;
     void returnToMap(MapEntryParams params) override;
+    void showResult(Node& playScene, const LevelResult& result) override;
 
     void openPlayScene() override;
     void openMap(MapEntryParams params) override;

@@ -10,6 +10,8 @@ namespace quillomo {
 
 struct LevelColors;
 
+struct LevelResult;
+
 /// What the player lacks.
 enum class ShortageKind { Diamonds = 1, Coins, Stamina, Steps, Time, Revive };
 
@@ -50,6 +52,9 @@ public:
     virtual void enterLevel() = 0;
     /// Goes from a level, through the loading screen, back to the map.
     virtual void returnToMap(MapEntryParams params) = 0;
+
+    /// Lays the result screen of a level, or the settlement of an extreme game, over the play scene.
+    virtual void showResult(Node& playScene, const LevelResult& result) = 0;
 
     // These replace the running scene at once.
     virtual void openPlayScene() = 0;

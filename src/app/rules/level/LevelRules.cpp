@@ -37,6 +37,14 @@ int LevelRules::getStarNum() const {
     return starsOfScore(score_.now_score(), row_.pass_score);
 }
 
+LevelSnapshot LevelRules::getAllData() const {
+    return {.score = score_.now_score(),
+            .eliminate = targets_.toArrive(),
+            .leftStep = limit_.kind() == LimitKind::Steps ? limit_.left() : 0,
+            .time = limit_.kind() == LimitKind::Time ? limit_.left() : 0,
+            .passScore = row_.targetScore};
+}
+
 RoundNotice LevelRules::GameWinOrOver() {
     if (state_.get() == GameState::Won)
         return RoundNotice::None;

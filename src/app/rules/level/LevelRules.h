@@ -22,6 +22,16 @@ struct ClockTick {
     RoundNotice notice = RoundNotice::None;
 };
 
+/// How a level stands.
+struct LevelSnapshot {
+    int score = 0;
+    /// What the target counters still show.
+    ElementCounts eliminate;
+    int leftStep = 0;
+    int time = 0;
+    int passScore = 0;
+};
+
 /// Judges one play of a level: its score, limit and targets, and whether it is won, lost or goes on.
 class LevelRules {
 public:
@@ -39,6 +49,7 @@ public:
     [[nodiscard]] const LimitCounter& limit() const { return limit_; }
     [[nodiscard]] const TargetTracker& targets() const { return targets_; }
     [[nodiscard]] int getStarNum() const;
+    [[nodiscard]] LevelSnapshot getAllData() const;
 
     /// The round decision. A target reached on the last step, or in the last second, wins.
     [[nodiscard]] RoundNotice GameWinOrOver();

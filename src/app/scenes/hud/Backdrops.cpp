@@ -12,17 +12,19 @@ namespace {
 using namespace act;
 
 constexpr int BACKDROP_DEPTH = 6;
+constexpr float PLAY_COLUMN_WIDTH = 640;
 constexpr float SPARKLE_MARGIN = 96;
 constexpr float ROLL_PER_FRAME = 5;
 constexpr float ROLL_OVERLAP = 10;
 constexpr int FRAMES_BETWEEN_STARS = 75;
 
-/// The side glows.
+/// The side glows. A wide screen is masked beside the play column, so they stand at that column's edges.
 void openEffect(Services& services, Node& parent) {
-    services.effects.createSkeletonEffect({.target = parent, .id = effectId::SIDE_GLOW});
-    Node& right = services.effects.createSkeletonEffect(
-        {.target = parent, .id = effectId::SIDE_GLOW, .position = screenSize(services).at(1, 0)});
-    right.setScale(-right.scale().x, right.scale().y);
+    for (const float side : {-1.0F, 1.0F}) {
+        const Vec2 foot(screenCentre(services).x + side * PLAY_COLUMN_WIDTH / 2, 0);
+        Node& glow = services.effects.createSkeletonEffect({.target = parent, .id = effectId::SIDE_GLOW, .position = foot});
+        glow.setScale(-side * glow.scale().x, glow.scale().y);
+    }
 }
 
 void addRollingPicture(Services& services, Node& parent, float place) {
