@@ -22,7 +22,8 @@ constexpr int FRAMES_BETWEEN_STARS = 75;
 void openEffect(Services& services, Node& parent) {
     for (const float side : {-1.0F, 1.0F}) {
         const Vec2 foot(screenCentre(services).x + side * PLAY_COLUMN_WIDTH / 2, 0);
-        Node& glow = services.effects.createSkeletonEffect({.target = parent, .id = effectId::SIDE_GLOW, .position = foot});
+        Node& glow = services.effects.createSkeletonEffect(
+            {.target = parent, .id = effectId::SIDE_GLOW, .position = foot});
         glow.setScale(-side * glow.scale().x, glow.scale().y);
     }
 }
@@ -39,7 +40,8 @@ void addRollingPicture(Services& services, Node& parent, float place) {
 void launchStar(Services& services, Node& scene) {
     const Size screen = screenSize(services);
     const Vec2 from(services.dice.myRandomRange(100, static_cast<int>(screen.width) - 200), -100);
-    const Action flight = sequence({parallel({rotateBy(3.5, 360), moveBy(5, screen.at(0, 1.5F))}), removeSelf()});
+    const Action flight =
+        sequence({parallel({rotateBy(3.5, 360), moveBy(5, screen.at(0, 1.5F))}), removeSelf()});
     services.effects.quickParticle(scene, "rollBgEffect_1.plist", from, BACKDROP_DEPTH).runAction(flight);
     creSprite(services, scene, "rollBgEffect.png", from, BACKDROP_DEPTH).setScale(2).runAction(flight);
 }
@@ -51,7 +53,8 @@ void addRewardBackdrop(Services& services, Node& scene) {
     openEffect(services, backdrop);
     const Size screen = screenSize(services);
     for (const float x : {SPARKLE_MARGIN, screen.width - SPARKLE_MARGIN})
-        services.effects.createParticle({.target = backdrop, .id = effectId::SIDE_SPARKLES, .position = {x, screen.height / 2}});
+        services.effects.createParticle(
+            {.target = backdrop, .id = effectId::SIDE_SPARKLES, .position = {x, screen.height / 2}});
 }
 
 Node& addRollingBackground(Services& services, Node& scene) {

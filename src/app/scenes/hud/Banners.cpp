@@ -31,8 +31,9 @@ constexpr int READY_SOUND = 3051;
 /// A cheer under or over the stage banner.
 void addCheer(Services& services, Node& banner) {
     const bool isUnder = services.dice.myRandomRange(1, 2) == 1;
-    const std::string picture = isUnder ? fmt::format("surpass_hou_{}.png", services.dice.myRandomRange(1, 2))
-                                        : fmt::format("surpass_qian_{}.png", services.dice.myRandomRange(1, 3));
+    const std::string picture = isUnder
+                                    ? fmt::format("surpass_hou_{}.png", services.dice.myRandomRange(1, 2))
+                                    : fmt::format("surpass_qian_{}.png", services.dice.myRandomRange(1, 3));
     creSprite(services, banner, picture, {0, isUnder ? -120 : 120});
 }
 
@@ -62,18 +63,22 @@ void showReadyAndGo(Services& services, Node& layer, Callback then) {
 void showTips(Services& services, Node& layer, LimitKind limit, std::optional<Vec2> at) {
     const bool isTime = limit == LimitKind::Time;
     services.sound.play(isTime ? LITTLE_TIME_SOUND : FEW_STEPS_SOUND);
-    Sprite& box = creSprite(services, layer, "tips_box.png", at.value_or(fromTop(services, {170, -70})), TOP_DEPTH);
+    Sprite& box =
+        creSprite(services, layer, "tips_box.png", at.value_or(fromTop(services, {170, -70})), TOP_DEPTH);
     box.setFlipped(true);
-    creSprite(services, box, isTime ? "tips_time_txt.png" : "tips_step_txt.png", {box.size().width / 2 - 5, 25});
+    creSprite(services, box, isTime ? "tips_time_txt.png" : "tips_step_txt.png",
+              {box.size().width / 2 - 5, 25});
     box.setAnchor({0.7F, 1}).setCascadeOpacity(true).setScale(0.1F);
     box.runAction(sequence({scaleTo(0.2, 1.3F), scaleTo(0.1, 1), delay(2),
                             parallel({fadeOut(0.3), moveBy(0.3, {200, 0})}), removeSelf()}));
-    box.runAction(sequence({delay(0.3), repeat(sequence({delay(0.3), scaleTo(0.3, 1.1F), scaleTo(0.3, 1)}), 2)}));
+    box.runAction(
+        sequence({delay(0.3), repeat(sequence({delay(0.3), scaleTo(0.3, 1.1F), scaleTo(0.3, 1)}), 2)}));
 }
 
 void showAllClean(Services& services, Node& layer, Callback then) {
     creSprite(services, layer, "allclean.png", atHeight(services, 0.55F), ALL_CLEAN_DEPTH)
-        .runAction(sequence({bounceThrough({1.2F, 0.9F, 1.1F, 0.1F}), fadeOut(0.2), removeSelf(), call(std::move(then))}));
+        .runAction(sequence(
+            {bounceThrough({1.2F, 0.9F, 1.1F, 0.1F}), fadeOut(0.2), removeSelf(), call(std::move(then))}));
 }
 
 void breakthroughScore(Services& services, Node& layer, int threshold, Callback then) {
@@ -83,16 +88,16 @@ void breakthroughScore(Services& services, Node& layer, int threshold, Callback 
                &creSprite(services, banner, "surpass_fen.png")},
               {0, 0}, 0);
     addCheer(services, banner);
-    banner.runAction(sequence({bounceThrough({1.1F, 0.8F, 1, 0.9F}), delay(1), scaleTo(0.2, 1), scaleTo(0.1, 0),
-                               call(std::move(then)), removeSelf()}));
+    banner.runAction(sequence({bounceThrough({1.1F, 0.8F, 1, 0.9F}), delay(1), scaleTo(0.2, 1),
+                               scaleTo(0.1, 0), call(std::move(then)), removeSelf()}));
 }
 
 void showSuperEffect(Services& services, Node& layer) {
     services.sound.play(SPEED_SOUND);
     const Vec2 above = fromTop(services, {0, 200});
     creSprite(services, layer, "addSpeed.png", above, SIGNAL_DEPTH)
-        .runAction(sequence({delay(0.5), moveTo(0.5, atHeight(services, 0.45F)).eased(Ease::BackOut), delay(1),
-                             moveTo(0.5, above).eased(Ease::BackIn), removeSelf()}));
+        .runAction(sequence({delay(0.5), moveTo(0.5, atHeight(services, 0.45F)).eased(Ease::BackOut),
+                             delay(1), moveTo(0.5, above).eased(Ease::BackIn), removeSelf()}));
 }
 
 void surpassHeightScore(Services& services, Node& layer) {
@@ -105,8 +110,8 @@ void surpassHeightScore(Services& services, Node& layer) {
 
 void showSuperRewardBanner(Services& services, Node& layer, const std::string& picture) {
     creSprite(services, layer, picture, atHeight(services, 0.6F), TOP_DEPTH)
-        .runAction(sequence({scaleTo(0.3, 1.2F), scaleTo(0.1, 0.9F), scaleTo(0.1, 1), delay(0.5), scaleTo(0.2, 1.1F),
-                             scaleTo(0.1, 0), removeSelf()}));
+        .runAction(sequence({scaleTo(0.3, 1.2F), scaleTo(0.1, 0.9F), scaleTo(0.1, 1), delay(0.5),
+                             scaleTo(0.2, 1.1F), scaleTo(0.1, 0), removeSelf()}));
 }
 
 } // namespace quillomo

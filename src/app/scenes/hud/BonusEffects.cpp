@@ -53,8 +53,8 @@ void BonusEffects::showChain(int length) {
     creSprite(services_, effect, "continuous_spr.png", {-45, 0});
     addNumber(effect, length, {-144, 0});
     addNumber(effect, CHAIN_POINTS * length, {132, 0});
-    effect.runAction(
-        sequence({delay(0.3), bounceThrough({1.1F, 0.8F, 0.9F, 0.8F}), delay(0.2), fadeOut(0.2), removeSelf()}));
+    effect.runAction(sequence(
+        {delay(0.3), bounceThrough({1.1F, 0.8F, 0.9F, 0.8F}), delay(0.2), fadeOut(0.2), removeSelf()}));
     after(0.4, [this, length] { launchFireworks(length); });
 }
 
@@ -67,7 +67,8 @@ void BonusEffects::showMultiColor(int colors) {
         for (const auto& part : effect.children())
             part->runAction(bounceThrough({0.8F, 0.9F, 0.8F}));
     };
-    effect.runAction(sequence({delay(0.3), scaleTo(0.15, 1.1F), call(settle), delay(0.65), fadeOut(0.3), removeSelf()}));
+    effect.runAction(
+        sequence({delay(0.3), scaleTo(0.15, 1.1F), call(settle), delay(0.65), fadeOut(0.3), removeSelf()}));
 }
 
 void BonusEffects::EffectOverTitle(int length) {
@@ -77,15 +78,17 @@ void BonusEffects::EffectOverTitle(int length) {
     const int sound = TITLE_SOUNDS.at(static_cast<std::size_t>(rank - 1));
     creSprite(services_, *this, fmt::format("duang{}.png", rank), atHeight(services_, 0.65F), TITLE_DEPTH)
         .setScale(0)
-        .runAction(sequence({delay(0.5), scaleTo(0.15, 1.2F), call([this, sound] { services_.sound.play(sound); }),
-                             scaleTo(0.15, 0.9F), scaleTo(0.1, 1), fadeOut(0.2), delay(0.5), removeSelf()}));
+        .runAction(
+            sequence({delay(0.5), scaleTo(0.15, 1.2F), call([this, sound] { services_.sound.play(sound); }),
+                      scaleTo(0.15, 0.9F), scaleTo(0.1, 1), fadeOut(0.2), delay(0.5), removeSelf()}));
 }
 
 void BonusEffects::launchFireworks(int length) {
     if (length == 1) {
         for (const float side : {-60.0F, 60.0F}) {
-            services_.effects.createParticle(
-                {.target = *this, .id = effectId::GOLD_FIREWORK, .position = atHeight(services_, 0.8F) + Vec2(side, 0)});
+            services_.effects.createParticle({.target = *this,
+                                              .id = effectId::GOLD_FIREWORK,
+                                              .position = atHeight(services_, 0.8F) + Vec2(side, 0)});
             services_.sound.play(FIREWORK_SOUND);
         }
     } else if (length == 2) {
@@ -102,8 +105,8 @@ void BonusEffects::launchRockets() {
     for (int place = 1; place <= ROCKETS; ++place) {
         ParticleSystem& rocket = services_.effects.createEmitter(
             {.target = *this, .id = effectId::ROCKET, .position = screen.at(spread(place, ROCKETS), 0)});
-        rocket.runAction(sequence(
-            {moveBy(ROCKET_SECONDS, screen.at(0, BURST_HEIGHT)), call([&rocket] { rocket.stopEmitting(); })}));
+        rocket.runAction(sequence({moveBy(ROCKET_SECONDS, screen.at(0, BURST_HEIGHT)),
+                                   call([&rocket] { rocket.stopEmitting(); })}));
     }
     after(ROCKET_SECONDS, [this] {
         services_.sound.play(ROCKET_SOUND);
@@ -114,7 +117,9 @@ void BonusEffects::launchRockets() {
 void BonusEffects::burstInRow(int effect, int count) {
     for (int place = 1; place <= count; ++place) {
         services_.effects.createParticle(
-            {.target = *this, .id = effect, .position = screenSize(services_).at(spread(place, count), BURST_HEIGHT)});
+            {.target = *this,
+             .id = effect,
+             .position = screenSize(services_).at(spread(place, count), BURST_HEIGHT)});
     }
 }
 

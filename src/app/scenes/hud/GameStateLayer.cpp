@@ -95,7 +95,8 @@ void GameStateLayer::showGameTarget(Callback start) {
         else
             startPlay(start);
     };
-    targetWindow_ = scene_->addAt<TargetWindow>(TARGET_WINDOW_DEPTH, services_, rules_.row(), display_, onGone);
+    targetWindow_ =
+        scene_->addAt<TargetWindow>(TARGET_WINDOW_DEPTH, services_, rules_.row(), display_, onGone);
 }
 
 void GameStateLayer::startPlay(const Callback& start) {
@@ -230,7 +231,8 @@ void GameStateLayer::isShowStageBox(const Callback& startNextRound) {
         startNextRound();
         return;
     }
-    breakthroughScore(services_, *this, stages_.threshold(), [this, startNextRound] { openStageBox(startNextRound); });
+    breakthroughScore(services_, *this, stages_.threshold(),
+                      [this, startNextRound] { openStageBox(startNextRound); });
     if (stages_.SuperModeUpdata()) {
         provider_.enterStage(stages_.stage());
         listener_->liftDifficulty(1);
@@ -252,9 +254,10 @@ void GameStateLayer::showResurrection() {
     if (!rules_.openReviveOffer())
         return;
     const LimitKind limit = rules_.limit().kind();
-    showTipsSupplement(services_, {.type = reviveKind(limit),
-                                   .fn = whileAlive(*this, [this] { Resurrection(); }),
-                                   .fn2 = whileAlive(*this, [this, limit] { listener_->noticeLose(limit); })});
+    showTipsSupplement(services_,
+                       {.type = reviveKind(limit),
+                        .fn = whileAlive(*this, [this] { Resurrection(); }),
+                        .fn2 = whileAlive(*this, [this, limit] { listener_->noticeLose(limit); })});
 }
 
 void GameStateLayer::Resurrection() {

@@ -40,7 +40,9 @@ const char* targetCaption(TargetKind kind) {
 
 HeadsUpDisplay::HeadsUpDisplay(Services& services, const LevelRules& rules, int bestScore)
     : services_(services), rules_(rules) {
-    creSprite(services, *this, "ye.png", fromTop(services, {0, 0})).setAnchor(anchors::TOP).setScale(1.005F, 1);
+    creSprite(services, *this, "ye.png", fromTop(services, {0, 0}))
+        .setAnchor(anchors::TOP)
+        .setScale(1.005F, 1);
     addCaption("下个:", band::NEXT_CAPTION, CAPTION_SIZE);
     addTarget();
     addScore();
@@ -54,7 +56,8 @@ HeadsUpDisplay::HeadsUpDisplay(Services& services, const LevelRules& rules, int 
 }
 
 void HeadsUpDisplay::addCaption(std::string text, Vec2 offset, float size) {
-    creLabel(services_, *this, std::move(text), fromTop(services_, offset), {.size = size}).setAnchor(anchors::LEFT);
+    creLabel(services_, *this, std::move(text), fromTop(services_, offset), {.size = size})
+        .setAnchor(anchors::LEFT);
 }
 
 void HeadsUpDisplay::addTarget() {
@@ -63,7 +66,8 @@ void HeadsUpDisplay::addTarget() {
     counters_ = add<TargetCounters>(services_, row.targets);
     if (row.target_type == TargetKind::Objects)
         return;
-    targetScore_ = add().setPosition(fromTop(services_, band::TARGET_CAPTION + TARGET_DIGITS)).setVisible(false);
+    targetScore_ =
+        add().setPosition(fromTop(services_, band::TARGET_CAPTION + TARGET_DIGITS)).setVisible(false);
     setTargetScore(row.targetScore);
 }
 
@@ -82,8 +86,8 @@ void HeadsUpDisplay::addLimitBox() {
     creSprite(services_, *this, "limitBg.png", fromTop(services_, band::LIMIT_BOX)).setAnchor(anchors::LEFT);
     const bool countsSteps = rules_.limit().kind() == LimitKind::Steps;
     addCaption(countsSteps ? "剩余步数" : "剩余时间", band::LIMIT_CAPTION, LIMIT_CAPTION_SIZE);
-    limitLabel_ =
-        creBitmapLabel(services_, *this, "0", "white.fnt", fromTop(services_, band::LIMIT_CAPTION + LIMIT_NUMBER));
+    limitLabel_ = creBitmapLabel(services_, *this, "0", "white.fnt",
+                                 fromTop(services_, band::LIMIT_CAPTION + LIMIT_NUMBER));
     limitLabel_->setScale(1.3F);
 }
 
@@ -115,7 +119,8 @@ void HeadsUpDisplay::updateLimit() {
     const LimitCounter& limit = rules_.limit();
     if (shownLimit_ == limit.left())
         return;
-    shownLimit_ = rollToward(shownLimit_, limit.left(), limit.kind() == LimitKind::Steps ? STEP_ROLL : TIME_ROLL);
+    shownLimit_ =
+        rollToward(shownLimit_, limit.left(), limit.kind() == LimitKind::Steps ? STEP_ROLL : TIME_ROLL);
     limitLabel_->setText(std::to_string(shownLimit_));
 }
 

@@ -22,7 +22,8 @@ constexpr std::size_t MOST_STARS = 3;
 
 void flyStar(Services& services, Node& layer, Vec2 from, Vec2 to, Callback then) {
     Sprite& star = creSprite(services, layer, "spr_star.png", from, STAR_DEPTH);
-    services.effects.createParticle({.target = star, .id = effectId::STAR_TRAIL, .position = star.size().centre(), .z = -1});
+    services.effects.createParticle(
+        {.target = star, .id = effectId::STAR_TRAIL, .position = star.size().centre(), .z = -1});
     star.setScale(0.7F).runAction(sequence({parallel({moveTo(0.2, to), scaleTo(0.5, 1.3F)}), delay(0.2),
                                             scaleTo(0.15, 0), removeSelf(), call(std::move(then))}));
 }
@@ -31,7 +32,8 @@ void flyStar(Services& services, Node& layer, Vec2 from, Vec2 to, Callback then)
 
 RewardTime::RewardTime(Services& services, Callback onShown) : onShown_(std::move(onShown)) {
     const Vec2 at = atHeight(services, 0.65F);
-    shower_ = services.effects.createEmitter({.target = *this, .id = effectId::REWARD_SHOWER, .position = at});
+    shower_ =
+        services.effects.createEmitter({.target = *this, .id = effectId::REWARD_SHOWER, .position = at});
     const auto onMotionEnd = [this](AnimationNode& banner, const std::string&) {
         if (const Callback shown = std::exchange(onShown_, nullptr))
             shown();
@@ -49,8 +51,8 @@ void RewardTime::closeGamePass() {
         shower_->stopEmitting();
 }
 
-std::vector<Vec2> flyStars(Services& services, Node& layer, const StarBar& bar, int stars, std::vector<float> xs,
-                           const Callback& then) {
+std::vector<Vec2> flyStars(Services& services, Node& layer, const StarBar& bar, int stars,
+                           std::vector<float> xs, const Callback& then) {
     if (stars == 0) {
         layer.after(0.3, then);
         return {};
@@ -66,7 +68,8 @@ std::vector<Vec2> flyStars(Services& services, Node& layer, const StarBar& bar, 
     std::vector<Vec2> targets;
     for (std::size_t star = 0; star < count; ++star) {
         targets.emplace_back(xs[star], screen.height * 0.85F);
-        flyStar(services, layer, bar.starPosition(star), targets.back(), star == 0 ? then : [] {});
+        flyStar(
+            services, layer, bar.starPosition(star), targets.back(), star == 0 ? then : [] {});
     }
     return targets;
 }

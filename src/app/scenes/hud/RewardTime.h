@@ -28,7 +28,7 @@ private:
 
 /// Flies the earned stars from the display to where their aerolites start, which it answers. `xs` are the
 /// places of the first, second and third aerolite; `then` is called once.
-std::vector<Vec2> flyStars(Services& services, Node& layer, const StarBar& bar, int stars, std::vector<float> xs,
-                           const Callback& then);
+std::vector<Vec2> flyStars(Services& services, Node& layer, const StarBar& bar, int stars,
+                           std::vector<float> xs, const Callback& then);
 
 } // namespace quillomo

@@ -27,20 +27,23 @@ constexpr double FILL_SECONDS = 0.3;
 StageBar::StageBar(Services& services, int bestScore) {
     const Vec2 gauge = fromTop(services, GAUGE);
     creSprite(services, *this, "superBoom_1.png", gauge);
-    fill_ = &add<ProgressIndicator>(services.resources, "superBoom_5.png", ProgressIndicator::Fill::BottomToTop)
-                 .setPosition(gauge);
+    fill_ =
+        &add<ProgressIndicator>(services.resources, "superBoom_5.png", ProgressIndicator::Fill::BottomToTop)
+             .setPosition(gauge);
     creSprite(services, *this, "superBoom_2.png", gauge);
     glow_ = &creSprite(services, *this, "superBoom_3.png", gauge).setOpacity(0);
     creSprite(services, *this, "superBoom_4.png", fromTop(services, CAPTION));
     percent_ = &creBitmapLabel(services, *this, "0/", "superBoomFont.fnt", fromTop(services, PERCENT));
     percent_->setScale(0.7F);
     addBestScore(services, bestScore);
-    fire_ = &services.effects.createSkeletonEffect({.target = *this, .id = effectId::SUPER_BOMB_MODE, .position = gauge})
+    fire_ = &services.effects
+                 .createSkeletonEffect({.target = *this, .id = effectId::SUPER_BOMB_MODE, .position = gauge})
                  .setVisible(false);
 }
 
 void StageBar::addBestScore(Services& services, int bestScore) {
-    Node& plate = creSprite(services, *this, "heightScore.png", fromTop(services, BEST_SCORE)).setAnchor(anchors::LEFT);
+    Node& plate =
+        creSprite(services, *this, "heightScore.png", fromTop(services, BEST_SCORE)).setAnchor(anchors::LEFT);
     Node& number = creBitmapLabel(services, plate, std::to_string(bestScore), "layerScoreNumTxt.fnt",
                                   {BEST_NUMBER_X, plate.size().height / 2});
     shrinkToWidth(number.setAnchor(anchors::LEFT).setScale(0.77F), BEST_NUMBER_WIDTH);

@@ -21,10 +21,11 @@ constexpr double LID_SECONDS = 1.3;
 constexpr double REWARD_SECONDS = LID_SECONDS + 1;
 
 Action wobble() {
-    return forever(sequence({rotateBy(0.2, 22), rotateBy(0.15, -40), rotateBy(0.08, 30), rotateBy(0.07, -25),
-                             rotateBy(0.07, 25), rotateBy(0.07, -10), rotateTo(0.07, 0), delay(1),
-                             rotateBy(0.15, 18), rotateBy(0.1, -30), rotateBy(0.075, 24), rotateBy(0.065, -18),
-                             rotateBy(0.065, 20), rotateBy(0.065, -10), rotateTo(0.05, 0), delay(0.8)}));
+    return forever(
+        sequence({rotateBy(0.2, 22), rotateBy(0.15, -40), rotateBy(0.08, 30), rotateBy(0.07, -25),
+                  rotateBy(0.07, 25), rotateBy(0.07, -10), rotateTo(0.07, 0), delay(1), rotateBy(0.15, 18),
+                  rotateBy(0.1, -30), rotateBy(0.075, 24), rotateBy(0.065, -18), rotateBy(0.065, 20),
+                  rotateBy(0.065, -10), rotateTo(0.05, 0), delay(0.8)}));
 }
 
 } // namespace
@@ -57,7 +58,8 @@ void StageBox::showOpen() {
 }
 
 void StageBox::burstOpen() {
-    services_.effects.createSkeletonEffect({.target = *this, .id = effectId::STAGE_BOX, .position = screenCentre(services_)});
+    services_.effects.createSkeletonEffect(
+        {.target = *this, .id = effectId::STAGE_BOX, .position = screenCentre(services_)});
     after(LID_SECONDS, [this] { services_.sound.play(COINS_SOUND); });
     after(REWARD_SECONDS, [this] { showReward(); });
 }

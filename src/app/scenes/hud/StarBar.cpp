@@ -37,7 +37,8 @@ void StarBar::addStar(std::size_t star) {
     const StarPlace& place = PLACES.at(star);
     const Vec2 at = fromTop(services_, band::LIMIT_BOX + place.offset);
     creSprite(services_, *this, "spr_star_bg.png", at).setScale(place.iconScale);
-    auto& fill = add<ProgressIndicator>(services_.resources, "spr_star.png", ProgressIndicator::Fill::BottomToTop);
+    auto& fill =
+        add<ProgressIndicator>(services_.resources, "spr_star.png", ProgressIndicator::Fill::BottomToTop);
     fill.setPosition(at).setScale(place.iconScale);
 
     AnimationNode& animation = services_.effects.createSkeletonEffect(
@@ -72,9 +73,10 @@ void StarBar::starEvent(std::size_t star, const std::string& motion) {
     const auto [fill, animation] = stars_.at(star);
     if (motion == "zb" && animation->isVisible()) {
         animation->play("run");
-        animation->runAction(act::sequence({act::parallel({act::moveTo(0.1, fill->position() + Vec2(1, 0)),
-                                                           act::scaleTo(0.1, PLACES.at(star).animationScale)}),
-                                            act::call([this, star] { stars_.at(star).animation->play("show"); })}));
+        animation->runAction(
+            act::sequence({act::parallel({act::moveTo(0.1, fill->position() + Vec2(1, 0)),
+                                          act::scaleTo(0.1, PLACES.at(star).animationScale)}),
+                           act::call([this, star] { stars_.at(star).animation->play("show"); })}));
     } else if (star + 1 == earned_ && motion == "star" + std::to_string(earned_) && onLastStarMotion) {
         onLastStarMotion();
     }

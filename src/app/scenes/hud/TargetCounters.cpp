@@ -22,7 +22,8 @@ Sprite& addTargetIcon(Services& services, Node& parent, ElementId id, Vec2 at) {
     return creSprite(services, parent, getPropIcon(services, toNumber(picture)), at);
 }
 
-TargetCounters::TargetCounters(Services& services, const std::vector<LevelTarget>& targets) : services_(services) {
+TargetCounters::TargetCounters(Services& services, const std::vector<LevelTarget>& targets)
+    : services_(services) {
     Vec2 at = fromTop(services, band::TARGET_CAPTION + FIRST_ICON);
     for (const LevelTarget& target : targets) {
         const ElementId id = toElementId(target.id);

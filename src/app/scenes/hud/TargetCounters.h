@@ -18,7 +18,9 @@ struct IconScales {
     float monster;
     float other;
 
-    [[nodiscard]] float of(ElementId id) const { return isBallColor(id) ? ball : isMonster(id) ? monster : other; }
+    [[nodiscard]] float of(ElementId id) const {
+        return isBallColor(id) ? ball : isMonster(id) ? monster : other;
+    }
 };
 
 /// Adds the picture that stands for a target.

@@ -29,7 +29,8 @@ constexpr double COUNT_STAGGER = 0.2;
 
 } // namespace
 
-TargetWindow::TargetWindow(Services& services, const SectionRow& row, HeadsUpDisplay& display, Callback onGone)
+TargetWindow::TargetWindow(Services& services, const SectionRow& row, HeadsUpDisplay& display,
+                           Callback onGone)
     : services_(services), display_(display), onGone_(std::move(onGone)) {
     playControlSound(services, sounds::WINDOW);
     creTouchLayer(services, *this, 0, 0, [this] { closeAtOnce(); });
@@ -37,7 +38,8 @@ TargetWindow::TargetWindow(Services& services, const SectionRow& row, HeadsUpDis
     window_ = &add<Panel>(services, WINDOW_SIZE);
     window_->addHeading(row.target_type == TargetKind::Extreme ? "targetTextForSuper.png" : "targerText.png");
     const bool hasTargets = row.target_type == TargetKind::Objects;
-    creLabel(services, *window_, hasTargets ? "消灭下列目标:" : "获得下列分数:", window_->at(0.5F, 0.65F), inkText(28));
+    creLabel(services, *window_, hasTargets ? "消灭下列目标:" : "获得下列分数:", window_->at(0.5F, 0.65F),
+             inkText(28));
     if (hasTargets)
         addTargets(row);
     else
@@ -49,7 +51,8 @@ TargetWindow::TargetWindow(Services& services, const SectionRow& row, HeadsUpDis
 }
 
 void TargetWindow::addScore(int score) {
-    score_ = &creBitmapLabel(services_, *window_, std::to_string(score), "targetFont.fnt", window_->at(0.5F, 0.28F), 10);
+    score_ = &creBitmapLabel(services_, *window_, std::to_string(score), "targetFont.fnt",
+                             window_->at(0.5F, 0.28F), 10);
 }
 
 void TargetWindow::addTargets(const SectionRow& row) {
@@ -66,17 +69,19 @@ void TargetWindow::addTargets(const SectionRow& row) {
 }
 
 void TargetWindow::presentScore() {
-    score_->runAction(sequence({delay(0.5), parallel({scaleTo(0.4, 1.3F), fadeTo(0.4, 200)}),
-                                parallel({scaleTo(0.6, 1), fadeIn(0.3)}), delay(0.5),
-                                call([this] { handOverScore(); })}));
+    score_->runAction(
+        sequence({delay(0.5), parallel({scaleTo(0.4, 1.3F), fadeTo(0.4, 200)}),
+                  parallel({scaleTo(0.6, 1), fadeIn(0.3)}), delay(0.5), call([this] { handOverScore(); })}));
 }
 
 void TargetWindow::presentTargets() {
     constexpr double GROW_SECONDS = 0.2;
     double before = 0;
     for (const ShownTarget& target : targets_) {
-        target.icon->runAction(sequence({delay(ICON_STAGGER * before), scaleTo(GROW_SECONDS, ICON_SCALES.of(target.id))}));
-        target.count->runAction(sequence({delay(COUNT_STAGGER * before), scaleTo(0.1, 0.62F), scaleTo(0.3, 1)}));
+        target.icon->runAction(
+            sequence({delay(ICON_STAGGER * before), scaleTo(GROW_SECONDS, ICON_SCALES.of(target.id))}));
+        target.count->runAction(
+            sequence({delay(COUNT_STAGGER * before), scaleTo(0.1, 0.62F), scaleTo(0.3, 1)}));
         ++before;
     }
     window_->after(ICON_STAGGER * (before - 1) + GROW_SECONDS + 1.5, [this] { handOverTargets(); });
@@ -84,9 +89,9 @@ void TargetWindow::presentTargets() {
 
 void TargetWindow::handOverScore() {
     const Vec2 goal = window_->toLocal(display_.targetScore().toWorld(DIGITS_MIDDLE));
-    score_->runAction(sequence({delay(0.2), moveTo(0.15, goal), call([this] { display_.targetScore().setVisible(true); }),
-                                parallel({scaleTo(0.4, 1.2F), fadeOut(0.4)}), removeSelf(),
-                                call([this] { shrinkAway(); })}));
+    score_->runAction(sequence(
+        {delay(0.2), moveTo(0.15, goal), call([this] { display_.targetScore().setVisible(true); }),
+         parallel({scaleTo(0.4, 1.2F), fadeOut(0.4)}), removeSelf(), call([this] { shrinkAway(); })}));
 }
 
 void TargetWindow::handOverTargets() {
@@ -102,16 +107,16 @@ void TargetWindow::handOverTargets() {
             if (id == targets_.back().id)
                 shrinkAway();
         };
-        target.icon->runAction(
-            sequence({delay(wait), parallel({moveTo(0.15, goal), scaleTo(0.15, TargetCounters::SCALES.of(target.id))}),
-                      hide(), call(arrive)}));
+        target.icon->runAction(sequence(
+            {delay(wait), parallel({moveTo(0.15, goal), scaleTo(0.15, TargetCounters::SCALES.of(target.id))}),
+             hide(), call(arrive)}));
     }
 }
 
 void TargetWindow::shrinkAway() {
     playControlSound(services_, sounds::WINDOW);
-    window_->runAction(
-        sequence({scaleTo(0.1, 1.2F), parallel({scaleTo(0.2, 0), fadeOut(0.2)}), call([this] { finish(); })}));
+    window_->runAction(sequence(
+        {scaleTo(0.1, 1.2F), parallel({scaleTo(0.2, 0), fadeOut(0.2)}), call([this] { finish(); })}));
 }
 
 void TargetWindow::closeAtOnce() {
