@@ -1,35 +1,37 @@
 #include "app/AppNavigator.h"
 
 #include "app/modules/Services.h"
+#include "app/scenes/loading/MiddleExScene.h"
+#include "app/scenes/title/GameStartScene.h"
+#include "app/ui/Messages.h"
+#include "app/ui/dialogs/ShortageDialog.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 
 namespace quillomo {
 
-void AppNavigator::showTxt(const std::string& /*text*/) {
-    // WIRE(toolkit): showTxt
+void AppNavigator::showTxt(const std::string& text) {
+    quillomo::showTxt(services_, text);
 }
 
-NodeRef<> AppNavigator::showLoading(const std::string& /*text*/) {
-    // WIRE(toolkit): showLoading on the running scene
-    return {};
+NodeRef<> AppNavigator::showLoading(const std::string& text) {
+    return quillomo::showLoading(services_, text).display;
 }
 
-void AppNavigator::showShortage(ShortageKind /*kind*/) {
-    // WIRE(toolkit): showTipsSupplement
+void AppNavigator::showShortage(ShortageKind kind) {
+    showTipsSupplement(services_, {.type = kind});
 }
 
 void AppNavigator::openTitle() {
-    // WIRE(toolkit): GameStartScene
-    services_.director.replaceScene(std::make_shared<Scene>(services_.director));
+    services_.director.replaceScene(std::make_shared<GameStartScene>(services_));
 }
 
 void AppNavigator::enterLevel() {
-    // WIRE(toolkit): enterLevel
+    enterLevelTransition(services_);
 }
 
-void AppNavigator::returnToMap(MapEntryParams /*params*/) {
-    // WIRE(toolkit): returnToMap
+void AppNavigator::returnToMap(MapEntryParams params) {
+    BackMainScene(services_, [this, params = std::move(params)] { openMap(params); });
 }
 
 void AppNavigator::showResult(Node& /*playScene*/, const LevelResult& /*result*/) {

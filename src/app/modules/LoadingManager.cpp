@@ -5,6 +5,7 @@
 #include "app/modules/LevelSession.h"
 #include "app/modules/Navigation.h"
 #include "app/modules/Services.h"
+#include "base/CallIfSet.h"
 #include "base/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Node.h"
@@ -33,8 +34,7 @@ void LoadingManager::LoadMainSceneRes(Callback continuation) {
     };
     loadSheets(sheets, advance, [this, continuation = std::move(continuation)] {
         overlay_.remove();
-        if (continuation)
-            continuation();
+        callIfSet(continuation);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/modules/Services.h"
 #include "app/ui/Layout.h"
 #include "app/ui/WindowMotion.h"
+#include "base/CallIfSet.h"
 
 #include <limits>
 
@@ -96,8 +97,7 @@ void Popup::close() {
 void Popup::finishClosing() {
     removeFromParent();
     onClosed();
-    if (closedCallback_)
-        closedCallback_();
+    callIfSet(closedCallback_);
 }
 
 } // namespace quillomo

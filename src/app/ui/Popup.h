@@ -15,7 +15,7 @@ namespace quillomo {
 /// `BORDER` inside its edges, and a ribbon covers `HEAD_ROOM` of its top.
 class Panel : public Sprite {
 public:
-    static constexpr float BORDER = 30;
+    static constexpr float BORDER = 36;
     static constexpr float HEAD_ROOM = 64;
 
     /// An empty `picture` gives a bare area of that size.

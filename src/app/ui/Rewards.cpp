@@ -6,6 +6,7 @@
 #include "app/ui/ItemViews.h"
 #include "app/ui/Layout.h"
 #include "app/ui/myTool.h"
+#include "base/CallIfSet.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Scene.h"
 
@@ -66,8 +67,7 @@ Callback blockTouches(Services& services, int alpha, int depth, Callback next) {
     const NodeRef<> layer = creTouchLayer(services, runningScene(services), alpha, depth);
     return [layer, next = std::move(next)] {
         layer.remove();
-        if (next)
-            next();
+        callIfSet(next);
     };
 }
 
@@ -97,10 +97,7 @@ void flyIcon(Services& services, const CostFlightOptions& flight, int number, Ca
         act::call([&services, sound] { playControlSound(services, sound); }),
         act::parallel({act::scaleTo(FADE_SECONDS, endScale), act::fadeOut(FADE_SECONDS)}),
         act::removeSelf(),
-        act::call([done = std::move(done)] {
-            if (done)
-                done();
-        }),
+        act::call([done = std::move(done)] { callIfSet(done); }),
     }));
 }
 
@@ -147,8 +144,8 @@ void showItems(Services& services, const RewardList& rewards, double interval, R
 void showReward(Services& services, const RewardList& rewards, RewardShowOptions options) {
     if (!rewards.empty())
         showItems(services, rewards, ITEM_INTERVAL, std::move(options));
-    else if (options.fn)
-        options.fn();
+    else
+        callIfSet(options.fn);
 }
 
 void showReward(Services& services, Reward reward, RewardShowOptions options) {

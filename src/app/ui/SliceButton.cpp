@@ -2,6 +2,7 @@
 
 #include "app/modules/Services.h"
 #include "app/ui/myTool.h"
+#include "base/CallIfSet.h"
 
 namespace quillomo {
 
@@ -49,9 +50,7 @@ void SliceButton::release(Vec2 world) {
     if (!options_.firesAnywhere && !covers(world))
         return;
     playControlSound(services_, options_.audioNum);
-    // A copy, since the action may give the button another.
-    if (const Callback action = fn_)
-        action();
+    callIfSet(fn_);
 }
 
 bool SliceButton::covers(Vec2 world) const {

@@ -7,6 +7,7 @@
 #include "app/scenes/loading/StartScene.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/myTool.h"
+#include "base/CallIfSet.h"
 #include "base/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Director.h"
@@ -58,8 +59,7 @@ void MiddleExScene::load(Services& services, TransitionKind kind) {
 
 void MiddleExScene::showComic(Services& services) {
     logDebug("加载完毕");
-    if (const Callback continuation = services.loading.GetCallBackMainFun())
-        continuation();
+    callIfSet(services.loading.GetCallBackMainFun());
     addAt<StartScene>(COMIC_DEPTH, services);
 }
 

@@ -7,6 +7,7 @@
 #include "app/scenes/loading/MiddleExScene.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/myTool.h"
+#include "base/CallIfSet.h"
 
 #include <array>
 
@@ -114,8 +115,7 @@ void StartScene::leaveAnimation(AnimationNode& animation, int id) {
 }
 
 void StartScene::finish() {
-    if (closeCallback_)
-        closeCallback_();
+    callIfSet(closeCallback_);
     services_.sound.play(Music::MAP);
     removeFromParent();
     if (exit_ == Exit::ToOlderMap)

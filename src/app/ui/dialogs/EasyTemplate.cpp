@@ -8,10 +8,10 @@ namespace {
 
 constexpr Size PANEL_SIZE{540, 426};
 constexpr float BUTTON_Y = -50;
-constexpr float SHARE_BUTTON_LIFT = 160;
+constexpr float SHARE_BUTTON_LIFT = 166;
 constexpr Size SHARE_BOX_SIZE{456, 180};
 constexpr Vec2 SHARE_BOX_OFFSET{0, 50};
-constexpr float NOTE_Y = 48;
+constexpr float NOTE_Y = 56;
 
 TextStyle darkRedText(float size) {
     return {.size = size, .color = colors::DARK_RED};

@@ -7,6 +7,7 @@
 #include "app/modules/WhileAlive.h"
 #include "app/ui/UIUtils.h"
 #include "app/ui/dialogs/Countdown.h"
+#include "base/CallIfSet.h"
 
 #include <fmt/core.h>
 
@@ -33,10 +34,10 @@ constexpr float OFFER_SCALE = 0.8F;
 constexpr Vec2 TOP_UP_PET_AT{448, 116};
 constexpr Vec2 REVIVE_PET_AT{456, 156};
 constexpr Vec2 SPEECH_AT{196, 204};
-constexpr Vec2 REVIVE_SPEECH_AT{196, 226};
+constexpr Vec2 REVIVE_SPEECH_AT{196, 228};
 /// A speech box has its tail at the right.
 constexpr Vec2 SPEECH_TEXT_OFFSET{-10, 2};
-constexpr Vec2 ITEM_AT{196, 126};
+constexpr Vec2 ITEM_AT{196, 122};
 constexpr Vec2 REVIVE_ITEM_AT{104, 120};
 constexpr Vec2 REVIVE_TEXT_AT{260, 120};
 constexpr float ITEM_SCALE = 0.84F;
@@ -199,8 +200,7 @@ private:
 
     void playOn() {
         removeFromParent();
-        if (options().fn)
-            options().fn();
+        callIfSet(options().fn);
         revive_.reportToTasks();
     }
 
