@@ -1,8 +1,7 @@
-#include "gallery/Gallery.h"
-
 #include "app/scenes/play/ElementPictures.h"
 #include "app/ui/ItemViews.h"
 #include "app/ui/effects/SpecialEffect.h"
+#include "gallery/Gallery.h"
 
 #include <fmt/core.h>
 
@@ -76,7 +75,8 @@ void showCharacters(AppHarness& app) {
     for (int pet = 0; pet < PETS; ++pet) {
         const Vec2 at = rowPlace(app, pet, PETS, PET_PITCH / 2, pet % 2 == 0 ? 530 : 290);
         app.services().effects.quickSkeleton(app.scene(), fmt::format("pet_{}", pet + 1), at);
-        addItemIcon(app.services(), app.scene(), FIRST_PET_ITEM + pet, rowPlace(app, pet, PETS, 122, 90), 112);
+        addItemIcon(app.services(), app.scene(), FIRST_PET_ITEM + pet, rowPlace(app, pet, PETS, 122, 90),
+                    112);
     }
 }
 
