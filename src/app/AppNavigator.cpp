@@ -5,6 +5,7 @@
 #include "app/scenes/title/GameStartScene.h"
 #include "app/ui/Messages.h"
 #include "app/ui/dialogs/ShortageDialog.h"
+#include "app/scenes/play/GameScene.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 
@@ -39,7 +40,7 @@ void AppNavigator::showResult(Node& /*playScene*/, const LevelResult& /*result*/
 }
 
 void AppNavigator::openPlayScene() {
-    // WIRE(play): openPlayScene
+    services_.director.replaceScene(std::make_shared<GameScene>(services_));
 }
 
 void AppNavigator::openMap(MapEntryParams /*params*/) {
