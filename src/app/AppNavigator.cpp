@@ -2,10 +2,10 @@
 
 #include "app/modules/Services.h"
 #include "app/scenes/loading/MiddleExScene.h"
+#include "app/scenes/play/GameScene.h"
 #include "app/scenes/title/GameStartScene.h"
 #include "app/ui/Messages.h"
 #include "app/ui/dialogs/ShortageDialog.h"
-#include "app/scenes/play/GameScene.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 

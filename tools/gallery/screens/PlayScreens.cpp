@@ -1,6 +1,6 @@
-#include "gallery/Gallery.h"
 #include "app/data/SaveViews.h"
 #include "app/scenes/play/GameScene.h"
+#include "gallery/Gallery.h"
 #include "support/PlayDriver.h"
 
 namespace quillomo {
@@ -70,7 +70,8 @@ Gallery::Staging winUntil(WinStage stage, double seconds) {
 void addPlayScreens(Gallery& gallery) {
     const HarnessOptions everything = withLevel(LEVEL, EVERYTHING);
     gallery.add("play-field", everything, [](AppHarness& app) { startLevel(app); });
-    gallery.add("play-rows-below", everything, [](AppHarness& app) { PlayDriver(app).open({.level = LEVEL}); });
+    gallery.add("play-rows-below", everything,
+                [](AppHarness& app) { PlayDriver(app).open({.level = LEVEL}); });
     gallery.add("play-aiming", everything, [](AppHarness& app) {
         startLevel(app).tapItem(ItemId::RANGE_BOMB);
         app.wait(0.5);

@@ -20,7 +20,7 @@ constexpr std::array FIELD_LAYERS{FieldLayer::Ball, FieldLayer::Bomb, FieldLayer
 constexpr double FALL_DOWN_VELOCITY = 900;
 constexpr double RAISE_WAIT = 0.05;
 constexpr double RAISE_PROCESS_TIME = 0.18;
-constexpr Vec2 HP_BAR_OFFSET{0, 60};
+constexpr Vec2 HP_BAR_OFFSET{0, 92};
 
 double fallSeconds(int rows) {
     return rows * Y_DIS / FALL_DOWN_VELOCITY;

@@ -15,7 +15,7 @@
 namespace quillomo {
 namespace {
 
-constexpr float PROPS_ICON_SCALE = 0.54F;
+constexpr float PROPS_ICON_SCALE = 0.7F;
 constexpr float LOCK_SCALE = 0.8F;
 constexpr Vec2 LOCK_PLACE{0, 6};
 constexpr Vec2 BADGE_PLACE{25, 25};

@@ -11,8 +11,10 @@ TEST(OrderQueue, APollTestsAllOrdersBeforeItRunsEachOnceInTheirFixedOrder) {
     OrderQueue orders;
     std::string ran;
     const auto untouched = [&] { return ran.empty(); };
-    orders.define(Order::StarMove, {.funActivateCondition = untouched, .funExecuteResult = [&] { ran += "b"; }});
-    orders.define(Order::PoundMacElim, {.funActivateCondition = [] { return true; }, .funExecuteResult = [&] { ran += "c"; }});
+    orders.define(Order::StarMove,
+                  {.funActivateCondition = untouched, .funExecuteResult = [&] { ran += "b"; }});
+    orders.define(Order::PoundMacElim,
+                  {.funActivateCondition = [] { return true; }, .funExecuteResult = [&] { ran += "c"; }});
     orders.define(Order::Want2Raise, {.funActivateCondition = untouched, .funExecuteResult = [&] {
                                           ran += "a";
                                           orders.sendOrder(Order::PoundMacElim);

@@ -20,7 +20,8 @@ public:
     static constexpr int LOSS_SOUND = 3010;
 
     /// A level that is neither won nor lost soon, whose first groups are single red balls.
-    [[nodiscard]] static std::string text(const std::string& field, const std::string& goal = "score 90000\nlimit 20 steps") {
+    [[nodiscard]] static std::string text(const std::string& field,
+                                          const std::string& goal = "score 90000\nlimit 20 steps") {
         std::string level = goal + "\nstars 50 60000 70000\ncolors 4 red green blue yellow\n";
         for (int group = 0; group < 6; ++group)
             level += "group shape=1001 color=red\n";

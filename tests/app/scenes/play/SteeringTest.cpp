@@ -18,9 +18,10 @@ TEST(Steering, AGroupEntersFastThenFallsAtTheUsualSpeedAndLandsByItself) {
 
 TEST(Steering, ATurnedAndShiftedGroupLandsWhereItsPreviewStoodAtAnyWidth) {
     for (const float width : {640.0F, 852.0F}) {
-        PlayedLevel game("score 9000\nlimit 9 steps\nstars 1 2 3\ncolors 3 red green\ngroup shape=2001 color=red\n"
-                         "field\ng . . . . . . . . . .",
-                         PlayedLevel::LEVEL, {.width = width});
+        PlayedLevel game(
+            "score 9000\nlimit 9 steps\nstars 1 2 3\ncolors 3 red green\ngroup shape=2001 color=red\n"
+            "field\ng . . . . . . . . . .",
+            PlayedLevel::LEVEL, {.width = width});
         game.driver.turn();
         game.driver.shift(-7);
         const Vec2 preview = game.app.findPicture("frame_1006.png")->worldPosition();
@@ -34,8 +35,9 @@ TEST(Steering, ATurnedAndShiftedGroupLandsWhereItsPreviewStoodAtAnyWidth) {
 }
 
 TEST(Steering, TheRowsBelowTheFloorAreShownBeforeTheTargetWindow) {
-    TestApp app(withLevel(3, PlayedLevel::text("g . . . . . . . . . .\n---\nb b . . . . . . . . .\nS . . . . . . . . . .",
-                                               "score 9000\nlimit 9 steps\nrise 1 below 5")));
+    TestApp app(withLevel(
+        3, PlayedLevel::text("g . . . . . . . . . .\n---\nb b . . . . . . . . .\nS . . . . . . . . . .",
+                             "score 9000\nlimit 9 steps\nrise 1 below 5")));
     PlayDriver driver(app);
     driver.open({.level = 3});
     EXPECT_EQ(app.findPicture("obstacle_stone_3.png")->worldPosition(), cellPosition({1, 1}));
