@@ -8,7 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/ScriptedNative.h"
 #include "support/SteppedClock.h"
-#include "support/TempFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <optional>
 #include <stdexcept>
@@ -131,7 +131,7 @@ public:
     void type(const std::string& text);
 
     LogCapture log;
-    const TempFolder folder;
+    const TemporaryFolder folder;
     SteppedClock clock;
     /// A restart takes them as they are then, but for `save`, `tables` and `now`.
     HarnessOptions options;

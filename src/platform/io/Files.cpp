@@ -119,9 +119,9 @@ bool moveAside(const std::string& path) {
     std::error_code error;
     fs::rename(path, aside, error);
     if (error)
-        logWarning("error: {} is unreadable and cannot be moved: {}", path, error.message());
+        logWarning("read error: {} is unusable and cannot be moved: {}", path, error.message());
     else
-        logWarning("error: {} is unreadable and was moved to {}", path, aside);
+        logWarning("read error: {} is unusable and was moved to {}", path, aside);
     return !error;
 }
 

@@ -33,7 +33,9 @@ constexpr float SMALLEST_SCALE = 0.25F;
 }
 
 std::shared_ptr<void> startVideo(bool offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+    // Without its runtime folder, the Wayland library prints a complaint of its own.
+    const char* const onScreen = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : onScreen,
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -3,11 +3,11 @@
 #include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/WhileAlive.h"
+#include "app/ui/Popup.h"
 #include "base/CallIfSet.h"
 #include "base/Log.h"
 #include "native/update/AssetManager.h"
 #include "platform/resources/Resources.h"
-#include "platform/text/TextNode.h"
 
 #include <utility>
 
@@ -15,6 +15,9 @@ namespace quillomo {
 namespace {
 
 constexpr int DEPTH = 1000;
+constexpr Size OFFER_SIZE{550, 300};
+constexpr int OFFER_DIM_ALPHA = 120;
+constexpr float CHOICE_HEIGHT = 0.42F;
 constexpr double PAUSE_BEFORE_UPDATE = 0.2;
 
 } // namespace
@@ -58,12 +61,25 @@ void AssetsUpdate::handle(const UpdateEvent& event) {
 }
 
 void AssetsUpdate::showOffer() {
-    // WIRE(core): the offer's dialog
-    goOn();
+    auto& offer = add<Popup>(services_, PopupOptions{.size = OFFER_SIZE,
+                                                     .title = "发现新版本，是否更新？",
+                                                     .dimAlpha = OFFER_DIM_ALPHA,
+                                                     .closeButton = false,
+                                                     .backKey = false});
+    const auto addChoice = [&](const char* caption, float across, ButtonColor color, void (AssetsUpdate::*choice)()) {
+        const auto choose = [this, &offer, choice] {
+            offer.removeFromParent();
+            (this->*choice)();
+        };
+        creTextButton(services_, offer.frame(), caption, offer.frame().at(across, CHOICE_HEIGHT), choose, color);
+    };
+    addChoice("取消", 0.29F, ButtonColor::Orange, &AssetsUpdate::goOn);
+    addChoice("更新", 0.71F, ButtonColor::Green, &AssetsUpdate::beginUpdate);
 }
 
 void AssetsUpdate::beginUpdate() {
-    // WIRE(core): the overlay
+    overlay_.display.remove();
+    overlay_ = showLoading(services_, "正在初始化游戏", this);
     after(PAUSE_BEFORE_UPDATE, [this] {
         isUpdateIng_ = true;
         services_.assetManager.update();
@@ -71,12 +87,12 @@ void AssetsUpdate::beginUpdate() {
 }
 
 void AssetsUpdate::showProgress(double percent) {
-    if (overlayText_)
-        overlayText_->setText(fmt::format("正在更新游戏{:.2f}%", percent));
+    if (overlay_.text)
+        overlay_.text->setText(fmt::format("正在更新游戏{:.2f}%", percent));
 }
 
 void AssetsUpdate::goOn() {
-    overlay_.remove();
+    overlay_.display.remove();
     callIfSet(std::exchange(loading_, nullptr));
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "app/ui/Messages.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/NodeRef.h"
 
 namespace quillomo {
 
 struct Services;
 struct UpdateEvent;
-class TextNode;
 
 /// The hot-update step of the title screen: it asks whether there are newer files, offers them and shows the
 /// download.
@@ -27,8 +26,7 @@ private:
 
     Services& services_;
     Callback loading_;
-    NodeRef<> overlay_;
-    NodeRef<TextNode> overlayText_;
+    LoadingOverlay overlay_;
     bool isUpdateIng_ = false;
 };
 

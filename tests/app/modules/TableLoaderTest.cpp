@@ -1,0 +1,73 @@
+#include "app/modules/TableLoader.h"
+
+#include "app/data/CoreTables.h"
+#include "app/data/TableRow.h"
+#include "base/JsonValues.h"
+#include "platform/io/Files.h"
+#include "support/Damage.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace quillomo {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class TableLoaderTest : public testing::Test {
+protected:
+    void writeWithFirstCoins(const std::string& name, const json& coins) {
+        tables["init"]["1"]["coin"] = coins;
+        folder.write(name, encodeJson(tables));
+    }
+
+    [[nodiscard]] int firstCoins() const { return loader.get<CoreTables>().init.coin; }
+
+    LogCapture log;
+    TemporaryFolder folder;
+    json tables = decodeJson(readFile(executableFolder() + "/res/table.json").value()).value();
+    TableLoader loader{folder / "updated", folder / "shipped"};
+};
+
+TEST_F(TableLoaderTest, AReloadTakesAUsableUpdateAndLeavesEarlierRowsAlone) {
+    writeWithFirstCoins("shipped", 1);
+    writeWithFirstCoins("updated", "many");
+    loader.loadTable();
+    const InitRow& early = loader.get<CoreTables>().init;
+    EXPECT_EQ(early.coin, 1);
+    EXPECT_EQ(log.count("unusable"), 1);
+
+    writeWithFirstCoins("updated", 2);
+    loader.loadTable();
+    EXPECT_EQ(firstCoins(), 2);
+    EXPECT_EQ(early.coin, 1);
+
+    folder.write("updated", "{");
+    loader.loadTable();
+    EXPECT_EQ(firstCoins(), 2);
+    EXPECT_EQ(log.count("tables.json is error"), 1);
+}
+
+TEST_F(TableLoaderTest, WithNoUsableFileItSaysWhatIsWrong) {
+    const auto load = [this] { loader.loadTable(); };
+    EXPECT_THAT(load, ThrowsMessage<TableError>(HasSubstr("file not find")));
+
+    writeWithFirstCoins("shipped", "many");
+    EXPECT_THAT(load, ThrowsMessage<TableError>(HasSubstr(R"(table "init", row "1", field "coin")")));
+}
+
+TEST_F(TableLoaderTest, ADamagedUpdateNeverStopsTheGame) {
+    writeWithFirstCoins("shipped", 1);
+    loader.loadTable();
+    for (const std::string& damaged : damagedCopies(encodeJson(tables), 12)) {
+        folder.write("updated", damaged);
+        EXPECT_NO_THROW(loader.loadTable());
+    }
+    EXPECT_GT(log.count("unusable"), 0);
+}
+
+} // namespace
+} // namespace quillomo
