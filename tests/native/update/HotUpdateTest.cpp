@@ -207,7 +207,7 @@ TEST_F(AssetsUpdateTest, ARefusedUpdateFetchesNothing) {
 
 TEST_F(AssetsUpdateTest, AnAcceptedUpdateShowsItsProgressAndServesFromThenOn) {
     awaitOffer();
-    EXPECT_NE(app.services().resources.read("icon.png"), "new");
+    EXPECT_FALSE(app.services().resources.find("icon.png").value_or("").starts_with(app.folder.path()));
     app.tapText("更新");
     EXPECT_THAT(app.texts(), ElementsAre("正在初始化游戏"));
     await([this] { return app.hasText("正在更新游戏50.00%"); });
