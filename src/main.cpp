@@ -58,6 +58,8 @@ void play() {
         window.setIcon(*icon);
     window.run({.beforeStep = [&] { mailbox.deliver(); },
                 .focusLost = [&] { platformBridge.notify(NativeCallback::FOCUS_LOST); }});
+    // A purchase of the very last frame is still granted.
+    mailbox.deliver();
     platformBridge.notify(NativeCallback::CLOSING);
 }
 

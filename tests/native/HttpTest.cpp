@@ -42,7 +42,8 @@ TEST_F(HttpTest, BringsTheBodyAndTheStatusOfWebAddressesOnly) {
 
 TEST_F(HttpTest, ASilentServerMeansATimeOutAndDoesNotHoldUpTheEnd) {
     httplib::Server neverAccepting;
-    const std::string url = "http://127.0.0.1:" + std::to_string(neverAccepting.bind_to_any_port("127.0.0.1"));
+    const std::string url =
+        "http://127.0.0.1:" + std::to_string(neverAccepting.bind_to_any_port("127.0.0.1"));
     EXPECT_EQ(get(url, 0.05).error, HttpReply::TIMED_OUT);
 
     reply.reset();

@@ -13,8 +13,11 @@ public:
     using AppHarness::AppHarness;
 
     ~TestApp() {
+        std::string errors;
         for (const std::string& error : log.errors())
-            ADD_FAILURE() << "logged error: " << error;
+            errors += '\n' + error;
+        if (!errors.empty())
+            ADD_FAILURE() << "Logged errors:" << errors;
     }
 };
 

@@ -13,16 +13,15 @@ TableLoader::TableLoader(std::string updatedPath, std::string shippedPath)
     : updatedPath_(std::move(updatedPath)), shippedPath_(std::move(shippedPath)) {}
 
 void TableLoader::loadTable() {
-    if (fileExists(updatedPath_)) {
-        try {
-            loadFrom(updatedPath_);
-            return;
-        } catch (const TableError& error) {
-            logWarning("{}", error.what());
-        }
+    if (loaded_.empty() && !fileExists(updatedPath_))
+        return loadFrom(shippedPath_);
+    try {
+        loadFrom(fileExists(updatedPath_) ? updatedPath_ : shippedPath_);
+    } catch (const TableError& error) {
+        logWarning("{}", error.what());
+        if (loaded_.empty())
+            loadFrom(shippedPath_);
     }
-    if (loaded_.empty())
-        loadFrom(shippedPath_);
 }
 
 const GameTables& TableLoader::getTable() const {

@@ -3,25 +3,18 @@
 #include "base/Digest.h"
 #include "base/JsonValues.h"
 #include "base/Numbers.h"
+#include "base/Texts.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace quillomo {
 namespace {
 
 constexpr std::size_t DIGEST_BYTES = 32;
 
-std::vector<std::string_view> piecesOf(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (const auto piece : std::views::split(text, separator))
-        pieces.emplace_back(piece.begin(), piece.end());
-    return pieces;
-}
-
 std::optional<std::vector<int>> parseVersion(std::string_view text) {
     std::vector<int> numbers;
-    for (const std::string_view piece : piecesOf(text, '.')) {
+    for (const std::string& piece : string_split(text, ".")) {
         const auto number = parseInt(piece);
         if (!number || *number < 0)
             return std::nullopt;
@@ -29,7 +22,7 @@ std::optional<std::vector<int>> parseVersion(std::string_view text) {
     }
     while (!numbers.empty() && numbers.back() == 0)
         numbers.pop_back();
-    return text.empty() ? std::nullopt : std::optional(numbers);
+    return numbers;
 }
 
 bool staysInFolder(std::string_view name) {
@@ -37,8 +30,8 @@ bool staysInFolder(std::string_view name) {
     const auto leadsAstray = [](std::string_view step) {
         return step.empty() || step == "." || step == "..";
     };
-    return !name.empty() && name.find_first_of(FORBIDDEN_SIGNS) == std::string_view::npos &&
-           std::ranges::none_of(piecesOf(name, '/'), leadsAstray);
+    return name.find_first_of(FORBIDDEN_SIGNS) == std::string_view::npos &&
+           std::ranges::none_of(string_split(name, "/"), leadsAstray);
 }
 
 } // namespace

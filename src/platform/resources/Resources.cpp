@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "platform/graphics/Texture.h"
+#include "platform/io/Files.h"
 #include "platform/resources/Sheet.h"
 #include "platform/scene/ErrorHook.h"
 #include "platform/text/BitmapFont.h"
@@ -10,10 +11,8 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 namespace quillomo {
@@ -116,14 +115,10 @@ std::optional<std::string> Resources::find(const std::string& name) {
 }
 
 std::optional<std::string> Resources::read(const std::string& name) {
-    const std::ifstream file(find(name).value_or(""), std::ios::binary);
-    if (!file) {
+    auto content = readFile(find(name).value_or(""));
+    if (!content)
         reportUnusable(name);
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    return content;
 }
 
 void Resources::reportUnusable(const std::string& name) {

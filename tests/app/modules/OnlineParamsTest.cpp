@@ -31,7 +31,8 @@ TEST_F(OnlineParamsTest, AReplyBringsNestedValuesATimeAndADoubleBonusThatStays) 
     EXPECT_EQ(online.text("isReview"), "unReview");
     EXPECT_EQ(online.getServerTime(), 6000);
 
-    online.SetOnLineData(true, R"({"data": [{"name": "activityCenter", "value": {"1006": {"state": "close"}}}]}~no)");
+    online.SetOnLineData(
+        true, R"({"data": [{"name": "activityCenter", "value": {"1006": {"state": "close"}}}]}~no)");
     EXPECT_FALSE(online.activity(1006)->isOpen);
     EXPECT_TRUE(online.getIsDoubleBonus());
     EXPECT_EQ(online.text("isReview"), std::nullopt);
@@ -56,8 +57,9 @@ TEST_F(OnlineParamsTest, ATildeInsideTheJsonIsNoSeparator) {
 
 TEST_F(OnlineParamsTest, DamagedRepliesDoNoHarm) {
     auto replies = damagedCopies(BONUS_OPEN, 400);
-    replies.insert(replies.end(), {"", "~", "[]~1e300", R"({"data": [1, null, [2], {"name": 3}]})",
-                                   R"({"data": [{"name": "activityCenter", "value": [1]}]})", std::string(9000, '[')});
+    replies.insert(replies.end(),
+                   {"", "~", "[]~1e300", R"({"data": [1, null, [2], {"name": 3}]})",
+                    R"({"data": [{"name": "activityCenter", "value": [1]}]})", std::string(9000, '[')});
     for (const std::string& reply : replies)
         EXPECT_NO_THROW(online.SetOnLineData(true, reply)) << reply;
 

@@ -88,7 +88,8 @@ TEST_F(SdkTest, RoutesSharesRedeemRepliesTheReviewFlagAndTheMusicSwitch) {
                  }});
     app.step();
     app.notify(NativeCallback::SHARED, R"({"id": 7, "isSuccess": 0})");
-    sdk().setExchangeCallBack([this](bool ok, const std::string& text) { heard.push_back(fmt::format("{} {}", ok, text)); });
+    sdk().setExchangeCallBack(
+        [this](bool ok, const std::string& text) { heard.push_back(fmt::format("{} {}", ok, text)); });
     app.notify(NativeCallback::REDEEMED, "{}");
     app.notify(NativeCallback::REDEEMED, "null");
     EXPECT_THAT(heard, ElementsAre("1001 true", "7 false", "true {}", "false null"));
@@ -109,7 +110,8 @@ TEST_F(SdkTest, ClosingSchedulesAReminderForWhenStaminaIsFull) {
         ResourceSave(app.dao()).setAp(stamina);
         app.notify(NativeCallback::CLOSING);
     }
-    EXPECT_THAT(app.native.calls, ElementsAre("registerLocalNormalNotification(体力充沛，快点拯救小鸟吧！, 32)"));
+    EXPECT_THAT(app.native.calls,
+                ElementsAre("registerLocalNormalNotification(体力充沛，快点拯救小鸟吧！, 32)"));
 }
 
 TEST_F(SdkTest, APaymentIsReportedWithItsSourceAndAddsToTheRecharge) {

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace quillomo {
 namespace {
 
@@ -49,6 +51,10 @@ TEST_F(TableLoaderTest, AReloadTakesAUsableUpdateAndLeavesEarlierRowsAlone) {
     loader.loadTable();
     EXPECT_EQ(firstCoins(), 2);
     EXPECT_EQ(log.count("tables.json is error"), 1);
+
+    std::filesystem::remove(folder / "updated");
+    loader.loadTable();
+    EXPECT_EQ(firstCoins(), 1);
 }
 
 TEST_F(TableLoaderTest, WithNoUsableFileItSaysWhatIsWrong) {

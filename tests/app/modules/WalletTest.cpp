@@ -41,6 +41,8 @@ TEST(Wallet, SpendsOnlyWhatIsThere) {
     EXPECT_FALSE(wallet.consumeCoin(1));
     EXPECT_FALSE(wallet.consumeDiamond(10));
     EXPECT_EQ(app.dao().text(), before);
+    EXPECT_TRUE(app.hasPicture("tips_title1.png"));
+    EXPECT_TRUE(app.hasPicture("tips_title2.png"));
 
     EXPECT_TRUE(wallet.consumeDiamond(9));
     EXPECT_EQ(ResourceSave(app.dao()).diamond(), 0);

@@ -10,7 +10,8 @@ namespace {
 TEST(AppHarness, TapsOnlyWhatAPlayerCouldTap) {
     TestApp app;
     int clicks = 0;
-    Button& button = creButton(app.services(), app.scene(), "com_btn_green.png", {200, 300}, [&] { ++clicks; });
+    Button& button =
+        creButton(app.services(), app.scene(), "com_btn_green.png", {200, 300}, [&] { ++clicks; });
     creRichLabel(app.services(), button, "<div fontcolor:#ff0000>领</div>取").setName("caption");
     EXPECT_THAT(app.texts(), testing::ElementsAre("领取"));
 

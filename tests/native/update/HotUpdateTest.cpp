@@ -38,8 +38,17 @@ void publish(LoopbackServer& server, const std::string& version, const Files& fi
 }
 
 TEST(Manifest, RefusesANameThatLeadsOutOfItsFolder) {
-    for (const std::string& name : std::vector<std::string>{"../x", "res/../../x", "/etc/x", "res//x", "res/", "", ".",
-                                                            "..\\x", "C:x", {"a\0b", 3}, "project.manifest"})
+    for (const std::string& name : std::vector<std::string>{"../x",
+                                                            "res/../../x",
+                                                            "/etc/x",
+                                                            "res//x",
+                                                            "res/",
+                                                            "",
+                                                            ".",
+                                                            "..\\x",
+                                                            "C:x",
+                                                            {"a\0b", 3},
+                                                            "project.manifest"})
         EXPECT_FALSE(Manifest::parse(manifestOf("2", "", {{name, ""}}))) << name;
     EXPECT_TRUE(Manifest::parse(manifestOf("2", "", {{"res/main_ sign..png", ""}})));
 }
@@ -159,7 +168,8 @@ TEST_F(AssetManagerTest, AnUpdateGoesOnceTheShippedFilesHaveCaughtUp) {
 class AssetsUpdateTest : public testing::Test {
 protected:
     void startCheck() {
-        AssetsUpdate::init(app.services(), [this] { ++timesGoneOn; }, app.scene());
+        AssetsUpdate::init(
+            app.services(), [this] { ++timesGoneOn; }, app.scene());
     }
 
     /// The server has a data file with 77 first coins, and another window icon.

@@ -66,12 +66,14 @@ void AssetsUpdate::showOffer() {
                                                      .dimAlpha = OFFER_DIM_ALPHA,
                                                      .closeButton = false,
                                                      .backKey = false});
-    const auto addChoice = [&](const char* caption, float across, ButtonColor color, void (AssetsUpdate::*choice)()) {
+    const auto addChoice = [&](const char* caption, float across, ButtonColor color,
+                               void (AssetsUpdate::*choice)()) {
         const auto choose = [this, &offer, choice] {
             offer.removeFromParent();
             (this->*choice)();
         };
-        creTextButton(services_, offer.frame(), caption, offer.frame().at(across, CHOICE_HEIGHT), choose, color);
+        creTextButton(services_, offer.frame(), caption, offer.frame().at(across, CHOICE_HEIGHT), choose,
+                      color);
     };
     addChoice("取消", 0.29F, ButtonColor::Orange, &AssetsUpdate::goOn);
     addChoice("更新", 0.71F, ButtonColor::Green, &AssetsUpdate::beginUpdate);

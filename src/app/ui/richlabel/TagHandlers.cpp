@@ -1,10 +1,10 @@
 #include "app/ui/richlabel/TagHandlers.h"
 
-#include "app/ui/Texts.h"
 #include "app/ui/richlabel/LabelParser.h"
 #include "app/ui/richlabel/RichLabel.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Texts.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/resources/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/Texts.h"
+#include "base/Texts.h"
 
 #include <algorithm>
 #include <bit>
