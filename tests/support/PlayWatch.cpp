@@ -1,0 +1,96 @@
+#include "support/PlayWatch.h"
+
+#include "app/modules/LevelSession.h"
+#include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/play/GameScene.h"
+#include "support/AppHarness.h"
+#include "support/RandomField.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace quillomo {
+namespace {
+
+/// Far more than the longest fall, round tail and reward sequence together.
+constexpr int ROUND_LIMIT_SECONDS = 180;
+constexpr int RESULT_DEPTH = 601;
+
+bool hasFreeGroup(GameScene& scene) {
+    return scene.fall().tbFallBall() && !scene.play().state.bUsePropsTime;
+}
+
+} // namespace
+
+PlayWatch::PlayWatch(AppHarness& app, GameScene& scene)
+    : app_(app), scene_(scene), timer_(app.director().everyStep([this] {
+          if (fault_.empty())
+              fault_ = look();
+      })) {}
+
+bool PlayWatch::isWon() const {
+    return scene_.play().state.win == WinStage::Result;
+}
+
+bool PlayWatch::isLost() const {
+    return scene_.levelEnd().isLost();
+}
+
+std::string PlayWatch::look() {
+    if (!app_.log.errors().empty())
+        return "an error was logged: " + app_.log.errors().front();
+    const PlayState& state = scene_.play().state;
+    if (state.nFallCycle != rounds_) {
+        if (std::string fault = newRoundFault(); !fault.empty())
+            return fault;
+        rounds_ = state.nFallCycle;
+        stepsInRound_ = 0;
+    }
+    groupWasFree_ = hasFreeGroup(scene_);
+    if (++stepsInRound_ > ROUND_LIMIT_SECONDS * STEPS_PER_SECOND)
+        return "play reaches neither the next group nor an end";
+    if (state.bPause && app_.services().level.gameState().get() == GameState::Playing)
+        return "the clock runs behind the pause panel";
+    return groupFault() + targetFault() + resultFault();
+}
+
+std::string PlayWatch::newRoundFault() const {
+    const PlayContext& play = scene_.play();
+    if (groupWasFree_ || play.state.nFallCycle > rounds_ + 1)
+        return "a group has started while another was falling";
+    if (!play.view.matchesField())
+        return "the pictures differ from the field at the end of a round";
+    return sharingFault(play.field);
+}
+
+std::string PlayWatch::groupFault() const {
+    const PlayState& state = scene_.play().state;
+    if (!hasFreeGroup(scene_))
+        return {};
+    if (scene_.actions().passes.isRunning() || state.roundTailRuns)
+        return "a group falls while the field is busy";
+    if (state.bEndGame || state.win != WinStage::None)
+        return "a group falls although play is over";
+    return {};
+}
+
+std::string PlayWatch::targetFault() const {
+    const PlayContext& play = scene_.play();
+    if (scene_.actions().passes.isRunning() || !play.layers.sprFinishConditionNode.children().empty())
+        return {};
+    const TargetTracker& targets = play.layerGameState.rules().targets();
+    for (const auto& [id, toRemove] : targets.toRemove()) {
+        if (const int toArrive = targets.toArrive().at(id); toArrive != toRemove)
+            return fmt::format("target {} has {} left to remove but {} to arrive", toNumber(id), toRemove, toArrive);
+    }
+    return {};
+}
+
+std::string PlayWatch::resultFault() const {
+    const auto screens = std::ranges::count(scene_.children(), RESULT_DEPTH, &Node::depth);
+    const bool isBoth = isLost() && scene_.play().state.win > WinStage::Noticed;
+    return screens > 1 || isBoth ? "the level has two results" : "";
+}
+
+} // namespace quillomo

@@ -1,0 +1,91 @@
+#include "support/Soak.h"
+
+#include "app/data/SaveViews.h"
+#include "app/modules/LevelSession.h"
+#include "app/rules/field/CellPicks.h"
+#include "app/scenes/play/GameScene.h"
+#include "support/AppHarness.h"
+#include "support/RandomField.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <vector>
+
+namespace quillomo {
+namespace {
+
+using nlohmann::json;
+
+/// Its row is overwritten; it brings three colours and rising rows that never run out.
+constexpr int HOST_LEVEL = 6;
+constexpr int MAX_ROUNDS = 40;
+constexpr int MAX_TARGETS = 3;
+
+/// All that a level could ask for on this field.
+std::vector<std::pair<ElementId, int>> possibleTargets(const Field& field) {
+    std::map<ElementId, int> counts;
+    for (const auto& [cell, ball] : field.tbGroundBall) {
+        if (isBallColor(ball))
+            ++counts[ball];
+    }
+    for (const auto& [cell, obstacle] : field.tbObstacle)
+        ++counts[obstacle.nId];
+    for (const auto& [key, monster] : field.tbMonsterList)
+        ++counts[monster.nType];
+    return {counts.begin(), counts.end()};
+}
+
+json drawGoal(const Field& field, Dice& dice) {
+    if (dice.myRandomRange(1, 4) == 1)
+        return {{"target_type", TargetKind::Score}, {"target_argv", {dice.myRandomRange(5, 60) * 1000}}};
+    std::vector<int> ids;
+    std::vector<int> counts;
+    for (const auto& [id, count] : pickSome(possibleTargets(field), dice.myRandomRange(1, MAX_TARGETS), dice)) {
+        ids.push_back(toNumber(id));
+        counts.push_back(dice.myRandomRange((count + 1) / 2, isBallColor(id) ? 2 * count : count));
+    }
+    return {{"target_type", TargetKind::Objects}, {"target_argv", json::array({ids, counts})}};
+}
+
+std::string drawLevelPatch(const Field& field, const std::vector<ElementId>& colors, Dice& dice) {
+    const bool isTimed = dice.myRandomRange(1, 2) == 1;
+    json row = drawGoal(field, dice);
+    row.update({{"color_range", colors.size()},
+                {"fixedColor", colors},
+                {"down_type", 5},
+                {"limit_type", isTimed ? LimitKind::Time : LimitKind::Steps},
+                {"limit_argv", dice.myRandomRange(2, isTimed ? 40 : 15)},
+                {"num_up_line", dice.myRandomRange(5, 60)},
+                {"num_up_line_value", dice.myRandomRange(1, RAISE_MAX_LIMIT)}});
+    return json{{"section", {{std::to_string(LEVEL_KEY_BASE + HOST_LEVEL), row}}}}.dump();
+}
+
+void equip(AppHarness& app, Dice& dice) {
+    app.reachLevel(100);
+    ResourceSave(app.dao()).setDiamond(100000);
+    for (const int item : ITEM_SLOTS)
+        BagSave(app.dao()).setNum(item, dice.myRandomRange(0, 3));
+}
+
+} // namespace
+
+ChaosReport playSoakGame(std::uint32_t seed) {
+    SeededGenerator generator(seed);
+    GeneratorDice dice(generator);
+    const std::vector<ElementId> colors = pickSome<ElementId>({BALL_COLORS.begin(), BALL_COLORS.end()}, dice.myRandomRange(3, 4), dice);
+    const Field field = randomField(colors, dice);
+
+    AppHarness app({.tables = drawLevelPatch(field, colors, dice)});
+    equip(app, dice);
+    app.services().level.getPreProps({.level = dice.myRandomRange(1, 6) == 1 ? EXTREME_LEVEL : HOST_LEVEL});
+    auto& scene = app.show<GameScene>();
+    PlayContext& play = scene.play();
+    play.field = {};
+    play.view.refresh();
+    play.field = field;
+    play.view.refresh();
+    return ChaosPlayer(app, scene, seed).play(MAX_ROUNDS);
+}
+
+} // namespace quillomo
