@@ -25,7 +25,8 @@ void collectButtons(const Node& node, std::vector<const Node*>& buttons) {
     for (const auto& child : node.children()) {
         if (!child->isVisible())
             continue;
-        if (dynamic_cast<const Button*>(child.get()) != nullptr || dynamic_cast<const SliceButton*>(child.get()) != nullptr)
+        if (dynamic_cast<const Button*>(child.get()) != nullptr ||
+            dynamic_cast<const SliceButton*>(child.get()) != nullptr)
             buttons.push_back(child.get());
         collectButtons(*child, buttons);
     }
@@ -56,7 +57,11 @@ ChaosReport ChaosPlayer::play(int maxRounds) {
 
     if (!watch.fault().empty())
         return {ChaosEnd::Fault, rounds, watch.fault() + "\n" + describePlay()};
-    return {watch.isWon() ? ChaosEnd::Won : watch.isLost() ? ChaosEnd::Lost : ChaosEnd::OutOfRounds, rounds, {}};
+    return {watch.isWon()    ? ChaosEnd::Won
+            : watch.isLost() ? ChaosEnd::Lost
+                             : ChaosEnd::OutOfRounds,
+            rounds,
+            {}};
 }
 
 void ChaosPlayer::act() {
@@ -101,17 +106,19 @@ bool ChaosPlayer::chance(int percent) {
 
 Vec2 ChaosPlayer::drawFieldPoint() {
     const int column = dice_.myRandomRange(1, WIDTH);
-    return scene_.play().layers.getGroundBallWorldPos({column, dice_.myRandomRange(1, chance(70) ? 4 : DEADLINE)});
+    return scene_.play().layers.getGroundBallWorldPos(
+        {column, dice_.myRandomRange(1, chance(70) ? 4 : DEADLINE)});
 }
 
 std::string ChaosPlayer::describePlay() const {
     const PlayState& state = scene_.play().state;
-    return fmt::format("second {:.2f}, round {}, game state {}, win stage {}, group {}, paused {}, prop mode {}, "
-                       "round tail {}, pass {}, ended {}\n{}",
-                       app_.director().seconds(), state.nFallCycle,
-                       static_cast<int>(app_.services().level.gameState().get()), static_cast<int>(state.win),
-                       scene_.fall().tbFallBall().has_value(), state.bPause, state.bUsePropsTime, state.roundTailRuns,
-                       scene_.actions().passes.isRunning(), state.bEndGame, pictureOf(scene_.play().field));
+    return fmt::format(
+        "second {:.2f}, round {}, game state {}, win stage {}, group {}, paused {}, prop mode {}, "
+        "round tail {}, pass {}, ended {}\n{}",
+        app_.director().seconds(), state.nFallCycle,
+        static_cast<int>(app_.services().level.gameState().get()), static_cast<int>(state.win),
+        scene_.fall().tbFallBall().has_value(), state.bPause, state.bUsePropsTime, state.roundTailRuns,
+        scene_.actions().passes.isRunning(), state.bEndGame, pictureOf(scene_.play().field));
 }
 
 } // namespace quillomo

@@ -64,6 +64,14 @@ void PlayDriver::start(int level) {
     waitForGroup();
 }
 
+void PlayDriver::replaceField(const Field& field) const {
+    // A monster's picture would otherwise pass on to the new monster of its key.
+    for (const Field& next : {Field{}, field}) {
+        play().field = next;
+        play().view.refresh();
+    }
+}
+
 GameScene& PlayDriver::scene() const {
     auto* running = dynamic_cast<GameScene*>(&app_.scene());
     if (running == nullptr)

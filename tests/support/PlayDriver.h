@@ -10,6 +10,7 @@ namespace quillomo {
 
 class FallingGroup;
 class GameScene;
+struct Field;
 struct PlayContext;
 
 /// The options with this text, in the format of docs/levels.md, in the place of a level. `EXTREME_LEVEL`
@@ -25,6 +26,8 @@ public:
     void open(const PreLevelParams& params);
     /// Opens a level and waits for its first group.
     void start(int level);
+    /// Puts another field in the place of the level's own, while nothing is going on on it.
+    void replaceField(const Field& field) const;
 
     /// Each throws when there is none.
     [[nodiscard]] GameScene& scene() const;

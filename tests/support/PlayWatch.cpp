@@ -82,7 +82,8 @@ std::string PlayWatch::targetFault() const {
     const TargetTracker& targets = play.layerGameState.rules().targets();
     for (const auto& [id, toRemove] : targets.toRemove()) {
         if (const int toArrive = targets.toArrive().at(id); toArrive != toRemove)
-            return fmt::format("target {} has {} left to remove but {} to arrive", toNumber(id), toRemove, toArrive);
+            return fmt::format("target {} has {} left to remove but {} to arrive", toNumber(id), toRemove,
+                               toArrive);
     }
     return {};
 }

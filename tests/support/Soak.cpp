@@ -1,10 +1,9 @@
 #include "support/Soak.h"
 
 #include "app/data/SaveViews.h"
-#include "app/modules/LevelSession.h"
 #include "app/rules/field/CellPicks.h"
 #include "app/scenes/play/GameScene.h"
-#include "support/AppHarness.h"
+#include "support/PlayDriver.h"
 #include "support/RandomField.h"
 
 #include <nlohmann/json.hpp>
@@ -17,8 +16,23 @@ namespace {
 
 using nlohmann::json;
 
-/// Its row is overwritten; it brings three colours and rising rows that never run out.
+/// The level whose place the made-up one takes, and what that one keeps of this text: its rising rows.
 constexpr int HOST_LEVEL = 6;
+constexpr const char* HOST_TEXT = R"(
+    score 1000
+    limit 10 steps
+    stars 1000 20000 50000
+    colors 3
+    mix 50 35 15
+    rise 1 below 10
+    refill
+    1  1  2$ 2  W  B  3  3I 1? 2F 2
+    3  .  1  M- 2  2  .  S  3  1  Md
+    2I 3  3  1  Ml 1  2  B  2  M@ 3
+    .  2  1  1F 3  M| 3  2  1  1  .
+    field
+    1 2 3 . . . . . . . .
+)";
 constexpr int MAX_ROUNDS = 40;
 constexpr int MAX_TARGETS = 3;
 
@@ -41,7 +55,8 @@ json drawGoal(const Field& field, Dice& dice) {
         return {{"target_type", TargetKind::Score}, {"target_argv", {dice.myRandomRange(5, 60) * 1000}}};
     std::vector<int> ids;
     std::vector<int> counts;
-    for (const auto& [id, count] : pickSome(possibleTargets(field), dice.myRandomRange(1, MAX_TARGETS), dice)) {
+    for (const auto& [id, count] :
+         pickSome(possibleTargets(field), dice.myRandomRange(1, MAX_TARGETS), dice)) {
         ids.push_back(toNumber(id));
         counts.push_back(dice.myRandomRange((count + 1) / 2, isBallColor(id) ? 2 * count : count));
     }
@@ -73,19 +88,16 @@ void equip(AppHarness& app, Dice& dice) {
 ChaosReport playSoakGame(std::uint32_t seed) {
     SeededGenerator generator(seed);
     GeneratorDice dice(generator);
-    const std::vector<ElementId> colors = pickSome<ElementId>({BALL_COLORS.begin(), BALL_COLORS.end()}, dice.myRandomRange(3, 4), dice);
+    const std::vector<ElementId> colors =
+        pickSome<ElementId>({BALL_COLORS.begin(), BALL_COLORS.end()}, dice.myRandomRange(3, 4), dice);
     const Field field = randomField(colors, dice);
 
-    AppHarness app({.tables = drawLevelPatch(field, colors, dice)});
+    AppHarness app(withLevel(HOST_LEVEL, HOST_TEXT, {.tables = drawLevelPatch(field, colors, dice)}));
     equip(app, dice);
-    app.services().level.getPreProps({.level = dice.myRandomRange(1, 6) == 1 ? EXTREME_LEVEL : HOST_LEVEL});
-    auto& scene = app.show<GameScene>();
-    PlayContext& play = scene.play();
-    play.field = {};
-    play.view.refresh();
-    play.field = field;
-    play.view.refresh();
-    return ChaosPlayer(app, scene, seed).play(MAX_ROUNDS);
+    PlayDriver driver(app);
+    driver.open({.level = dice.myRandomRange(1, 6) == 1 ? EXTREME_LEVEL : HOST_LEVEL});
+    driver.replaceField(field);
+    return ChaosPlayer(app, driver.scene(), seed).play(MAX_ROUNDS);
 }
 
 } // namespace quillomo

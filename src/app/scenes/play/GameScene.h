@@ -27,6 +27,7 @@ public:
     [[nodiscard]] ItemBar& itemBar() { return itemBar_; }
     [[nodiscard]] FieldActions& actions() { return actions_; }
     [[nodiscard]] FallControl& fall() { return fall_; }
+    [[nodiscard]] const LevelEnd& levelEnd() const { return levelEnd_; }
 
 private:
     void initGroundObjectShow();

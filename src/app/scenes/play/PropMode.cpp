@@ -108,7 +108,7 @@ void PropMode::askForTarget(int item) {
     sprTips_ = showTxtForever(play_.services, prompt, ZORDER_EFFECT_NODE);
     setUsingPropsState();
     if (item == ItemId::RAINBOW)
-        actions_.showEnablePosForRainbow();
+        actions_.items.showEnablePosForRainbow();
 }
 
 void PropMode::usePropsTouch(FieldPoint point) {
@@ -122,31 +122,31 @@ void PropMode::usePropsTouch(FieldPoint point) {
     const int slot = nUsePropsId_.value();
     const int item = itemOfSlot(slot);
     const auto cell = getTargetGroundBallByTouchPos(point);
-    if (!cell || !cell->isInField() || !actions_.isItemTarget(item, *cell)) {
+    if (!cell || !cell->isInField() || !actions_.items.isItemTarget(item, *cell)) {
         endUsingPropsTime(false);
         return;
     }
     if (item == ItemId::SAME_COLOR_BOMB)
         play_.services.sound.play(SAME_COLOR_SOUND, SAME_COLOR_SOUND_DELAY);
     spend(slot);
-    actions_.usingProps(item, *cell);
+    actions_.items.usingProps(item, *cell);
 }
 
 void PropMode::usingPropsHummingbird(int slot) {
     play_.services.sound.play(HUMMINGBIRD_SOUND);
     setUsingPropsState();
     spend(slot);
-    actions_.runHummingbirdAni(play_.state.items.nHummingbirdEliminationRowAmount);
+    actions_.items.runHummingbirdAni(play_.state.items.nHummingbirdEliminationRowAmount);
 }
 
 void PropMode::usingAdsorption(int slot) {
-    if (!actions_.checkAdsorptionEnable()) {
+    if (!actions_.items.checkAdsorptionEnable()) {
         showTxt(play_.services, TextMapping::NO_FLOAT_BUBBLE, NO_FLOAT_MESSAGE_SECONDS);
         endUsingPropsTime(false);
         return;
     }
     setUsingPropsState();
-    spend(slot, [this] { actions_.playEffectAdsorption(); });
+    spend(slot, [this] { actions_.items.playEffectAdsorption(); });
 }
 
 void PropMode::spend(int slot, Callback onItemGone) {
@@ -159,7 +159,7 @@ void PropMode::spend(int slot, Callback onItemGone) {
 void PropMode::clearRowsForRevive() {
     setUsingPropsState();
     play_.state.roundTailRuns = true;
-    actions_.runHummingbirdAni(REVIVE_ROWS);
+    actions_.items.runHummingbirdAni(REVIVE_ROWS);
 }
 
 void PropMode::endUsingPropsTime(bool bIgnoreThisFall) {

@@ -96,7 +96,7 @@ void RewardSequence::playMeteorAni(const std::vector<MeteorTarget>& targets) {
 void RewardSequence::winBombExplosionBehavior() {
     play_.state.win = WinStage::BombsExplode;
     if (haveWinBombInScene(play_.field))
-        actions_.explodeAllBombs();
+        actions_.passes.explodeAllBombs();
     else
         orderStars();
 }
@@ -139,7 +139,7 @@ void RewardSequence::blastNextAerolite() {
     if (!std::exchange(bCanNextAeroliteFall_, false))
         return;
     if (aerolitesBlasted_ < tbAeroliteLandingPos_.size()) {
-        actions_.blastAerolite(AEROLITE_FALL_COORDINATE_CONF.at(aerolitesBlasted_++));
+        actions_.passes.blastAerolite(AEROLITE_FALL_COORDINATE_CONF.at(aerolitesBlasted_++));
     } else {
         aerolitePoller_.stop();
         callfunAfterWinAeroliteAni();

@@ -38,10 +38,10 @@ void RoundFlow::land(const FieldGrid<ElementId>& balls) {
     const auto [cell, element] = *balls.begin();
     if (element == ElementId::SuperBomb) {
         play_.scene.runAction(screenShake());
-        parts_.actions.landSuperBomb(cell);
+        parts_.actions.passes.superBombLanding(cell);
     } else {
         play_.layerGameState.setStep(-1);
-        parts_.actions.land(balls);
+        parts_.actions.passes.prepareFindSameColorBall(balls, StopCause::Landing);
     }
 }
 

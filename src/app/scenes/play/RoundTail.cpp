@@ -48,7 +48,7 @@ void RoundTail::callfunAfterAllCleanAni() {
     if (state.win > WinStage::Noticed) {
         parts_.rewards.passesOver();
     } else if (!state.bAllCleanByPetSkill) {
-        parts_.actions.playMonsterTurns(want2Raise);
+        parts_.actions.monsters.monster1Behavior(want2Raise);
     } else if (state.win == WinStage::Noticed) {
         state.bAllCleanByPetSkill = false;
         parts_.rewards.orderBanner();
@@ -69,10 +69,10 @@ void RoundTail::executeRaise() {
     PlayState& state = play_.state;
     if (state.bEndGame) {
         endThisRound();
-    } else if (const int rows = parts_.actions.takeRowsToRaise(); rows > 0) {
+    } else if (const int rows = parts_.actions.floor.takeRowsToRaise(); rows > 0) {
         state.bTouchEnabled = false;
         isRising_ = true;
-        parts_.actions.raise(rows, [this] { endAllRaise(); });
+        parts_.actions.floor.raise(rows, [this] { endAllRaise(); });
     } else if (!state.bAllCleanByPetSkill) {
         endAllRaise();
     } else if (state.win == WinStage::Noticed) {
@@ -86,7 +86,7 @@ void RoundTail::endAllRaise() {
     isRising_ = false;
     play_.view.refresh();
     if (isAnyObjectVacant(play_.field)) {
-        parts_.actions.fallDownBehavior();
+        parts_.actions.passes.fallDownBehavior();
         return;
     }
     play_.deadLine.refresh(play_.field);
@@ -111,7 +111,7 @@ void RoundTail::executePetSkill() {
         return;
     // WIRE(pets): hasPaid = PlayerSkillAi() of the pet in play
     const bool hasPaid = false;
-    if (!hasPaid || !parts_.actions.petSkillEnable(state.tbPetSkillInventory.front()))
+    if (!hasPaid || !parts_.actions.petSkills.petSkillEnable(state.tbPetSkillInventory.front()))
         petSkillDisable();
 }
 

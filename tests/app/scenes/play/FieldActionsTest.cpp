@@ -1,0 +1,152 @@
+#include "app/modules/LevelSession.h"
+#include "app/scenes/hud/GameStateLayer.h"
+#include "support/StagedField.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace quillomo {
+namespace {
+
+using enum ElementId;
+
+GameState gameState(const AppHarness& app) {
+    return app.services().level.gameState().get();
+}
+
+TEST(Passes, AMatchIsScoredShownAndFollowedByItsChainPass) {
+    TestApp app(StagedField::level());
+    StagedField stage(app, "g\ng\ng\nr r . y");
+    stage.place(3);
+    app.waitForText("+50");
+    EXPECT_TRUE(stage.play().field.tbGroundBall.has({1, 1})) << "the field keeps its balls until the commit";
+
+    stage.waitForGroup();
+    EXPECT_EQ(stage.picture(), tidyPicture(". . . y"));
+    EXPECT_EQ(stage.play().layerGameState.rules().score().now_score(), 150 + 150 + CHAIN_POINTS);
+    EXPECT_EQ(stage.play().state.tbTaskFinishBall[GreenBall], 3);
+    EXPECT_TRUE(stage.play().view.matchesField());
+}
+
+TEST(Passes, FourBallsEarnABombForAPlainBall) {
+    TestApp app(StagedField::level());
+    StagedField stage(app, "r r r . g$ y");
+    stage.place(4);
+    stage.waitForGroup();
+    EXPECT_EQ(stage.picture(), tidyPicture(". . . . g$ y@"));
+}
+
+TEST(Passes, DyeingRecoloursBeforeTheOtherMachinesGoOff) {
+    TestApp app(StagedField::level());
+    StagedField stage(app, "y g b Md . Ml y");
+    stage.place(5);
+    stage.waitForGroup();
+    EXPECT_EQ(stage.picture(), tidyPicture("y . . . . . y"));
+}
+
+TEST(TargetFlights, EveryCountedTargetReachesItsCounter) {
+    const struct {
+        const char* what;
+        const char* goal;
+        const char* picture;
+    } cases[] = {
+        {"the ball of a triggered machine", "collect 2 red", "y y . M@"},
+        {"a ball under a fuzzball that the match broke", "collect 1 green 1 fuzzball", "gF r@ . r"},
+        {"a freed bird", "collect 1 bird", "B r . r"},
+        {"a dead monster", "collect 1 slime", ". . . . . X1\nr- r"},
+    };
+    for (const auto& [what, goal, picture] : cases) {
+        TestApp app(StagedField::level(goal));
+        StagedField stage(app, picture, {.hp = 10});
+        stage.place(3);
+        EXPECT_NO_THROW(app.waitUntil([&stage] { return stage.play().state.win == WinStage::Banner; })) << what;
+    }
+}
+
+TEST(TargetFlights, ARewardBoxBringsAFreeItem) {
+    TestApp app(StagedField::level());
+    StagedField stage(app, "r? r");
+    ItemBar& bar = stage.scene().itemBar();
+    for (const int item : ITEM_SLOTS)
+        bar.useItem(item);
+    stage.place(3);
+    app.wait(2);
+    EXPECT_EQ(std::ranges::count_if(ITEM_SLOTS, [&bar](int item) { return bar.checkIsEnough(item); }), 1);
+}
+
+TEST(Items, ActOnTheFieldAndCostNoStep) {
+    const struct {
+        int item;
+        std::optional<Cell> target;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {ItemId::RANGE_BOMB, Cell{2, 1}, "gI Md S y", ". Md . y"},
+        {ItemId::SAME_COLOR_BOMB, Cell{1, 1}, "gI y gF y g", ". y gF y"},
+        {ItemId::RAINBOW, Cell{3, 1}, "g g . b y", ". . . b y"},
+        {ItemId::HUMMINGBIRD, {}, "y\nS\ng b", "y"},
+        {ItemId::ADSORPTION, {}, "y g\nb . g g", "y\nb"},
+    };
+    for (const auto& [item, target, before, after] : cases) {
+        TestApp app(StagedField::level());
+        StagedField stage(app, before);
+        stage.tapItem(item);
+        if (target)
+            stage.tapCell(*target);
+        // Before the fuzzballs jump.
+        app.waitUntil([&stage] { return stage.scene().actions().passes.isRunning(); });
+        app.waitUntil([&stage] { return !stage.scene().actions().passes.isRunning(); });
+        EXPECT_EQ(stage.picture(), tidyPicture(after)) << item;
+
+        stage.waitForGroup();
+        EXPECT_EQ(BagSave(app.dao()).num(item), 0) << item;
+        EXPECT_EQ(stage.play().layerGameState.rules().limit().left(), 30) << item;
+    }
+}
+
+TEST(MonsterTurns, EachKindDoesItsMischiefWhileTheClockStands) {
+    TestApp app(StagedField::level());
+    StagedField stage(app, ". X2 . . X4 . . X3\n. . . . . . . . . y@ b-", {.hp = 20, .num = 2});
+    stage.place(11);
+    app.wait(2);
+    EXPECT_EQ(gameState(app), GameState::Paused);
+
+    stage.waitForGroup();
+    const Field& field = stage.play().field;
+    EXPECT_EQ(field.tbGroundBall.count(), 3 + 2);
+    EXPECT_EQ(field.tbObstacle.count(), 2);
+    EXPECT_TRUE(field.tbBomb.empty());
+    EXPECT_EQ(gameState(app), GameState::Playing);
+    EXPECT_TRUE(stage.play().view.matchesField());
+}
+
+TEST(MonsterTurns, DoNotStartTheClockBehindThePausePanel) {
+    TestApp app(StagedField::level());
+    StagedField stage(app, ". X4\n.");
+    stage.place(9);
+    app.wait(1);
+    stage.tapPause();
+    app.wait(5);
+    EXPECT_EQ(stage.play().field.tbObstacle.count(), 1);
+    EXPECT_EQ(gameState(app), GameState::Paused);
+}
+
+TEST(MonsterTurns, AFuzzballJumpsToTheBallBesideIt) {
+    TestApp app(StagedField::level());
+    StagedField stage(app, "gF y");
+    stage.place(6);
+    stage.waitForGroup();
+    EXPECT_EQ(stage.picture(), tidyPicture("g yF . . . r"));
+}
+
+TEST(RisingFloor, RowsRiseAndWhatTheyLeaveHangingFalls) {
+    TestApp app(StagedField::level("score 99000\nrise 2 below 3\nrefill\ng b . . . . . . . . .\n"));
+    StagedField stage(app, "y");
+    stage.place(9);
+    stage.waitForGroup();
+    EXPECT_EQ(stage.picture(), tidyPicture("y\ng b\ng b . . . . . . r"));
+    EXPECT_TRUE(stage.play().view.matchesField());
+}
+
+} // namespace
+} // namespace quillomo
