@@ -14,12 +14,14 @@ namespace quillomo {
 class StagedField : public PlayDriver {
 public:
     /// `settings` are further lines of the level's text; they must give its goal.
-    [[nodiscard]] static HarnessOptions level(const std::string& settings = "score 99000", HarnessOptions options = {}) {
+    [[nodiscard]] static HarnessOptions level(const std::string& settings = "score 99000",
+                                              HarnessOptions options = {}) {
         return withLevel(LEVEL, settings + LEVEL_TEXT, std::move(options));
     }
 
     /// The app must have been started with `level`. Returns with the first group in the air.
-    StagedField(AppHarness& app, std::string_view picture, const MonsterStats& monsters = {.hp = 20}) : PlayDriver(app) {
+    StagedField(AppHarness& app, std::string_view picture, const MonsterStats& monsters = {.hp = 20})
+        : PlayDriver(app) {
         app.reachLevel(LEVELS_PASSED);
         for (const int item : ITEM_SLOTS)
             BagSave(app.dao()).setNum(item, 1);

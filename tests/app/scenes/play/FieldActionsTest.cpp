@@ -53,13 +53,14 @@ TEST(TargetFlights, EveryCountedTargetReachesItsCounter) {
         {"the ball of a triggered machine", "collect 2 red", "y y . M@"},
         {"a ball under a fuzzball that the match broke", "collect 1 green 1 fuzzball", "gF r@ . r"},
         {"a freed bird", "collect 1 bird", "B r . r"},
-        {"a dead monster", "collect 1 slime", ". . . . . X1\nr- r"},
+        {"a dead monster", "collect 1 slime 1 red", ". . . . . X1\nr- r"},
     };
     for (const auto& [what, goal, picture] : cases) {
         TestApp app(StagedField::level(goal));
         StagedField stage(app, picture, {.hp = 10});
         stage.place(3);
-        EXPECT_NO_THROW(app.waitUntil([&stage] { return stage.play().state.win == WinStage::Banner; })) << what;
+        EXPECT_NO_THROW(app.waitUntil([&stage] { return stage.play().state.win == WinStage::Banner; }))
+            << what;
     }
 }
 
@@ -74,7 +75,7 @@ TEST(TargetFlights, ARewardBoxBringsAFreeItem) {
     EXPECT_EQ(std::ranges::count_if(ITEM_SLOTS, [&bar](int item) { return bar.checkIsEnough(item); }), 1);
 }
 
-TEST(Items, ActOnTheFieldAndCostNoStep) {
+TEST(ItemEffects, ActOnTheFieldAndCostNoStep) {
     const struct {
         int item;
         std::optional<Cell> target;
