@@ -4,6 +4,7 @@
 #include "bake/steps/LevelStep.h"
 #include "bake/steps/MotionStep.h"
 #include "bake/steps/PlainFileStep.h"
+#include "bake/steps/SoundStep.h"
 #include "bake/steps/TableStep.h"
 #include "bake/steps/TextFontStep.h"
 
@@ -14,6 +15,7 @@ void planEverything(Plan& plan) {
     LevelStep().addTo(plan);
     MotionStep().addTo(plan);
     PlainFileStep().addTo(plan);
+    SoundStep().addTo(plan);
     TableStep().addTo(plan);
     TextFontStep().addTo(plan);
 }

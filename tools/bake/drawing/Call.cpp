@@ -58,6 +58,11 @@ double takeNumber(Parameters& parameters, const std::string& name, double fallba
     return text.empty() ? fallback : requireNumber(text);
 }
 
+void requireAllTaken(const Parameters& parameters) {
+    if (!parameters.empty())
+        throw std::runtime_error("there is no option '" + parameters.begin()->first + "'");
+}
+
 std::string withVariables(std::string text, const Parameters& variables) {
     // Backwards, so that $PETS is replaced before $PET.
     for (auto variable = variables.rbegin(); variable != variables.rend(); ++variable) {

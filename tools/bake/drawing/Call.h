@@ -34,4 +34,7 @@ struct Call {
 std::string takeText(Parameters& parameters, const std::string& name, const std::string& fallback = {});
 double takeNumber(Parameters& parameters, const std::string& name, double fallback);
 
+/// Throws if a parameter is left that nobody knew.
+void requireAllTaken(const Parameters& parameters);
+
 } // namespace quillomo
