@@ -80,8 +80,9 @@ std::string Clip::toOgg() const {
     }
     const Workbench bench;
     writeFile(bench.file("clip.raw"), raw);
-    bench.run({"oggenc", "--quiet", "--quality=5", "--serial=1", "--raw", "--raw-chan=" + std::to_string(channels),
-               "--raw-rate=" + std::to_string(SAMPLE_RATE), "-o", bench.file("clip.ogg"), bench.file("clip.raw")});
+    bench.run({"oggenc", "--quiet", "--quality=5", "--serial=1", "--raw",
+               "--raw-chan=" + std::to_string(channels), "--raw-rate=" + std::to_string(SAMPLE_RATE), "-o",
+               bench.file("clip.ogg"), bench.file("clip.raw")});
     return readFile(bench.file("clip.ogg"));
 }
 

@@ -22,7 +22,8 @@ struct Clip {
     /// Cuts off the end that can no longer be heard, and fades out what is then the last moment.
     void trim();
 
-    /// Cuts the clip to a length and mixes what rang on after it into the beginning, so that it loops unbroken.
+    /// Cuts the clip to a length and mixes what rang on after it into the beginning, so that it loops
+    /// unbroken.
     void wrapAround(size_t length);
 
     /// Brings the loudest moment to `decibels`, or as near as it can come without clipping.

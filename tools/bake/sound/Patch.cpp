@@ -9,9 +9,9 @@
 namespace quillomo {
 namespace {
 
-const std::map<std::string, Wave> WAVES{{"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square},
-                                        {"saw", Wave::Saw},   {"noise", Wave::Noise},       {"bell", Wave::Bell},
-                                        {"wood", Wave::Wood}};
+const std::map<std::string, Wave> WAVES{
+    {"sine", Wave::Sine},   {"triangle", Wave::Triangle}, {"square", Wave::Square}, {"saw", Wave::Saw},
+    {"noise", Wave::Noise}, {"bell", Wave::Bell},         {"wood", Wave::Wood}};
 
 std::vector<double> numbersIn(const std::string& text, char separator) {
     std::vector<double> numbers;
@@ -64,7 +64,8 @@ void readLine(const SourceLine& line, std::vector<Patch>& patches) {
     std::string_view rest = line.text;
     if (takeWord(rest) == "sound") {
         Call call = parseCall(rest);
-        patches.push_back({.name = call.drawing, .room = takeAmount(call.parameters, "room", 0), .origin = line.origin});
+        patches.push_back(
+            {.name = call.drawing, .room = takeAmount(call.parameters, "room", 0), .origin = line.origin});
         requireAllTaken(call.parameters);
     } else if (patches.empty()) {
         throw std::runtime_error("a layer must follow a line 'sound NAME'");

@@ -110,14 +110,16 @@ void playNote(const Layer& layer, double semitones, double gain, std::span<float
         const double time = static_cast<double>(i) / SAMPLE_RATE;
         const double progress = time / layer.length;
         const double wobble = std::sin(TURN * layer.rate * time);
-        const double hertz = along(layer.pitch, progress) * std::exp2((semitones + layer.vibrato * wobble) / 12);
+        const double hertz =
+            along(layer.pitch, progress) * std::exp2((semitones + layer.vibrato * wobble) / 12);
         phase += TURN * hertz / SAMPLE_RATE;
         double value = oscillate(layer.wave, phase, hertz, progress, chance);
         if (!layer.low.empty())
             value = lowPass.pass(value, along(layer.low, progress), 0.8).low;
         if (!layer.band.empty())
             value = bandPass.pass(value, along(layer.band, progress), layer.sharpness).band;
-        out[i] += static_cast<float>(value * gain * envelope(layer, time) * (1 - layer.tremolo * (1 - wobble) / 2));
+        out[i] +=
+            static_cast<float>(value * gain * envelope(layer, time) * (1 - layer.tremolo * (1 - wobble) / 2));
     }
 }
 

@@ -57,7 +57,8 @@ Clip Tune::render() const {
     if (loopSeconds_) {
         const double seconds = static_cast<double>(clip.frames()) / SAMPLE_RATE;
         if (seconds < *loopSeconds_ || seconds > *loopSeconds_ + LONGEST_RING_SECONDS)
-            throw std::runtime_error(fmt::format("it sounds for {:.1f} s but loops after {:.1f} s", seconds, *loopSeconds_));
+            throw std::runtime_error(
+                fmt::format("it sounds for {:.1f} s but loops after {:.1f} s", seconds, *loopSeconds_));
         clip.wrapAround(framesIn(*loopSeconds_));
     }
     return clip;

@@ -33,7 +33,8 @@ std::string Workbench::run(std::vector<std::string> command) const {
     const std::string log = file("output.txt");
     posix_spawn_file_actions_t redirection;
     posix_spawn_file_actions_init(&redirection);
-    posix_spawn_file_actions_addopen(&redirection, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&redirection, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_adddup2(&redirection, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = 0;
     const int refusal = posix_spawnp(&child, arguments[0], &redirection, nullptr, arguments.data(), environ);

@@ -69,8 +69,8 @@ std::string rowText(const std::string& file, bool isMusic, Parameters options) {
     const double volume = takeNumber(options, "volume", 1);
     const double delay = takeNumber(options, "delay", 0);
     requireAllTaken(options);
-    return fmt::format(R"({{"music":"{}","isLoop":{},"isbg":{},"delay":{},"volume":{}}})", file, isMusic ? -1 : 0,
-                       isMusic ? 1 : 0, delay, volume);
+    return fmt::format(R"({{"music":"{}","isLoop":{},"isbg":{},"delay":{},"volume":{}}})", file,
+                       isMusic ? -1 : 0, isMusic ? 1 : 0, delay, volume);
 }
 
 } // namespace

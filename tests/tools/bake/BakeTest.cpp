@@ -1,0 +1,125 @@
+#include "support/TemporaryFolder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quillomo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the tool itself on a small tree of sources.
+class BakeTest : public testing::Test {
+protected:
+    BakeTest() {
+        source("kit/palette.txt", "red #fcc #f88 #f00 #a00 #500\n");
+        source("kit/definitions.svg", R"(<svg><defs><rect id="dot" width="2" height="2"/></defs></svg>)");
+        source("kit/box.svg", R"(<svg width="{w}" height="8"><params w="8" color="red"/>)"
+                              R"(<rect width="{w}" height="8" fill="{color.base}"/></svg>)");
+    }
+
+    void source(const std::string& name, const std::string& text) { folder.write("assets/" + name, text); }
+
+    [[nodiscard]] bool bake(const std::string& target = "res") const {
+        const std::string command =
+            fmt::format("cd '{}' && QUILLOMO_BAKE_CACHE=cache '{}' assets {} >log 2>&1", folder.path(),
+                        BAKE_PROGRAM, target);
+        return std::system(command.c_str()) == 0;
+    }
+
+    [[nodiscard]] std::string read(const std::string& name) const {
+        std::ifstream file(folder / name, std::ios::binary);
+        EXPECT_TRUE(file) << name;
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(BakeTest, TheAdditionsToSvgDrawWhatTheyStandFor) {
+    source("art/parts/shapes.svg", R"(<svg><defs><rect id="bar" width="2" height="8"/></defs></svg>)");
+    source("art/parts/own.svg",
+           R"(<svg width="4" height="4"><defs><rect id="bar" width="4" height="4"/></defs>
+        <use href="#bar" fill="#00f"/></svg>)");
+    source("art/short.svg", R"svg(<svg width="{10 * n + 2}" height="8"><params n="3" label="0"/>
+        <import src="parts/shapes.svg"/>
+        <repeat count="{n}" as="i"><use if="i != 1" href="#bar" x="{2 + i * 2}"/></repeat>
+        <use if="label != ''" href="#dot" fill="{if(n > 2 || 1 / 0, mix('#000', red.base, .5), nothing)}"/>
+        <part src="box w=4" x="14" y="4"/><part src="parts/own.svg" x="24" y="4" size="8"/></svg>)svg");
+    source("art/plain.svg", R"(<svg width="32" height="8"><path d="M2 0h2v8H2ZM6 0h2v8H6Z"/>
+        <path d="M0 0h2v2H0Z" fill="#800000"/><path d="M12 0h4v8h-4Z" fill="#f00"/>
+        <path d="M20 0h8v8h-8Z" fill="#00f"/></svg>)");
+    ASSERT_TRUE(bake()) << read("log");
+    EXPECT_TRUE(read("res/short.png") == read("res/plain.png"));
+}
+
+TEST_F(BakeTest, ASecondBakeRedoesWhatChangedAndRemovesWhatIsStale) {
+    source("art/a.pictures", "kept box\nchanged box w=9\ngone box\n");
+    source("art/things.sheet/deep/b.pictures", "frame box\n");
+    ASSERT_TRUE(bake()) << read("log");
+    EXPECT_THAT(read("res/things.plist"), HasSubstr("<key>frame.png</key>"));
+    const auto keptSince = fs::last_write_time(folder / "res/kept.png");
+    const std::string before = read("res/changed.png");
+
+    source("art/a.pictures", "kept box\nchanged box w=10\n");
+    ASSERT_TRUE(bake());
+    EXPECT_EQ(fs::last_write_time(folder / "res/kept.png"), keptSince);
+    EXPECT_TRUE(read("res/changed.png") != before);
+    EXPECT_FALSE(fs::exists(folder / "res/gone.png"));
+
+    const std::string sheet = read("res/things.png");
+    source("kit/palette.txt", "red #fcc #f88 #e00 #a00 #500\n");
+    ASSERT_TRUE(bake());
+    EXPECT_TRUE(read("res/things.png") != sheet);
+}
+
+TEST_F(BakeTest, AFaultySourceIsNamedWithItsLine) {
+    struct Case {
+        std::string file, text, complaint;
+    };
+    const std::vector<Case> cases{
+        {"art/a.svg", "<svg width='8' height='8'>\n<g></svg>", "a.svg:2: "},
+        {"art/a.svg", "<svg width='8' height='8'>\n\n<g x='{1 +}'/></svg>", "a.svg:3: a value is missing"},
+        {"art/a.svg", "<svg width='8' height='8'>\n<g fill='url(#x)'/></svg>",
+         "a.svg:2: nothing has the id 'x'"},
+        {"art/a.svg", "<svg width='8' height='8'><part src='a.svg'/></svg>", "a.svg is a part of itself"},
+        {"art/a.svg", "<svg/>", "a.svg:1: a drawing needs a width"},
+        {"art/a.pictures", "# remark\nx bx", "a.pictures:2: there is no drawing 'bx'"},
+        {"art/a.pictures", "x box colour=red", "a.pictures:1: box.svg has no parameter 'colour'"},
+        {"art/a.pictures", "x box\ny box color=mauve", "a.pictures:2: "},
+        {"art/s.sheet/a.pictures", "x box\nx box", "a.pictures:2: x.png is already made"},
+        {"tables/t.json", R"({"1": {}, "1": {}})", "t.json: two rows have the key"},
+        {"sound/sounds.txt", "2001 tap", "sounds.txt:1: there is no tune or patch 'tap'"}};
+    for (const auto& [file, text, complaint] : cases) {
+        source(file, text);
+        EXPECT_FALSE(bake()) << text;
+        EXPECT_THAT(read("log"), HasSubstr(complaint));
+        fs::remove(folder / ("assets/" + file));
+    }
+}
+
+TEST_F(BakeTest, ALoopThatIsLongerThanItsTuneIsRefused) {
+    source("sound/sounds.txt", "1001 tune\n");
+    source("sound/tune.abc", "X:1\n%loop 16\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCEGc|\n");
+    EXPECT_FALSE(bake());
+    EXPECT_THAT(read("log"), HasSubstr("but loops after 8.0 s"));
+}
+
+TEST_F(BakeTest, AFolderNamedByMistakeIsNotEmptied) {
+    folder.write("letters/first.txt", "kept");
+    EXPECT_FALSE(bake("letters"));
+    EXPECT_EQ(read("letters/first.txt"), "kept");
+}
+
+} // namespace
+} // namespace quillomo
