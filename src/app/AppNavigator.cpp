@@ -47,7 +47,7 @@ void AppNavigator::openMap(MapEntryParams /*params*/) {
     // WIRE(map): openMap
 }
 
-void AppNavigator::openOlderMap() {
+void AppNavigator::openOlderMap(MapEntryParams /*params*/) {
     // WIRE(map): openOlderMap
 }
 
@@ -65,12 +65,69 @@ void AppNavigator::openStore(StoreTab /*tab*/) {
     // WIRE(store): openStore
 }
 
-void AppNavigator::showDiamondTopUp(StockPlaces /*places*/) {
+void AppNavigator::showDiamondTopUp(StockPlaces /*places*/, bool /*animated*/) {
     // WIRE(store): showDiamondTopUp
 }
 
-void AppNavigator::showWelfare(Callback /*onStaminaChanged*/) {
+void AppNavigator::showWelfare() {
     // WIRE(liveops): showWelfare
+}
+
+void AppNavigator::showReady(Node& /*map*/, int /*level*/) {
+    // WIRE(road): ReadyScene at depth 10
+}
+
+void AppNavigator::showExtremeReady(Node& /*map*/) {
+    // WIRE(road): ExtremeReady at depth 10
+}
+
+void AppNavigator::showAchievements(Node& /*map*/) {
+    // WIRE(tasks): AchievementView at depth 100
+}
+
+void AppNavigator::showTaskBoard(Node& /*map*/) {
+    // WIRE(tasks): TaskLayer at depth 10
+}
+
+bool AppNavigator::showTaskSuccess(Node& /*map*/) {
+    // WIRE(tasks): TaskSucView at depth 100
+    return false;
+}
+
+void AppNavigator::showSevenDayMissions(Node& /*map*/) {
+    // WIRE(tasks): SevenDayMissionLayer at depth 10, only if its service is started
+}
+
+void AppNavigator::showMenu(Node& /*map*/) {
+    // WIRE(store): MenuLayer at depth 10
+}
+
+void AppNavigator::showNovicePack(Node& /*map*/) {
+    // WIRE(store): noviceSpreeLayer at depth 10
+}
+
+void AppNavigator::showRank(Node& /*map*/) {
+    // WIRE(store): RankView at depth 10
+}
+
+void AppNavigator::showCreateName(Node& /*map*/, int /*depth*/, Callback /*onSuccess*/) {
+    // WIRE(store): CreateNameLayer
+}
+
+void AppNavigator::showStarRewards(Node& /*map*/, Callback /*onListClosed*/) {
+    // WIRE(store): StarRewardLayer at depth 10
+}
+
+void AppNavigator::showSignIn(Node& /*map*/) {
+    // WIRE(liveops): EverySignLayer at depth 10
+}
+
+void AppNavigator::openActivityCenter() {
+    // WIRE(liveops): push ActivityCenter
+}
+
+void AppNavigator::openPets() {
+    // WIRE(pets): push PetScene
 }
 
 } // namespace quillomo

@@ -23,14 +23,29 @@ public:
 
     void openPlayScene() override;
     void openMap(MapEntryParams params) override;
-    void openOlderMap() override;
+    void openOlderMap(MapEntryParams params) override;
 
     void showReplay(Node& playScene, int level, const LevelColors& colors, Callback onStart) override;
 
     void buyProp(int item, Callback onSuccess, Callback onClose) override;
     void openStore(StoreTab tab) override;
-    void showDiamondTopUp(StockPlaces places) override;
-    void showWelfare(Callback onStaminaChanged) override;
+    void showDiamondTopUp(StockPlaces places, bool animated) override;
+    void showWelfare() override;
+
+    void showReady(Node& map, int level) override;
+    void showExtremeReady(Node& map) override;
+    void showAchievements(Node& map) override;
+    void showTaskBoard(Node& map) override;
+    bool showTaskSuccess(Node& map) override;
+    void showSevenDayMissions(Node& map) override;
+    void showMenu(Node& map) override;
+    void showNovicePack(Node& map) override;
+    void showRank(Node& map) override;
+    void showCreateName(Node& map, int depth, Callback onSuccess) override;
+    void showStarRewards(Node& map, Callback onListClosed) override;
+    void showSignIn(Node& map) override;
+    void openActivityCenter() override;
+    void openPets() override;
 
 private:
     Services& services_;

@@ -2,6 +2,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/AppNavigator.h"
+#include "app/modules/Hub.h"
 #include "app/modules/KTPlayManage.h"
 #include "app/modules/KeyEventManage.h"
 #include "app/modules/LevelSession.h"
@@ -11,6 +12,7 @@
 #include "app/modules/Sdk.h"
 #include "app/modules/Services.h"
 #include "app/modules/SoundManage.h"
+#include "app/modules/Stamina.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
 #include "app/rules/Dice.h"
@@ -43,6 +45,8 @@ struct AppServices {
         .dice = dice,
         .sound = sound,
         .wallet = wallet,
+        .stamina = stamina,
+        .hub = hub,
         .sdk = sdk,
         .online = online,
         .community = community,
@@ -62,6 +66,8 @@ struct AppServices {
     GeneratorDice dice{environment.random};
     SoundManage sound{environment.audio, environment.director, tables};
     Wallet wallet{services};
+    Stamina stamina{dao, environment.clock};
+    Hub hub;
     Sdk sdk{services};
     OnlineParams online{services};
     KTPlayManage community{environment.communityBridge};

@@ -3,6 +3,7 @@
 #include "app/data/CoreTables.h"
 #include "app/data/EffectTables.h"
 #include "app/data/LevelTables.h"
+#include "app/data/MapTables.h"
 #include "app/data/PriceTables.h"
 
 namespace quillomo {
@@ -10,6 +11,7 @@ namespace quillomo {
 GameTables::GameTables(const TableFile& file) {
     add<CoreTables>(file);
     add<LevelTables>(file);
+    add<MapTables>(file);
     add<EffectTables>(file);
     add<PriceTables>(file);
 }

@@ -52,6 +52,13 @@ int SectionSave::getTopSection() const {
     return level == 0 ? -1 : level;
 }
 
+int SectionSave::getAllStarNum() const {
+    int total = 0;
+    for (int level = getTopLevel(); level > 0; --level)
+        total += std::max(at(level), 0);
+    return total;
+}
+
 void SectionSave::set(int level, int state) const {
     if (level >= 1 && level <= levelCount())
         list_[level - 1].set(state);

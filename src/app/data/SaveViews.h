@@ -75,6 +75,9 @@ public:
     [[nodiscard]] int getTopLevel() const;
     /// The last of the levels passed in a row from level 1; -1 when level 1 is not passed.
     [[nodiscard]] int getTopSection() const;
+    /// The stars of all levels before the first locked one.
+    [[nodiscard]] int getAllStarNum() const;
+    [[nodiscard]] bool isPassed(int level) const { return at(level) > OPEN; }
 
     /// Does nothing for a level that the list does not have.
     void set(int level, int state) const;

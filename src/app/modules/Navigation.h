@@ -59,7 +59,8 @@ public:
     // These replace the running scene at once.
     virtual void openPlayScene() = 0;
     virtual void openMap(MapEntryParams params) = 0;
-    virtual void openOlderMap() = 0;
+    /// Also drops every scene below.
+    virtual void openOlderMap(MapEntryParams params) = 0;
 
     /// Puts the level's pre-level screen over its paused play, to be played in the same colours. `onStart` is
     /// called before the new play is set up.
@@ -69,10 +70,32 @@ public:
     virtual void buyProp(int item, Callback onSuccess, Callback onClose) = 0;
     /// Pushes the store over the running scene.
     virtual void openStore(StoreTab tab) = 0;
-    /// The diamond top-up, without its opening motion.
-    virtual void showDiamondTopUp(StockPlaces places) = 0;
-    /// The stamina welfare offer. The callback, if any, lets the map read the stamina again.
-    virtual void showWelfare(Callback onStaminaChanged) = 0;
+    /// The diamond top-up, with or without its opening motion.
+    virtual void showDiamondTopUp(StockPlaces places, bool animated) = 0;
+    /// The stamina welfare offer.
+    virtual void showWelfare() = 0;
+
+    // What the buttons of the map open. The map may still be under construction.
+
+    virtual void showReady(Node& map, int level) = 0;
+    virtual void showExtremeReady(Node& map) = 0;
+    virtual void showAchievements(Node& map) = 0;
+    virtual void showTaskBoard(Node& map) = 0;
+    /// The pop-up of a completed main-line task; false when none is complete.
+    virtual bool showTaskSuccess(Node& map) = 0;
+    /// Does nothing while the seven-day tasks have not been started.
+    virtual void showSevenDayMissions(Node& map) = 0;
+    virtual void showMenu(Node& map) = 0;
+    virtual void showNovicePack(Node& map) = 0;
+    virtual void showRank(Node& map) = 0;
+    virtual void showCreateName(Node& map, int depth, Callback onSuccess) = 0;
+    /// With a callback it opens at its list of the levels that still lack stars.
+    virtual void showStarRewards(Node& map, Callback onListClosed) = 0;
+    virtual void showSignIn(Node& map) = 0;
+    /// Pushes its scene.
+    virtual void openActivityCenter() = 0;
+    /// Pushes its scene.
+    virtual void openPets() = 0;
 };
 
 } // namespace quillomo

@@ -119,7 +119,7 @@ void StartScene::finish() {
     services_.sound.play(Music::MAP);
     removeFromParent();
     if (exit_ == Exit::ToOlderMap)
-        BackMainScene(services_, [&navigation = services_.navigation] { navigation.openOlderMap(); });
+        BackMainScene(services_, [&navigation = services_.navigation] { navigation.openOlderMap({}); });
 }
 
 } // namespace quillomo

@@ -117,7 +117,7 @@ private:
         if (options().fn)
             options().fn();
         else if (options().type == ShortageKind::Diamonds)
-            navigation.showDiamondTopUp(options().places);
+            navigation.showDiamondTopUp(options().places, false);
         else
             navigation.openStore(options().type == ShortageKind::Coins ? StoreTab::Coins : StoreTab::Stamina);
     }
@@ -214,7 +214,7 @@ private:
 
 void showTipsSupplement(Services& services, ShortageOptions options) {
     if (options.type == ShortageKind::Stamina && !services.dao.has("isFirstAp"))
-        services.navigation.showWelfare(std::move(options.onStaminaChanged));
+        services.navigation.showWelfare();
     else if (options.type <= ShortageKind::Stamina)
         showDialog<TopUpDialog>(services, std::move(options));
     else

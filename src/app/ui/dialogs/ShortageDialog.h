@@ -20,8 +20,6 @@ struct ShortageOptions {
     Callback fn2;
     /// Whether a currency's dialog closes on confirm.
     bool windowClose = true;
-    /// Lets the map read the stamina again after the welfare offer.
-    Callback onStaminaChanged;
 };
 
 /// Offers a top-up of what is lacking or, under a countdown, to play on for a price. The first lack of
