@@ -83,6 +83,19 @@ TEST_F(BakeTest, ASecondBakeRedoesWhatChangedAndRemovesWhatIsStale) {
     EXPECT_TRUE(read("res/things.png") != sheet);
 }
 
+TEST_F(BakeTest, AMotionScriptIsTurnedIntoWhatTheGameUndoes) {
+    source("motion/effect/m.svg", R"(<svg viewBox="-20 -20 40 40"><rect width="20" height="20"/>
+        <rect id="wing" x="2" y="4" width="6" height="8"/></svg>)");
+    source("motion/effect/m.motion", "shown scale=2 speed=0.5\npart wing in=body pivot=2,4\n"
+                                     "bone body ring=2 lag=0.2\nmotion flap 1\n wing y 50%:6:out");
+    ASSERT_TRUE(bake()) << read("log");
+    EXPECT_THAT(read("res/effect/m/texture.xml"), HasSubstr(R"(box="1 -13 8 10")"));
+    for (const char* baked :
+         {R"(name="effect/m")", R"(pose="0 0 0 0 0.5 0.5 1")", R"(pose="0 0 180 0 1 1 1")",
+          R"(parent="2" pose="2 -4 0 0 1 1 1")", R"(bone="4" channel="y" delay="0.1" keys="0.25 -6 out ")"})
+        EXPECT_THAT(read("res/effect/m/skeleton.xml"), HasSubstr(baked));
+}
+
 TEST_F(BakeTest, AFaultySourceIsNamedWithItsLine) {
     struct Case {
         std::string file, text, complaint;
@@ -98,6 +111,12 @@ TEST_F(BakeTest, AFaultySourceIsNamedWithItsLine) {
         {"art/a.pictures", "x box colour=red", "a.pictures:1: box.svg has no parameter 'colour'"},
         {"art/a.pictures", "x box\ny box color=mauve", "a.pictures:2: "},
         {"art/s.sheet/a.pictures", "x box\nx box", "a.pictures:2: x.png is already made"},
+        {"motion/m.motion", "bone a in=b\nbone b in=a\nmotion go 1", "lies in itself"},
+        {"motion/m.motion", "bone a\nmotion go 1\n a x 1:0 0:1", "m.motion:3: the key \"0:1\" is out of order"},
+        {"motion/m.motion", "bone a\nmotion go 1\n b x 1", "m.motion:3: there is no part \"b\""},
+        {"motion/m.motion", "// remark\nbone a rot=$turn", "m.motion:2: a variable is not set"},
+        {"motion/m.motion", "include m.motion", "m.motion:1: the includes never end"},
+        {"motion/p.particles", "emitter glow\n lives 2", "p.particles:2: an emitter has no \"lives\""},
         {"tables/t.json", R"({"1": {}, "1": {}})", "t.json: two rows have the key"},
         {"sound/sounds.txt", "2001 tap", "sounds.txt:1: there is no tune or patch 'tap'"}};
     for (const auto& [file, text, complaint] : cases) {
