@@ -101,6 +101,9 @@ Window::Window(Director& director, const WindowOptions& options) : director_(dir
     // Each deleter holds what must outlive its object: textures may keep the renderer after the window is
     // gone.
     const std::shared_ptr<void> video = startVideo(options.offscreen);
+    // Drawing into memory in software needs no graphics driver, but SDL would load one to show the frames.
+    const bool needsNoDriver = options.offscreen && options.drawing == WindowOptions::Drawing::Software;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, needsNoDriver ? "0" : nullptr);
     const CanvasLimits& limits = director.canvas();
     const Size size = options.size.isEmpty() ? fittedToScreen(limits) : options.size;
     SDL_Window* window = SDL_CreateWindow(
