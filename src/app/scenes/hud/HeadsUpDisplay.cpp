@@ -6,6 +6,7 @@
 #include "app/scenes/hud/StageBar.h"
 #include "app/scenes/hud/StarBar.h"
 #include "app/scenes/hud/TargetCounters.h"
+#include "app/ui/Layout.h"
 #include "app/ui/myTool.h"
 
 #include <utility>
@@ -15,15 +16,17 @@ namespace {
 
 constexpr float CAPTION_SIZE = 24;
 constexpr float LIMIT_CAPTION_SIZE = 16;
+constexpr float LIMIT_SCALE = 1.3F;
+constexpr float LIMIT_ROOM = 60;
 
 // Each from its caption.
 constexpr Vec2 TARGET_DIGITS{120, -13};
 constexpr Vec2 SCORE_NUMBER{116, 0};
 constexpr Vec2 LIMIT_NUMBER{30, 30};
 
-constexpr Vec2 LEVEL_PREFIX{235, -90};
+constexpr Vec2 LEVEL_PREFIX{238, -90};
 constexpr Vec2 LEVEL_SUFFIX{303, -90};
-constexpr Vec2 LEVEL_DIGITS{247, -100};
+constexpr Vec2 LEVEL_DIGITS{250, -101};
 
 /// The shares of their gaps that the numbers close in a frame.
 constexpr double SCORE_ROLL = 0.1;
@@ -88,7 +91,7 @@ void HeadsUpDisplay::addLimitBox() {
     addCaption(countsSteps ? "剩余步数" : "剩余时间", band::LIMIT_CAPTION, LIMIT_CAPTION_SIZE);
     limitLabel_ = creBitmapLabel(services_, *this, "0", "white.fnt",
                                  fromTop(services_, band::LIMIT_CAPTION + LIMIT_NUMBER));
-    limitLabel_->setScale(1.3F);
+    limitLabel_->setScale(LIMIT_SCALE);
 }
 
 void HeadsUpDisplay::addLevelNumber() {
@@ -122,6 +125,7 @@ void HeadsUpDisplay::updateLimit() {
     shownLimit_ =
         rollToward(shownLimit_, limit.left(), limit.kind() == LimitKind::Steps ? STEP_ROLL : TIME_ROLL);
     limitLabel_->setText(std::to_string(shownLimit_));
+    shrinkToWidth(limitLabel_->setScale(LIMIT_SCALE), LIMIT_ROOM);
 }
 
 } // namespace quillomo

@@ -22,7 +22,7 @@ struct StarPlace {
 };
 
 constexpr std::array<StarPlace, 3> PLACES{
-    {{{73, -43}, 0.5F, 0.15F}, {{100, -18}, 0.64F, 0.2F}, {{100, 20}, 0.9F, 0.25F}}};
+    {{{79, -45}, 0.5F, 0.15F}, {{105, -20}, 0.64F, 0.2F}, {{103, 20}, 0.9F, 0.25F}}};
 constexpr int STAR_SOUND = 2035;
 
 } // namespace

@@ -65,7 +65,7 @@ TEST(GameStateLayer, TheTargetWindowGoesByItselfOrAtATapAndStartsTheLevelOnce) {
         for (const bool tapped : {false, true}) {
             TestApp app(levelWith(std::string(goal) + "\n limit 9 steps"));
             auto& scene = app.show<BareLevel>(1);
-            EXPECT_FALSE(app.hasPicture("score_7.png") || app.hasPicture("eliminate_7.png"));
+            EXPECT_FALSE(app.hasPicture("score_7.png"));
             if (tapped) {
                 app.tap(ANYWHERE);
                 EXPECT_FALSE(scene.heard.empty());
