@@ -26,7 +26,7 @@ constexpr Vec2 LIMIT_NUMBER{30, 30};
 
 constexpr Vec2 LEVEL_PREFIX{238, -90};
 constexpr Vec2 LEVEL_SUFFIX{303, -90};
-constexpr Vec2 LEVEL_DIGITS{250, -101};
+constexpr Vec2 LEVEL_DIGITS{249, -101};
 
 /// The shares of their gaps that the numbers close in a frame.
 constexpr double SCORE_ROLL = 0.1;

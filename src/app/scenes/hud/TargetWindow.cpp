@@ -19,6 +19,8 @@ using namespace act;
 
 constexpr Size WINDOW_SIZE{556, 266};
 constexpr Size WELL_SIZE{400, 88};
+/// A share of the window's height.
+constexpr float WELL_Y = 0.36F;
 constexpr IconScales ICON_SCALES{.ball = 0.5F, .monster = 0.31F, .other = 0.94F};
 /// In shares of the window's width: the first icon, by the number of targets, and the way to the next.
 constexpr std::array FIRST_ICON_X{0.465F, 0.38F, 0.33F, 0.26F};
@@ -41,7 +43,7 @@ TargetWindow::TargetWindow(Services& services, const SectionRow& row, HeadsUpDis
     const bool hasTargets = row.target_type == TargetKind::Objects;
     creLabel(services, *window_, hasTargets ? "消灭下列目标:" : "获得下列分数:", window_->at(0.5F, 0.65F),
              inkText(28));
-    window_->addInset(WELL_SIZE, window_->at(0.5F, 0.31F));
+    window_->addInset(WELL_SIZE, window_->at(0.5F, WELL_Y));
     if (hasTargets)
         addTargets(row);
     else
@@ -54,16 +56,16 @@ TargetWindow::TargetWindow(Services& services, const SectionRow& row, HeadsUpDis
 
 void TargetWindow::addScore(int score) {
     score_ = &creBitmapLabel(services_, *window_, std::to_string(score), "targetFont.fnt",
-                             window_->at(0.5F, 0.28F), 10);
+                             window_->at(0.5F, WELL_Y), 10);
 }
 
 void TargetWindow::addTargets(const SectionRow& row) {
     float x = FIRST_ICON_X.at(std::min(row.targets.size(), FIRST_ICON_X.size()) - 1);
     for (const LevelTarget& target : row.targets) {
         const ElementId id = toElementId(target.id);
-        Node& icon = addTargetIcon(services_, *window_, id, window_->at(x, 0.3F)).setDepth(10).setScale(0);
+        Node& icon = addTargetIcon(services_, *window_, id, window_->at(x, WELL_Y + 0.01F)).setDepth(10).setScale(0);
         Node& count = creBitmapLabel(services_, *window_, std::to_string(target.count), "gameLayerTarget.fnt",
-                                     window_->at(x + 0.06F, 0.29F), 11);
+                                     window_->at(x + 0.06F, WELL_Y), 11);
         count.setAnchor({0.85F, 0.9F}).setScale(0);
         targets_.push_back({id, &icon, &count});
         x += ICON_PITCH;
