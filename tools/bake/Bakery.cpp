@@ -4,6 +4,7 @@
 #include "bake/steps/LevelStep.h"
 #include "bake/steps/MotionStep.h"
 #include "bake/steps/PlainFileStep.h"
+#include "bake/steps/ReferenceStep.h"
 #include "bake/steps/SoundStep.h"
 #include "bake/steps/TableStep.h"
 #include "bake/steps/TextFontStep.h"
@@ -18,6 +19,7 @@ void planEverything(Plan& plan) {
     SoundStep().addTo(plan);
     TableStep().addTo(plan);
     TextFontStep().addTo(plan);
+    ReferenceStep().addTo(plan);
 }
 
 } // namespace quillomo

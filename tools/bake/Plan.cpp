@@ -3,6 +3,7 @@
 #include "bake/Files.h"
 #include "bake/Parallel.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 #include <vector>
@@ -34,6 +35,12 @@ void Plan::add(const fs::path& path, Output output) {
     if (const auto other = outputs_.find(key); other != outputs_.end())
         throw SourceError(output.origin, key.string() + " is already made by " + other->second.origin.text());
     outputs_.emplace(key, std::move(output));
+}
+
+bool Plan::provides(const std::string& name) const {
+    return frames_.contains(name) || std::ranges::any_of(outputs_, [&name](const auto& output) {
+               return output.first == name || output.first.native().ends_with("/" + name);
+           });
 }
 
 int Plan::write(const fs::path& folder) const {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 namespace quillomo {
@@ -31,6 +32,11 @@ public:
     void addTable(const std::string& name, std::string rows, const Origin& origin);
     [[nodiscard]] const std::map<std::string, std::string>& tables() const { return tables_; }
 
+    /// Notes the name of a frame in one of the planned sheets.
+    void addFrame(const std::string& name) { frames_.insert(name); }
+    /// Whether the name is that of a frame, or the end of a planned path.
+    [[nodiscard]] bool provides(const std::string& name) const;
+
     /// Makes `folder` hold the planned files and no others. Returns how many it had to write.
     int write(const std::filesystem::path& folder) const;
 
@@ -47,6 +53,7 @@ private:
     Cache cache_;
     std::map<std::filesystem::path, Output> outputs_;
     std::map<std::string, std::string> tables_;
+    std::set<std::string> frames_;
 };
 
 } // namespace quillomo

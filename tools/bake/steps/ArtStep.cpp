@@ -56,6 +56,7 @@ void addSheet(Plan& plan, const fs::path& sheet, const std::vector<Picture>& pic
     const pugi::xml_node root = plist.append_child("dict");
     const pugi::xml_node frames = addEntry(root, "frames", "dict");
     for (size_t i = 0; i < pictures.size(); ++i) {
+        plan.addFrame(pictures[i].name);
         const pugi::xml_node frame = addEntry(frames, pictures[i].name, "dict");
         addEntry(frame, "x", "integer").text() = atlas.frames[i].x;
         addEntry(frame, "y", "integer").text() = atlas.frames[i].y;

@@ -55,7 +55,8 @@ void openStageBox(AppHarness& app) {
 void addNumberedLevels(Gallery& gallery) {
     const auto score = levelWith("score 38000 \n limit 25 steps \n stars 12000 24000 48000");
     const auto time = levelWith("score 12000 \n limit 120 seconds \n stars 9000 24000 48000");
-    const auto targets = levelWith("collect 48 red 2 bird 2 stone 1 slime \n limit 20 steps \n stars 900 2000 9000");
+    const auto targets =
+        levelWith("collect 48 red 2 bird 2 stone 1 slime \n limit 20 steps \n stars 900 2000 9000");
 
     gallery.add("hud-score", score, [](AppHarness& app) { start(app, 31480); });
     gallery.add("hud-time", time, [](AppHarness& app) { start(app, 4210); });

@@ -63,7 +63,8 @@ void TargetWindow::addTargets(const SectionRow& row) {
     float x = FIRST_ICON_X.at(std::min(row.targets.size(), FIRST_ICON_X.size()) - 1);
     for (const LevelTarget& target : row.targets) {
         const ElementId id = toElementId(target.id);
-        Node& icon = addTargetIcon(services_, *window_, id, window_->at(x, WELL_Y + 0.01F)).setDepth(10).setScale(0);
+        Node& icon =
+            addTargetIcon(services_, *window_, id, window_->at(x, WELL_Y + 0.01F)).setDepth(10).setScale(0);
         Node& count = creBitmapLabel(services_, *window_, std::to_string(target.count), "gameLayerTarget.fnt",
                                      window_->at(x + 0.06F, WELL_Y), 11);
         count.setAnchor({0.85F, 0.9F}).setScale(0);

@@ -80,7 +80,8 @@ TEST_F(LevelProviderTest, TheWeightsDecideHowManyColoursAGroupHas) {
     ScriptedDice dice{5999, 2, /**/ 6000, 1, 2, 1, 3, /**/ 10000, 1, 1, 1};
     LevelProvider provider = replay(dice);
     EXPECT_EQ(provider.getBubbleById(4002),
-              (FallGroup{{{{6, 1}, GreenBall}, {{6, 2}, GreenBall}, {{6, 3}, GreenBall}, {{6, 4}, GreenBall}}, {6, 3}}));
+              (FallGroup{{{{6, 1}, GreenBall}, {{6, 2}, GreenBall}, {{6, 3}, GreenBall}, {{6, 4}, GreenBall}},
+                         {6, 3}}));
     EXPECT_EQ(provider.getBubbleById(4001).balls,
               (Balls{{{6, 2}, BlueBall}, {{6, 3}, GreenBall}, {{7, 3}, YellowBall}, {{6, 1}, BlueBall}}));
     // Four colours on a level of three leave the bottom slot empty, and the group moves down.
@@ -96,7 +97,8 @@ TEST_F(LevelProviderTest, ScriptsOverrideTheFirstGroupsAndNoColourIsDrawnFourTim
     LoadedDice dice;
     LevelProvider provider = replay(dice);
     // The scripted second group counts with the yellow that was drawn for it.
-    for (const ElementId color : {BlueBall, GreenBall, RedBall, YellowBall, YellowBall, GreenBall, YellowBall})
+    for (const ElementId color :
+         {BlueBall, GreenBall, RedBall, YellowBall, YellowBall, GreenBall, YellowBall})
         EXPECT_EQ(provider.getBubbleById(1001).balls, (Balls{{{6, 2}, color}}));
 }
 
@@ -144,7 +146,8 @@ TEST_F(LevelProviderTest, TheExtremeModeStartsMirroredAndDealsByItsStage) {
     tables.ex_difficulty[1].up_id = 4;
     tables.superDiBu[4] = {rowOf(9005)};
 
-    ScriptedDice columns{1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3};
+    ScriptedDice columns{1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3,
+                         1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3};
     LevelProvider first(tables, {.level = EXTREME_LEVEL, .tbColor = colors}, columns);
     EXPECT_THAT(pictureOf(first.getDownBubbleById().field),
                 testing::StartsWith("y  y  g  b  y  g  y  b  g  y  y\nb  y  g"));

@@ -106,7 +106,9 @@ TEST(GameStateLayer, AWonTargetLevelHoldsTheNextRoundAndPaysOutItsSteps) {
     BareLevel& scene = startLevel(app);
     GameStateLayer& layer = scene.layer;
     const ElementCounts reds{{ElementId::RedBall, 4}};
-    EXPECT_EQ(layer.setAllData({.tbScore = {.tbNormalElimBall = reds, .nSpecial = 1}, .tbEliminate = reds}).points, 410);
+    EXPECT_EQ(
+        layer.setAllData({.tbScore = {.tbNormalElimBall = reds, .nSpecial = 1}, .tbEliminate = reds}).points,
+        410);
     EXPECT_EQ(app.dao().RGET("killCount", 0), 5);
     layer.nextFall(scene.noting("next round"));
     layer.EliminateBallId(ElementId::RedBall);
@@ -129,7 +131,8 @@ TEST(GameStateLayer, AWonTargetLevelHoldsTheNextRoundAndPaysOutItsSteps) {
 }
 
 TEST(GameStateLayer, AStageEndsWithABoxWhoseSecondTapStartsTheNextRound) {
-    TestApp app(withLevel(EXTREME_LEVEL, R"(stage until 100
+    TestApp app(
+        withLevel(EXTREME_LEVEL, R"(stage until 100
                                             colors 2
                                             rise 1 below 9
                                             refill
@@ -137,7 +140,7 @@ TEST(GameStateLayer, AStageEndsWithABoxWhoseSecondTapStartsTheNextRound) {
                                             stage until 200
                                             colors 4
                                             speed 2)",
-                          {.save = R"({"highestScore": 50})", .tables = R"({"chest_fall": {"1": {"count": 77}}})"}));
+                  {.save = R"({"highestScore": 50})", .tables = R"({"chest_fall": {"1": {"count": 77}}})"}));
     BareLevel& scene = startLevel(app, EXTREME_LEVEL);
     scene.layer.setScore(100);
     scene.layer.EliminateOver();
