@@ -15,14 +15,12 @@ constexpr double ELIMI_SCORE_FLYING_TIME = 1;
 constexpr double ELIMI_SCORE_FADEOUT_DELAY = 0.1;
 constexpr Vec2 SCORE_RISE{0, 60};
 constexpr float SCORE_SCALE = 0.8F;
-/// In front of the effects, where all pop-ups are drawn in one batch.
-constexpr int SCORE_DEPTH = ZORDER_EFFECT_NODE + 1;
 
 } // namespace
 
 void playElimiScore(PlayContext& play, Cell cell, int score) {
-    Node& label = creBitmapLabel(play.services, play.layers.sprEffectNode, "+" + std::to_string(score),
-                                 "font/battle_num1.fnt", cellPosition(cell), SCORE_DEPTH);
+    Node& label = creBitmapLabel(play.services, play.layers.sprScoreNode, "+" + std::to_string(score),
+                                 "font/battle_num1.fnt", cellPosition(cell));
     label.setScale(SCORE_SCALE);
     label.runAction(act::moveBy(ELIMI_SCORE_FLYING_TIME, SCORE_RISE));
     label.runAction(act::sequence({act::delay(ELIMI_SCORE_FADEOUT_DELAY),

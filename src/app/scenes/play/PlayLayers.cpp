@@ -19,6 +19,7 @@ PlayLayers::PlayLayers(Node& scene)
       sprMonsterSpitNode(addFieldNode(scene, ZORDER_MONSTER_SPIT_NODE)),
       sprRainbowShadowNode(addFieldNode(scene, ZORDER_RAINBOW_NODE)),
       sprEffectNode(addFieldNode(scene, ZORDER_EFFECT_NODE)),
+      sprScoreNode(addFieldNode(scene, ZORDER_PRODUCE_BOMB_NODE + 1)),
       sprFinishConditionNode(scene.addAt(ZORDER_FINISH_NODE)), touchLayer(scene.add()) {}
 
 Vec2 PlayLayers::getGroundBallWorldPos(Cell cell) const {

@@ -31,8 +31,9 @@ inline constexpr int ZORDER_SMOOTH_LAYER = 250;
 inline constexpr int ZORDER_PROPS = 300;
 inline constexpr int ZORDER_PET_LAYER = 301;
 inline constexpr int ZORDER_FINISH_NODE = 350;
+/// Behind every dialog, so that the masks are dimmed with the rest.
+inline constexpr int ZORDER_BLACKSIDE = 499;
 inline constexpr int ZORDER_PAUSE_LAYER = 500;
-inline constexpr int ZORDER_BLACKSIDE = 1000;
 
 [[nodiscard]] inline Vec2 toVec2(FieldPoint point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
@@ -63,8 +64,10 @@ struct PlayLayers {
     Node& sprMonsterSpitNode;
     /// The marks of the rainbow ball item.
     Node& sprRainbowShadowNode;
-    /// Blasts, item and pet effects, score pop-ups.
+    /// Blasts, item and pet effects.
     Node& sprEffectNode;
+    /// Score pop-ups, in front of the balls that turn into bombs.
+    Node& sprScoreNode;
     /// What flies to the counters and the item bar. Its frame is the screen's.
     Node& sprFinishConditionNode;
     /// Takes the touches that steer the group and aim an item.
