@@ -35,7 +35,7 @@ const std::map<int, int>& unlockLevels(const PlayContext& play) {
 }
 
 void addUnlockLabel(Services& services, Node& layer, float x, int level) {
-    const TextStyle style{.size = 17, .color = {255, 237, 188}, .outline = {colors::BROWN_LINE, 2}};
+    const TextStyle style{.size = 15, .color = {255, 237, 188}, .outline = {colors::BROWN_LINE, 2}};
     creLabel(services, layer, "第" + std::to_string(level) + "关开启", {x, UNLOCK_LABEL_Y}, style,
              UNLOCK_LABEL_DEPTH);
 }

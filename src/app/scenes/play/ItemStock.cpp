@@ -5,6 +5,12 @@
 #include <algorithm>
 
 namespace quillomo {
+namespace {
+
+/// For debugging: every item is unlocked, and none is ever spent.
+constexpr bool IS_GOD_MODE = false;
+
+} // namespace
 
 ItemStock::ItemStock(DAO& dao, const std::map<int, int>& unlockLevels, int level) : dao_(dao) {
     for (const int item : ITEM_SLOTS) {
@@ -12,7 +18,7 @@ ItemStock::ItemStock(DAO& dao, const std::map<int, int>& unlockLevels, int level
         if (unlock == unlockLevels.end())
             continue;
         const bool isPassed = SectionSave(dao).at(unlock->second + 1) >= SectionSave::OPEN;
-        if (isPassed || unlock->second == level)
+        if (isPassed || unlock->second == level || IS_GOD_MODE)
             tbCurItems_[item] = BagSave(dao).num(item);
     }
 }
@@ -31,7 +37,7 @@ void ItemStock::add(int item, int amount) {
 }
 
 bool ItemStock::spend(int item) {
-    if (count(item) <= 0)
+    if (IS_GOD_MODE || count(item) <= 0)
         return false;
     const int left = --tbCurItems_.at(item);
     const BagSave bag(dao_);

@@ -1,0 +1,169 @@
+#include "app/scenes/hud/StageBox.h"
+#include "app/scenes/play/PlayFixture.h"
+
+namespace quillomo {
+namespace {
+
+constexpr int METEOR_SOUND = 2031;
+constexpr int AEROLITE_SOUND = 2032;
+constexpr int HUMMINGBIRD_ROWS = 3;
+
+/// Column 6 is full up to the line.
+std::string tower(const std::string& top = ". . . . . S . . . . .\n") {
+    std::string field = top;
+    for (int row = 1; row < topSafeHeight(6); ++row)
+        field += ". . . . . S . . . . .\n";
+    return field;
+}
+
+TEST(Win, TheStepsLeftBecomeBombsAndEachStarAnAeroliteBeforeTheResult) {
+    PlayedLevel game(PlayedLevel::text("g b y . r . r . g b y", "collect 3 red\nlimit 4 steps"));
+    game.driver.place(6);
+    std::vector<WinStage> stages;
+    game.app.waitUntil([&] {
+        if (stages.empty() || stages.back() != game.state().win)
+            stages.push_back(game.state().win);
+        return game.state().win == WinStage::Result;
+    });
+
+    using enum WinStage;
+    EXPECT_EQ(stages, std::vector({None, Noticed, Banner, Meteors, BombsExplode, StarsFly, Aerolites, Result}));
+    EXPECT_EQ(game.app.timesPlayed(METEOR_SOUND), 3);
+    EXPECT_EQ(game.app.timesPlayed(AEROLITE_SOUND), 1);
+    EXPECT_GE(game.play().layerGameState.rules().score().now_score(), 150 + 3 * 2500 + 2500);
+    game.waitForSound(PlayedLevel::WIN_SOUND);
+}
+
+TEST(Win, ItReachesTheResultWheneverThePausePanelIsClosedAndHoweverLateABirdArrives) {
+    for (const double pause : {0.5, 1.0, 1.5, 2.0, 2.5, 3.0}) {
+        PlayedLevel game(PlayedLevel::text(". . . . . . r . . . .\ng . . . r . r B . . .", "collect 1 bird\nlimit 1 steps"));
+        game.driver.place(6);
+        game.driver.tapPause();
+        game.app.wait(pause);
+        if (game.app.hasPicture("pause_exitBtn.png"))
+            game.driver.tapResume();
+        game.waitForSound(PlayedLevel::WIN_SOUND);
+        EXPECT_EQ(game.state().nFallCycle, 1) << pause;
+    }
+}
+
+TEST(Win, ABirdThatArrivesInThePetPhaseDoesNotLockTheLevel) {
+    PlayedLevel game(PlayedLevel::text(". . . . . . r . . . .\ng . . . r . r B . . .", "collect 1 bird\nlimit 9 steps"));
+    game.driver.place(6);
+    game.state().tbPetSkillInventory = {21, 21, 21};
+    game.app.waitUntil([&] { return game.state().bAllCleanByPetSkill; });
+    game.play().layerGameState.EliminateBallId(ElementId::Bird);
+    game.waitForSound(PlayedLevel::WIN_SOUND);
+}
+
+TEST(Loss, TheLastStepBringsAnOfferOfFiveMoreWhichMayBeDeclined) {
+    PlayedLevel game(PlayedLevel::text("g . . . . . . . . . .", "score 9000\nlimit 1 steps"));
+    game.driver.place(11);
+    game.waitForReviveOffer();
+    game.acceptRevive();
+    EXPECT_EQ(game.limitLeft(), 5);
+
+    for (const int column : {3, 5, 7, 9, 1})
+        game.driver.place(column);
+    game.waitForReviveOffer();
+    game.waitForSound(PlayedLevel::LOSS_SOUND);
+    EXPECT_FALSE(game.hasGroup());
+}
+
+TEST(Loss, TimeRunsOutWithTheGroupInTheAirAndAReviveBehindThePausePanelWaitsForItsClose) {
+    PlayedLevel game(PlayedLevel::text("g . . . . . . . . . .", "score 9000\nlimit 2 seconds"));
+    game.driver.tapItem(ItemId::RANGE_BOMB);
+    game.driver.tapCell({6, 6});
+    game.waitForReviveOffer();
+    game.loseFocus();
+    game.acceptRevive();
+    EXPECT_EQ(game.fallIn(2), 0);
+    EXPECT_EQ(game.limitLeft(), 15);
+
+    game.driver.tapResume();
+    EXPECT_GT(game.fallIn(1), 50);
+    EXPECT_EQ(game.state().nFallCycle, 1);
+    game.waitForSound(PlayedLevel::LOSS_SOUND);
+}
+
+TEST(Loss, TimeThatRunsOutInAPassWaitsForTheEndOfTheRound) {
+    PlayedLevel game(PlayedLevel::text("g . . . r . r . . . .", "score 9000\nlimit 1 seconds"));
+    game.app.wait(0.4);
+    game.driver.place(6);
+    game.waitForReviveOffer();
+    EXPECT_EQ(game.field(), tidyPicture("g"));
+    game.acceptRevive();
+    game.driver.waitForGroup();
+    EXPECT_EQ(game.state().nFallCycle, 2);
+}
+
+TEST(Loss, ALandingOverTheLineLosesEvenIfItWins) {
+    PlayedLevel game("score 100\nlimit 9 steps\nstars 1 2 3\ncolors 2 red green\ngroup shape=3001 color=red\nfield\n" + tower());
+    game.play().layerGameState.setScore(100);
+    game.driver.place(6);
+    game.waitForSound(PlayedLevel::LOSS_SOUND);
+    game.app.wait(10);
+
+    EXPECT_TRUE(game.app.hasPicture("deadLineRed.png"));
+    EXPECT_EQ(game.state().win, WinStage::Noticed);
+    EXPECT_FALSE(game.hasGroup());
+}
+
+class Extreme : public testing::Test {
+protected:
+    void setField(const std::string& picture) {
+        game.play().field = fieldFromPicture(picture);
+        game.play().view.refresh();
+    }
+
+    PlayedLevel game{"stage until 90000\ncolors 3\nshapes 1\nspeed 0.67\nrise 1 below 1\nrefill pairs3\n"
+                     "stage until 99000\nspeed 1.5",
+                     EXTREME_LEVEL};
+};
+
+TEST_F(Extreme, AReviveOverTheLineWaitsForTheRoundAndThenSendsTheHummingbird) {
+    setField(tower());
+    game.driver.drop();
+    game.waitForReviveOffer();
+    game.acceptRevive();
+    game.app.waitUntil([&] { return game.state().bUsePropsTime; });
+    game.driver.tapCell({6, 5});
+    game.driver.waitForGroup();
+
+    EXPECT_EQ(game.play().field.getHeight_GroundBall(6, true), topSafeHeight(6) + 1 - HUMMINGBIRD_ROWS);
+    EXPECT_EQ(game.state().nFallCycle, 3);
+    EXPECT_EQ(BagSave(game.app.dao()).num(ItemId::HUMMINGBIRD), 2);
+}
+
+TEST_F(Extreme, AStageBoxThatIsDueAtAReviveComesAfterTheHummingbirdsRound) {
+    setField(tower());
+    game.play().layerGameState.setScore(90000);
+    game.driver.drop();
+    game.waitForReviveOffer();
+    game.acceptRevive();
+    game.app.waitFor<StageBox>();
+
+    EXPECT_EQ(game.play().field.getHeight_GroundBall(6, true), topSafeHeight(6) + 1 - HUMMINGBIRD_ROWS);
+    EXPECT_FALSE(game.hasGroup());
+}
+
+TEST_F(Extreme, FiveSuperBombsComeBeforeThePreviewedGroupAndAHigherStageFallsFaster) {
+    FallControl& fall = game.driver.scene().fall();
+    const FallGroup previewed = fall.supply().next().group;
+    game.driver.place(6);
+    fall.markSuperBomb();
+    for (int bomb = 0; bomb < GroupSupply::SUPER_BOMBS; ++bomb) {
+        game.driver.waitForGroup();
+        ASSERT_EQ(game.driver.group().balls().front().nColor, ElementId::SuperBomb);
+        game.driver.drop();
+    }
+    game.driver.waitForGroup();
+    EXPECT_EQ(game.driver.group().balls().front().nColor, previewed.balls.begin()->second);
+
+    fall.liftDifficulty(1);
+    game.app.wait(0.5);
+    EXPECT_NEAR(game.fallIn(1), 125, 1.3);
+}
+
+} // namespace
+} // namespace quillomo
