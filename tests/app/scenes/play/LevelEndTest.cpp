@@ -9,9 +9,9 @@ constexpr int AEROLITE_SOUND = 2032;
 constexpr int HUMMINGBIRD_ROWS = 3;
 
 /// Column 6 is full up to the line.
-std::string tower(const std::string& top = ". . . . . S . . . . .\n") {
-    std::string field = top;
-    for (int row = 1; row < topSafeHeight(6); ++row)
+std::string tower() {
+    std::string field;
+    for (int row = 1; row <= topSafeHeight(6); ++row)
         field += ". . . . . S . . . . .\n";
     return field;
 }
@@ -27,7 +27,8 @@ TEST(Win, TheStepsLeftBecomeBombsAndEachStarAnAeroliteBeforeTheResult) {
     });
 
     using enum WinStage;
-    EXPECT_EQ(stages, std::vector({None, Noticed, Banner, Meteors, BombsExplode, StarsFly, Aerolites, Result}));
+    EXPECT_EQ(stages,
+              std::vector({None, Noticed, Banner, Meteors, BombsExplode, StarsFly, Aerolites, Result}));
     EXPECT_EQ(game.app.timesPlayed(METEOR_SOUND), 3);
     EXPECT_EQ(game.app.timesPlayed(AEROLITE_SOUND), 1);
     EXPECT_GE(game.play().layerGameState.rules().score().now_score(), 150 + 3 * 2500 + 2500);
@@ -36,7 +37,8 @@ TEST(Win, TheStepsLeftBecomeBombsAndEachStarAnAeroliteBeforeTheResult) {
 
 TEST(Win, ItReachesTheResultWheneverThePausePanelIsClosedAndHoweverLateABirdArrives) {
     for (const double pause : {0.5, 1.0, 1.5, 2.0, 2.5, 3.0}) {
-        PlayedLevel game(PlayedLevel::text(". . . . . . r . . . .\ng . . . r . r B . . .", "collect 1 bird\nlimit 1 steps"));
+        PlayedLevel game(PlayedLevel::text(". . . . . . r . . . .\ng . . . r . r B . . .",
+                                           "collect 1 bird\nlimit 1 steps"));
         game.driver.place(6);
         game.driver.tapPause();
         game.app.wait(pause);
@@ -48,7 +50,8 @@ TEST(Win, ItReachesTheResultWheneverThePausePanelIsClosedAndHoweverLateABirdArri
 }
 
 TEST(Win, ABirdThatArrivesInThePetPhaseDoesNotLockTheLevel) {
-    PlayedLevel game(PlayedLevel::text(". . . . . . r . . . .\ng . . . r . r B . . .", "collect 1 bird\nlimit 9 steps"));
+    PlayedLevel game(
+        PlayedLevel::text(". . . . . . r . . . .\ng . . . r . r B . . .", "collect 1 bird\nlimit 9 steps"));
     game.driver.place(6);
     game.state().tbPetSkillInventory = {21, 21, 21};
     game.app.waitUntil([&] { return game.state().bAllCleanByPetSkill; });
@@ -98,7 +101,9 @@ TEST(Loss, TimeThatRunsOutInAPassWaitsForTheEndOfTheRound) {
 }
 
 TEST(Loss, ALandingOverTheLineLosesEvenIfItWins) {
-    PlayedLevel game("score 100\nlimit 9 steps\nstars 1 2 3\ncolors 2 red green\ngroup shape=3001 color=red\nfield\n" + tower());
+    PlayedLevel game(
+        "score 100\nlimit 9 steps\nstars 1 2 3\ncolors 2 red green\ngroup shape=3001 color=red\nfield\n" +
+        tower());
     game.play().layerGameState.setScore(100);
     game.driver.place(6);
     game.waitForSound(PlayedLevel::LOSS_SOUND);
@@ -112,8 +117,10 @@ TEST(Loss, ALandingOverTheLineLosesEvenIfItWins) {
 class Extreme : public testing::Test {
 protected:
     void setField(const std::string& picture) {
-        game.play().field = fieldFromPicture(picture);
-        game.play().view.refresh();
+        game.driver.replaceField(fieldFromPicture(picture));
+        // A shift makes the group look for its landing again.
+        game.driver.shift(1);
+        game.driver.shift(-1);
     }
 
     PlayedLevel game{"stage until 90000\ncolors 3\nshapes 1\nspeed 0.67\nrise 1 below 1\nrefill pairs3\n"
