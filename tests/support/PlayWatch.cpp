@@ -59,7 +59,8 @@ std::string PlayWatch::newRoundFault() const {
     const PlayContext& play = scene_.play();
     if (groupWasFree_ || play.state.nFallCycle > rounds_ + 1)
         return "a group has started while another was falling";
-    if (!play.view.matchesField())
+    // The round that a revive of the extreme mode starts has its hummingbird's pass running already.
+    if (!scene_.actions().passes.isRunning() && !play.view.matchesField())
         return "the pictures differ from the field at the end of a round";
     return sharingFault(play.field);
 }
