@@ -3,7 +3,7 @@
 #include "app/modules/LevelSession.h"
 #include "app/rules/level/Draws.h"
 #include "app/scenes/play/GameScene.h"
-#include "app/ui/Popup.h"
+#include "app/ui/SliceButton.h"
 #include "platform/widgets/Button.h"
 #include "support/AppHarness.h"
 #include "support/FieldPicture.h"
@@ -30,16 +30,6 @@ void collectButtons(const Node& node, std::vector<const Node*>& buttons) {
             buttons.push_back(child.get());
         collectButtons(*child, buttons);
     }
-}
-
-/// Windows are children of the scene.
-const Node* frontWindow(const Node& scene) {
-    const Node* front = nullptr;
-    for (const auto& child : scene.children()) {
-        if (dynamic_cast<const Popup*>(child.get()) != nullptr)
-            front = child.get();
-    }
-    return front;
 }
 
 } // namespace

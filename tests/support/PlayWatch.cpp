@@ -3,6 +3,7 @@
 #include "app/modules/LevelSession.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/play/GameScene.h"
+#include "app/ui/Popup.h"
 #include "support/AppHarness.h"
 #include "support/RandomField.h"
 
@@ -21,7 +22,20 @@ bool hasFreeGroup(GameScene& scene) {
     return scene.fall().tbFallBall() && !scene.play().state.bUsePropsTime;
 }
 
+bool isCovered(GameScene& scene) {
+    return scene.play().state.bPause || frontWindow(scene) != nullptr;
+}
+
 } // namespace
+
+const Node* frontWindow(const Node& scene) {
+    const Node* front = nullptr;
+    for (const auto& child : scene.children()) {
+        if (dynamic_cast<const Popup*>(child.get()) != nullptr)
+            front = child.get();
+    }
+    return front;
+}
 
 PlayWatch::PlayWatch(AppHarness& app, GameScene& scene)
     : app_(app), scene_(scene), timer_(app.director().everyStep([this] {
@@ -47,7 +61,10 @@ std::string PlayWatch::look() {
         rounds_ = state.nFallCycle;
         stepsInRound_ = 0;
     }
-    groupWasFree_ = hasFreeGroup(scene_);
+    if (std::string fault = fallFault(); !fault.empty())
+        return fault;
+    descent_ = hasFreeGroup(scene_) ? std::optional(scene_.fall().tbFallBall()->descent()) : std::nullopt;
+    wasCovered_ = isCovered(scene_);
     if (++stepsInRound_ > ROUND_LIMIT_SECONDS * STEPS_PER_SECOND)
         return "play reaches neither the next group nor an end";
     if (state.bPause && app_.services().level.gameState().get() == GameState::Playing)
@@ -57,7 +74,7 @@ std::string PlayWatch::look() {
 
 std::string PlayWatch::newRoundFault() const {
     const PlayContext& play = scene_.play();
-    if (groupWasFree_ || play.state.nFallCycle > rounds_ + 1)
+    if (descent_ || play.state.nFallCycle > rounds_ + 1)
         return "a group has started while another was falling";
     // The round that a revive of the extreme mode starts has its hummingbird's pass running already.
     if (!scene_.actions().passes.isRunning() && !play.view.matchesField())
@@ -74,6 +91,15 @@ std::string PlayWatch::groupFault() const {
     if (state.bEndGame || state.win != WinStage::None)
         return "a group falls although play is over";
     return {};
+}
+
+std::string PlayWatch::fallFault() const {
+    if (!descent_ || !hasFreeGroup(scene_) || scene_.fall().tbFallBall()->descent() <= *descent_)
+        return {};
+    if (isCovered(scene_))
+        return wasCovered_ ? "a group falls behind a dialog or the pause panel" : "";
+    const bool clockRuns = app_.services().level.gameState().get() == GameState::Playing;
+    return clockRuns || scene_.play().guide.isGuideOpen() ? "" : "a group falls while the clock stands";
 }
 
 std::string PlayWatch::targetFault() const {

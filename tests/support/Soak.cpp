@@ -92,7 +92,7 @@ ChaosReport playSoakGame(std::uint32_t seed) {
         pickSome<ElementId>({BALL_COLORS.begin(), BALL_COLORS.end()}, dice.myRandomRange(3, 4), dice);
     const Field field = randomField(colors, dice);
 
-    AppHarness app(withLevel(HOST_LEVEL, HOST_TEXT, {.tables = drawLevelPatch(field, colors, dice)}));
+    AppHarness app(withLevel(HOST_LEVEL, HOST_TEXT, {.tables = drawLevelPatch(field, colors, dice), .width = drawFrom<float>({640, 768, 852}, dice)}));
     equip(app, dice);
     PlayDriver driver(app);
     driver.open({.level = dice.myRandomRange(1, 6) == 1 ? EXTREME_LEVEL : HOST_LEVEL});

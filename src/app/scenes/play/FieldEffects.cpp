@@ -1,12 +1,14 @@
 #include "app/scenes/play/FieldEffects.h"
 
+#include "app/modules/Services.h"
 #include "app/scenes/play/PlayContext.h"
-#include "app/scenes/play/passes/BlastEffects.h"
-#include "app/ui/effects/EffectId.h"
+#include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/myTool.h"
+#include "base/CallIfSet.h"
 #include "platform/scene/Action.h"
 
 #include <string>
+#include <utility>
 
 namespace quillomo {
 namespace {
@@ -18,6 +20,22 @@ constexpr float SCORE_SCALE = 0.8F;
 
 } // namespace
 
+Node& playFieldEffect(PlayContext& play, int id, Vec2 position, Callback ended) {
+    const auto onEnd = [ended = std::move(ended)](AnimationNode& /*node*/, const std::string& /*motion*/) {
+        callIfSet(ended);
+    };
+    return play.services.effects.createSkeletonEffect({.target = play.layers.sprEffectNode,
+                                                       .id = id,
+                                                       .position = position,
+                                                       .z = ZORDER_EFFECT_NODE,
+                                                       .fun = onEnd,
+                                                       .autoRemove = true});
+}
+
+void playEffectProps1(PlayContext& play, Cell cell) {
+    playFieldEffect(play, effectId::ITEM_BLAST, cellPosition(cell));
+}
+
 void playElimiScore(PlayContext& play, Cell cell, int score) {
     Node& label = creBitmapLabel(play.services, play.layers.sprScoreNode, "+" + std::to_string(score),
                                  "font/battle_num1.fnt", cellPosition(cell));
@@ -28,8 +46,5 @@ void playElimiScore(PlayContext& play, Cell cell, int score) {
                                    act::removeSelf()}));
 }
 
-void playEffectProps1(PlayContext& play, Cell cell) {
-    playFieldEffect(play, effectId::ITEM_BLAST, cellPosition(cell));
-}
 
 } // namespace quillomo

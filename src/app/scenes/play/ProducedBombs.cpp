@@ -2,14 +2,13 @@
 
 #include "app/modules/Services.h"
 #include "app/modules/SoundManage.h"
+#include "app/rules/elimination/PassMaps.h"
 #include "app/scenes/play/ElementPictures.h"
 #include "app/scenes/play/PlayContext.h"
 #include "app/ui/Aim.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/myTool.h"
 #include "platform/scene/Action.h"
-
-#include <cmath>
 
 namespace quillomo {
 namespace {
@@ -22,7 +21,7 @@ constexpr double FLY2_PRODUCE_BOMB = 50;
 constexpr double SECONDS_PER_STRETCH = 0.02;
 
 double flightSeconds(Cell from, Cell to) {
-    const double way = std::hypot((to.nColumn - from.nColumn) * X_DIS, (to.nHeight - from.nHeight) * Y_DIS);
+    const double way = countDisBetween2Pos(from, to);
     return FLIGHT_BASE_SECONDS + way / FLY2_PRODUCE_BOMB * SECONDS_PER_STRETCH;
 }
 

@@ -7,7 +7,7 @@
 #include "app/rules/turns/ItemPlans.h"
 #include "app/scenes/play/MonsterHarm.h"
 #include "app/scenes/play/PlayContext.h"
-#include "app/scenes/play/passes/BlastEffects.h"
+#include "app/scenes/play/FieldEffects.h"
 #include "app/scenes/play/passes/PassRunner.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "platform/nodes/Sprite.h"

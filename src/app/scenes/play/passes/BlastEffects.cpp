@@ -2,6 +2,7 @@
 
 #include "app/modules/Services.h"
 #include "app/rules/elimination/Machines.h"
+#include "app/scenes/play/FieldEffects.h"
 #include "app/scenes/play/PlayContext.h"
 #include "app/ui/Aim.h"
 #include "app/ui/effects/SpecialEffect.h"
@@ -42,19 +43,6 @@ std::optional<int> effectOf(ElementId object) {
 }
 
 } // namespace
-
-Node& playFieldEffect(PlayContext& play, int id, Vec2 position, Callback ended) {
-    const auto onEnd = [ended = std::move(ended)](AnimationNode& /*node*/, const std::string& /*motion*/) {
-        if (ended)
-            ended();
-    };
-    return play.services.effects.createSkeletonEffect({.target = play.layers.sprEffectNode,
-                                                       .id = id,
-                                                       .position = position,
-                                                       .z = ZORDER_EFFECT_NODE,
-                                                       .fun = onEnd,
-                                                       .autoRemove = true});
-}
 
 void playBallBurst(PlayContext& play, Cell cell, ElementId ball) {
     if (const auto id = effectOf(ball)) {

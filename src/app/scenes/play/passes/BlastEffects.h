@@ -2,17 +2,11 @@
 
 #include "app/rules/field/CellSet.h"
 #include "app/rules/field/Element.h"
-#include "platform/Geometry.h"
-#include "platform/scene/Task.h"
 
 namespace quillomo {
 
-class Node;
 struct PassMaps;
 struct PlayContext;
-
-/// Plays an effect once on the effect layer, and then calls `ended`.
-Node& playFieldEffect(PlayContext& play, int id, Vec2 position, Callback ended = nullptr);
 
 /// The burst of an eliminated ball.
 void playBallBurst(PlayContext& play, Cell cell, ElementId ball);

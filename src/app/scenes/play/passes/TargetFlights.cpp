@@ -6,7 +6,7 @@
 #include "app/scenes/play/ElementPictures.h"
 #include "app/scenes/play/ItemBar.h"
 #include "app/scenes/play/PlayContext.h"
-#include "app/scenes/play/passes/BlastEffects.h"
+#include "app/scenes/play/FieldEffects.h"
 #include "app/ui/effects/EffectId.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/scene/Action.h"
