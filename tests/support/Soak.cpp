@@ -34,7 +34,7 @@ constexpr const char* HOST_TEXT = R"(
     1 2 3 . . . . . . . .
 )";
 constexpr int MAX_ROUNDS = 40;
-constexpr int MAX_TARGETS = 3;
+constexpr int MAX_TARGETS = 4;
 
 /// All that a level could ask for on this field.
 std::vector<std::pair<ElementId, int>> possibleTargets(const Field& field) {
@@ -92,7 +92,9 @@ ChaosReport playSoakGame(std::uint32_t seed) {
         pickSome<ElementId>({BALL_COLORS.begin(), BALL_COLORS.end()}, dice.myRandomRange(3, 4), dice);
     const Field field = randomField(colors, dice);
 
-    AppHarness app(withLevel(HOST_LEVEL, HOST_TEXT, {.tables = drawLevelPatch(field, colors, dice), .width = drawFrom<float>({640, 768, 852}, dice)}));
+    AppHarness app(withLevel(
+        HOST_LEVEL, HOST_TEXT,
+        {.tables = drawLevelPatch(field, colors, dice), .width = drawFrom<float>({640, 768, 852}, dice)}));
     equip(app, dice);
     PlayDriver driver(app);
     driver.open({.level = dice.myRandomRange(1, 6) == 1 ? EXTREME_LEVEL : HOST_LEVEL});

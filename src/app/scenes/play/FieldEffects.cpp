@@ -46,5 +46,4 @@ void playElimiScore(PlayContext& play, Cell cell, int score) {
                                    act::removeSelf()}));
 }
 
-
 } // namespace quillomo
