@@ -2,6 +2,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/AppNavigator.h"
+#include "app/modules/GuideLayer.h"
 #include "app/modules/Hub.h"
 #include "app/modules/KTPlayManage.h"
 #include "app/modules/KeyEventManage.h"
@@ -16,6 +17,7 @@
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
 #include "app/rules/Dice.h"
+#include "app/scenes/guide/GuideScreens.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "native/update/AssetManager.h"
 #include "platform/scene/Director.h"
@@ -53,6 +55,7 @@ struct AppServices {
         .keys = keys,
         .loading = loading,
         .level = level,
+        .guide = guide,
         .effects = effects,
     };
 
@@ -74,6 +77,8 @@ struct AppServices {
     KeyEventManage keys;
     LoadingManager loading{services};
     LevelSession level;
+    GuideScreens guideScreens{services};
+    GuideLayer guide{services, guideScreens};
     SpecialEffect effects{environment.director, dao, dice, EffectHooks::of(services)};
 
     explicit AppServices(const AppEnvironment& given) : environment(given) {}

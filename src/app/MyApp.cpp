@@ -72,7 +72,7 @@ void MyApp::run(std::shared_ptr<Scene> firstScene) {
     services_.effects.loader().loadAllEffect();
     applySoundSwitches();
     // WIRE(tasks): TaskManage init, then TaskManageEx init
-    // WIRE(guide): GuideLayer init
+    services_.guide.init();
     services_.community.init();
     services_.sdk.init();
     services_.director.every(RESEED_SECONDS, [this] { reseed(); });

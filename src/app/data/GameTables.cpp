@@ -2,6 +2,7 @@
 
 #include "app/data/CoreTables.h"
 #include "app/data/EffectTables.h"
+#include "app/data/GuideTables.h"
 #include "app/data/LevelTables.h"
 #include "app/data/MapTables.h"
 #include "app/data/PriceTables.h"
@@ -13,6 +14,7 @@ GameTables::GameTables(const TableFile& file) {
     add<LevelTables>(file);
     add<MapTables>(file);
     add<EffectTables>(file);
+    add<GuideTables>(file);
     add<PriceTables>(file);
 }
 

@@ -10,6 +10,7 @@ class DAO;
 class Dice;
 class Director;
 class ExchangeBridge;
+class GuideLayer;
 class Http;
 class Hub;
 class KeyEventManage;
@@ -64,6 +65,7 @@ struct Services {
     KeyEventManage& keys;
     LoadingManager& loading;
     LevelSession& level;
+    GuideLayer& guide;
     SpecialEffect& effects;
 };
 
