@@ -9,6 +9,7 @@
 #include "app/modules/LevelSession.h"
 #include "app/modules/LoadingManager.h"
 #include "app/modules/OnlineParams.h"
+#include "app/modules/PetUtils.h"
 #include "app/modules/SaveFile.h"
 #include "app/modules/Sdk.h"
 #include "app/modules/Services.h"
@@ -47,6 +48,7 @@ struct AppServices {
         .dice = dice,
         .sound = sound,
         .wallet = wallet,
+        .pets = pets,
         .stamina = stamina,
         .hub = hub,
         .sdk = sdk,
@@ -69,6 +71,7 @@ struct AppServices {
     GeneratorDice dice{environment.random};
     SoundManage sound{environment.audio, environment.director, tables};
     Wallet wallet{services};
+    PetUtils pets{services};
     Stamina stamina{dao, environment.clock};
     Hub hub;
     Sdk sdk{services};

@@ -5,6 +5,7 @@
 #include "app/data/GuideTables.h"
 #include "app/data/LevelTables.h"
 #include "app/data/MapTables.h"
+#include "app/data/PetTables.h"
 #include "app/data/PriceTables.h"
 
 namespace quillomo {
@@ -13,6 +14,7 @@ GameTables::GameTables(const TableFile& file) {
     add<CoreTables>(file);
     add<LevelTables>(file);
     add<MapTables>(file);
+    add<PetTables>(file);
     add<EffectTables>(file);
     add<GuideTables>(file);
     add<PriceTables>(file);

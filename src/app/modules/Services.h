@@ -20,6 +20,7 @@ class LoadingManager;
 class Mailbox;
 class Navigation;
 class OnlineParams;
+class PetUtils;
 class PlatformBridge;
 class RandomGenerator;
 class Resources;
@@ -57,6 +58,7 @@ struct Services {
     Dice& dice;
     SoundManage& sound;
     Wallet& wallet;
+    PetUtils& pets;
     Stamina& stamina;
     Hub& hub;
     Sdk& sdk;

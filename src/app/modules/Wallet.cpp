@@ -3,6 +3,7 @@
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/Navigation.h"
+#include "app/modules/PetUtils.h"
 #include "app/modules/Services.h"
 
 namespace quillomo {
@@ -47,7 +48,7 @@ void Wallet::apply(const Reward& reward) {
     } else if (reward.item == ItemId::STAMINA) {
         resource.addAp(reward.count);
     } else if (ItemId::isPet(reward.item)) {
-        // WIRE(pets): setPetUnLock(reward.item)
+        services_.pets.setPetUnLock(reward.item);
     } else if (reward.item >= ItemId::FIRST_BAG_ITEM) {
         BagSave(services_.dao).add(reward.item, reward.count);
     }
