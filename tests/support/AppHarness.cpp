@@ -13,6 +13,7 @@
 #include "platform/scene/InputDispatcher.h"
 #include "platform/text/TextNode.h"
 #include "platform/window/Window.h"
+#include "support/DriverLeaks.h"
 
 #include <fmt/format.h>
 
@@ -68,6 +69,8 @@ std::unique_ptr<Window> openWindow(Director& director, const HarnessOptions& opt
 struct AppHarness::Run {
     AppHarness& harness;
     Director director{MyApp::canvas()};
+    std::unique_ptr<DriverLeaks> driverLeaks =
+        harness.options.window.isEmpty() ? nullptr : std::make_unique<DriverLeaks>();
     std::unique_ptr<Window> window = openWindow(director, harness.options);
     RecordedAudio audio;
     SeededGenerator random;

@@ -4,10 +4,7 @@
 #include "platform/widgets/ProgressIndicator.h"
 #include "platform/window/Window.h"
 #include "support/BareStage.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/DriverLeaks.h"
 
 namespace quillomo {
 namespace {
@@ -40,10 +37,7 @@ protected:
         return sprite;
     }
 
-#ifdef __SANITIZE_ADDRESS__
-    // The OpenGL driver is unloaded without freeing what it has allocated.
-    __lsan::ScopedDisabler driverLeaks;
-#endif
+    DriverLeaks driverLeaks;
     std::string red = picture("red.png", Image(100, 100, RED));
     Window window{
         director,
