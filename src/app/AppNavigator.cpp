@@ -23,6 +23,10 @@ void AppNavigator::showShortage(ShortageKind kind) {
     showTipsSupplement(services_, {.type = kind});
 }
 
+void AppNavigator::announceTaskSuccess(int /*depth*/) {
+    // WIRE(tasks): TaskSucView on the running scene
+}
+
 void AppNavigator::openTitle() {
     services_.director.replaceScene(std::make_shared<GameStartScene>(services_));
 }

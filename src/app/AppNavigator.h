@@ -15,6 +15,7 @@ public:
     [[nodiscard]] NodeRef<> showLoading(const std::string& text) override;
     void showShortage(ShortageKind kind) override;
 
+    void announceTaskSuccess(int depth) override;
     void openTitle() override;
 
     void enterLevel() override;

@@ -17,6 +17,9 @@
 #include "app/modules/Stamina.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
+#include "app/modules/tasks/SevenDayData.h"
+#include "app/modules/tasks/TaskManage.h"
+#include "app/modules/tasks/TaskManageEx.h"
 #include "app/rules/Dice.h"
 #include "app/scenes/guide/GuideScreens.h"
 #include "app/ui/effects/SpecialEffect.h"
@@ -51,6 +54,9 @@ struct AppServices {
         .pets = pets,
         .stamina = stamina,
         .hub = hub,
+        .achievements = achievements,
+        .tasks = tasks,
+        .sevenDays = sevenDays,
         .sdk = sdk,
         .online = online,
         .community = community,
@@ -74,6 +80,9 @@ struct AppServices {
     PetUtils pets{services};
     Stamina stamina{dao, environment.clock};
     Hub hub;
+    TaskManage achievements{services};
+    TaskManageEx tasks{services};
+    SevenDayData sevenDays{services};
     Sdk sdk{services};
     OnlineParams online{services};
     KTPlayManage community{environment.communityBridge};

@@ -71,7 +71,8 @@ void MyApp::run(std::shared_ptr<Scene> firstScene) {
     DataInit();
     services_.effects.loader().loadAllEffect();
     applySoundSwitches();
-    // WIRE(tasks): TaskManage init, then TaskManageEx init
+    services_.achievements.init();
+    services_.tasks.init();
     services_.guide.init();
     services_.community.init();
     services_.sdk.init();

@@ -7,6 +7,7 @@
 #include "app/data/MapTables.h"
 #include "app/data/PetTables.h"
 #include "app/data/PriceTables.h"
+#include "app/data/TaskTables.h"
 
 namespace quillomo {
 
@@ -18,6 +19,7 @@ GameTables::GameTables(const TableFile& file) {
     add<EffectTables>(file);
     add<GuideTables>(file);
     add<PriceTables>(file);
+    add<TaskTables>(file);
 }
 
 } // namespace quillomo

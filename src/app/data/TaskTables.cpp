@@ -29,7 +29,8 @@ Enum typeNamed(const TableRow& row, std::span<const std::string_view> names, std
 AchievementRow readAchievement(const TableRow& row) {
     const auto types = row.get<std::vector<std::string>>("type");
     const auto targets = row.get<std::vector<int>>("ifnumber");
-    row.require(!types.empty() && types.size() == targets.size(), "ifnumber", "must have a target for each type");
+    row.require(!types.empty() && types.size() == targets.size(), "ifnumber",
+                "must have a target for each type");
     std::vector<Goal> goals;
     goals.reserve(types.size());
     for (std::size_t i = 0; i < types.size(); ++i)

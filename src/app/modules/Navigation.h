@@ -37,6 +37,8 @@ struct MapEntryParams {
 /// implements it. Overlays go on the running scene.
 class Navigation {
 public:
+    static constexpr int TASK_POPUP_DEPTH = 10000;
+
     virtual ~Navigation() = default;
 
     /// A floating message.
@@ -45,6 +47,9 @@ public:
     [[nodiscard]] virtual NodeRef<> showLoading(const std::string& text) = 0;
     /// The shortage dialog with its usual offer.
     virtual void showShortage(ShortageKind kind) = 0;
+
+    /// The pop-up of the current main-line task, if that is complete and no such pop-up stands.
+    virtual void announceTaskSuccess(int depth) = 0;
 
     virtual void openTitle() = 0;
 

@@ -6,6 +6,7 @@
 #include "app/modules/Services.h"
 #include "app/modules/Statistics.h"
 #include "app/modules/TableLoader.h"
+#include "app/modules/tasks/TaskManage.h"
 #include "base/Log.h"
 
 #include <fmt/format.h>
@@ -88,7 +89,7 @@ void PetUtils::setPetUnLock(int petId) {
         pet = pets.begin();
     pet->unlock = true;
     setPetData(static_cast<int>(pet - pets.begin()) + 1, *pet);
-    // WIRE(tasks): updateData {petCount = getPetCount()}, then updateData {petLevel = getAllPetLvTotal()}
+    services_.achievements.updateData({});
 }
 
 int PetUtils::getPetWarIndex() const {

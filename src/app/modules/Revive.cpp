@@ -6,6 +6,7 @@
 #include "app/modules/Purchase.h"
 #include "app/modules/Services.h"
 #include "app/modules/Statistics.h"
+#include "app/modules/tasks/TaskManageEx.h"
 
 namespace quillomo {
 
@@ -46,7 +47,7 @@ void Revive::payMoney(const Node& screen, Callback onPaid, Callback onRefused) c
 }
 
 void Revive::reportToTasks() const {
-    // WIRE(tasks): upDateTask with backNum = 1
+    services_.tasks.upDateTask({.type = TaskType::BackNum});
 }
 
 } // namespace quillomo

@@ -25,10 +25,13 @@ class PlatformBridge;
 class RandomGenerator;
 class Resources;
 class Sdk;
+class SevenDayData;
 class SoundManage;
 class SpecialEffect;
 class Stamina;
 class TableLoader;
+class TaskManage;
+class TaskManageEx;
 class Wallet;
 class WallClock;
 
@@ -61,6 +64,9 @@ struct Services {
     PetUtils& pets;
     Stamina& stamina;
     Hub& hub;
+    TaskManage& achievements;
+    TaskManageEx& tasks;
+    SevenDayData& sevenDays;
     Sdk& sdk;
     OnlineParams& online;
     KTPlayManage& community;

@@ -5,6 +5,8 @@
 #include "app/modules/Navigation.h"
 #include "app/modules/PetUtils.h"
 #include "app/modules/Services.h"
+#include "app/modules/tasks/TaskManage.h"
+#include "app/modules/tasks/TaskManageEx.h"
 
 namespace quillomo {
 
@@ -33,9 +35,10 @@ bool Wallet::consumeCoin(int cost) {
 }
 
 void Wallet::setMaxCoin(int delta) {
-    maximumCoin(services_.dao).add(delta);
-    // WIRE(tasks): upDateTask {haveGold = new total, oldGold = total before}, then updateData {coin = new
-    // total}
+    const SaveValue total = maximumCoin(services_.dao);
+    const int before = total.get(0);
+    services_.tasks.upDateTask({.type = TaskType::HaveGold, .value = total.add(delta), .oldGold = before});
+    services_.achievements.updateData({});
 }
 
 void Wallet::apply(const Reward& reward) {

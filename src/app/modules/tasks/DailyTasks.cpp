@@ -73,7 +73,8 @@ DailyTasks::Ids DailyTasks::getTodayShowTask() {
         // Rows count also while they are not drawn, so one may come up complete.
         for (const int id : load(DRAWN_KEY))
             noteIfReached(rows().at(id));
-    } else if (!isSameDate(localDateTime(dao.RGET(DRAW_TIME_KEY, EpochSeconds{0})), services_.clock.localNow())) {
+    } else if (!isSameDate(localDateTime(dao.RGET(DRAW_TIME_KEY, EpochSeconds{0})),
+                           services_.clock.localNow())) {
         startNewDay();
     }
     return load(DRAWN_KEY);

@@ -18,8 +18,8 @@ struct TaskProgress {
     bool operator==(const TaskProgress&) const = default;
 };
 
-/// The daily ("mr") tasks: one from each of seven groups, drawn anew on each local day. No timer runs; the day
-/// changes when today's list is asked for.
+/// The daily ("mr") tasks: one from each of seven groups, drawn anew on each local day. No timer runs; the
+/// day changes when today's list is asked for.
 class DailyTasks {
 public:
     /// In coins.

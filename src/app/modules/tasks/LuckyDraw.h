@@ -10,8 +10,8 @@ namespace quillomo {
 class Dice;
 struct Services;
 
-/// A cell of the ring, from 1. Each distinct weight is a class that is chosen by that weight, however many cells
-/// carry it.
+/// A cell of the ring, from 1. Each distinct weight is a class that is chosen by that weight, however many
+/// cells carry it.
 [[nodiscard]] int getRandomForWeight(const DrawRing& ring, Dice& dice);
 
 /// How long the light rests on each cell as it goes round from cell 1. The last move lands on `pickedCell`.

@@ -73,7 +73,8 @@ void SevenDayData::advanceServerClock() {
 int SevenDayData::isToday() const {
     if (!started_)
         return 0;
-    return static_cast<int>(std::ceil(static_cast<double>(services_.clock.now() - startOf(1)) / SECONDS_PER_DAY));
+    return static_cast<int>(
+        std::ceil(static_cast<double>(services_.clock.now() - startOf(1)) / SECONDS_PER_DAY));
 }
 
 bool SevenDayData::isOkReceive(int taskid) const {

@@ -2,6 +2,7 @@
 
 #include "app/data/SaveViews.h"
 #include "app/data/TableFile.h"
+#include "app/modules/PetUtils.h"
 #include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
@@ -19,15 +20,21 @@ constexpr const char* ENTRIES_KEY = "task_list";
 constexpr int LAST_LISTED_ID = 999;
 
 /// In the order of `GoalKind`.
-constexpr std::array GOAL_TITLES{"达到关卡", "达到最高分", "达到宠物数量", "宠物等级", "金币数量", "消除泡泡", "星星"};
+constexpr std::array GOAL_TITLES{"达到关卡", "达到最高分", "达到宠物数量", "宠物等级",
+                                 "金币数量", "消除泡泡",   "星星"};
 
 std::optional<int> reportedValue(const AchievementReport& report, GoalKind kind) {
     switch (kind) {
-    case GoalKind::PassLevel: return report.level;
-    case GoalKind::TopScore: return report.score;
-    case GoalKind::CancelBubble: return report.killCount;
-    case GoalKind::HaveStart: return report.star;
-    default: return std::nullopt;
+    case GoalKind::PassLevel:
+        return report.level;
+    case GoalKind::TopScore:
+        return report.score;
+    case GoalKind::CancelBubble:
+        return report.killCount;
+    case GoalKind::HaveStart:
+        return report.star;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -70,9 +77,9 @@ void TaskManage::store(const AchievementReport& report, const AchievementRow& ro
 
 bool TaskManage::isReceive(int taskid, const std::string& key) const {
     const AchievementRow* row = getTaskDataForID(taskid);
-    return row != nullptr && !isHaveReceive(taskid, key) && std::ranges::all_of(row->goals, [&](const Goal& goal) {
-        return valueOf(*row, goal.type, key) >= goal.target;
-    });
+    return row != nullptr && !isHaveReceive(taskid, key) &&
+           std::ranges::all_of(
+               row->goals, [&](const Goal& goal) { return valueOf(*row, goal.type, key) >= goal.target; });
 }
 
 bool TaskManage::isHaveReceive(int taskid, const std::string& key) const {
@@ -118,7 +125,8 @@ int TaskManage::getAchievementIsReceiveCount() const {
 
 int TaskManage::getDayAchievementIsReceiveCount() const {
     return static_cast<int>(std::ranges::count_if(entries_, [this](const TaskEntry& entry) {
-        return !entry.key.empty() && services_.sevenDays.isOkReceive(entry.id) && isReceive(entry.id, entry.key);
+        return !entry.key.empty() && services_.sevenDays.isOkReceive(entry.id) &&
+               isReceive(entry.id, entry.key);
     }));
 }
 
@@ -168,10 +176,14 @@ SaveValue TaskManage::storedValue(const AchievementRow& row, GoalKind kind, cons
 
 int TaskManage::valueOf(const AchievementRow& row, GoalKind kind, const std::string& key) const {
     switch (kind) {
-    case GoalKind::HavePet: return services_.pets.getPetCount();
-    case GoalKind::PetLevel: return services_.pets.getPetLevelSum();
-    case GoalKind::HaveGold: return maximumCoin(services_.dao).get(0);
-    default: return storedValue(row, kind, key).get(0);
+    case GoalKind::HavePet:
+        return services_.pets.getPetCount();
+    case GoalKind::PetLevel:
+        return services_.pets.getAllPetLvTotal();
+    case GoalKind::HaveGold:
+        return maximumCoin(services_.dao).get(0);
+    default:
+        return storedValue(row, kind, key).get(0);
     }
 }
 
@@ -203,8 +215,8 @@ void TaskManage::buildOrder() {
             entries_.push_back({.id = taskid});
         const GoalKind kind = row.goals.front().type;
         const auto shown = byKind.find(kind);
-        const bool comesFirst =
-            shown == byKind.end() || (shown->second.group != Group::Finished && row.id < shown->second.row->id);
+        const bool comesFirst = shown == byKind.end() ||
+                                (shown->second.group != Group::Finished && row.id < shown->second.row->id);
         if (isHaveReceive(taskid)) {
             if (row.star == AchievementRow::LAST_TIER)
                 byKind[kind] = {Group::Finished, &row};

@@ -70,7 +70,8 @@ public:
 private:
     [[nodiscard]] const std::map<int, AchievementRow>& rows() const;
     [[nodiscard]] SaveValue claimedFlag(int taskid, const std::string& key) const;
-    [[nodiscard]] SaveValue storedValue(const AchievementRow& row, GoalKind kind, const std::string& key) const;
+    [[nodiscard]] SaveValue storedValue(const AchievementRow& row, GoalKind kind,
+                                        const std::string& key) const;
     [[nodiscard]] int valueOf(const AchievementRow& row, GoalKind kind, const std::string& key) const;
     void store(const AchievementReport& report, const AchievementRow& row, const std::string& key) const;
     void saveEntries() const;

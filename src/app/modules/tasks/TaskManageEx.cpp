@@ -5,6 +5,7 @@
 #include "app/data/SaveViews.h"
 #include "app/data/TableFile.h"
 #include "app/modules/Navigation.h"
+#include "app/modules/PetUtils.h"
 #include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
@@ -26,6 +27,10 @@ constexpr int NO_BASELINE = -1;
 
 SaveValue doneFlag(DAO& dao, const MainTaskRow& task) {
     return dao["zxTaskId_" + std::to_string(task.taskid)];
+}
+
+PetEntry petOf(const PetUtils& pets, const MainTaskRow& task) {
+    return pets.petAt(task.key.value_or(0) - ItemId::FIRST_PET + 1).value_or(PetEntry{.lv = 0});
 }
 
 /// The others are completed in play, and wait for the map.
@@ -54,16 +59,22 @@ void TaskManageEx::upDateTask(const TaskReport& report) {
 bool TaskManageEx::count(const MainTaskRow& task, const TaskReport& report) const {
     DAO& dao = services_.dao;
     switch (task.type) {
-    case TaskType::PassLevel: return report.value == task.target;
-    case TaskType::UseProps: return report.key == task.key && dao[COUNT_KEY].add(report.value) >= task.target;
-    case TaskType::DesPetLevel: return report.key == task.key && report.value >= task.target;
-    case TaskType::TopScoreNum: return dao[COUNT_KEY].add(report.value) >= task.target;
-    case TaskType::Raffle: return dao[DRAWS_KEY].add(report.value) >= task.target;
+    case TaskType::PassLevel:
+        return report.value == task.target;
+    case TaskType::UseProps:
+        return report.key == task.key && dao[COUNT_KEY].add(report.value) >= task.target;
+    case TaskType::DesPetLevel:
+        return report.key == task.key && report.value >= task.target;
+    case TaskType::TopScoreNum:
+        return dao[COUNT_KEY].add(report.value) >= task.target;
+    case TaskType::Raffle:
+        return dao[DRAWS_KEY].add(report.value) >= task.target;
     case TaskType::HaveGold:
         if (dao.RGET(BASELINE_KEY, NO_BASELINE) == NO_BASELINE)
             dao.RSET(BASELINE_KEY, report.oldGold);
         return report.value - dao.RGET(BASELINE_KEY, 0) >= task.target;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -99,12 +110,15 @@ TaskProgress TaskManageEx::getTaskPro(const MainTaskRow& task) const {
         return {task.target, task.target};
     switch (task.type) {
     case TaskType::DesPetLevel: {
-        const int pet = task.key.value_or(0);
-        return {PET_OWNED ? PET_LEVEL : 0, task.target};
+        const PetEntry pet = petOf(services_.pets, task);
+        return {pet.unlock ? pet.lv : 0, task.target};
     }
-    case TaskType::Raffle: return {services_.dao.RGET(DRAWS_KEY, 0), task.target};
-    case TaskType::HaveGold: return {std::clamp(coinsGained(), 0, task.target - 1), task.target};
-    default: return {0, 1};
+    case TaskType::Raffle:
+        return {services_.dao.RGET(DRAWS_KEY, 0), task.target};
+    case TaskType::HaveGold:
+        return {std::clamp(coinsGained(), 0, task.target - 1), task.target};
+    default:
+        return {0, 1};
     }
 }
 
@@ -124,10 +138,8 @@ bool TaskManageEx::checkTaskSuceess() {
         return false;
     if (task->type == TaskType::PassLevel && SectionSave(services_.dao).getTopSection() >= task->target)
         upDateTask({.type = task->type, .value = task->target});
-    if (task->type == TaskType::DesPetLevel) {
-        const int pet = task->key.value_or(0);
-        upDateTask({.type = task->type, .key = pet, .value = PET_LEVEL});
-    }
+    if (task->type == TaskType::DesPetLevel)
+        upDateTask({.type = task->type, .key = task->key, .value = petOf(services_.pets, *task).lv});
     return isCurrentDone();
 }
 

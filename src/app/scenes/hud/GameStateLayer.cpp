@@ -7,6 +7,7 @@
 #include "app/modules/SoundManage.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/WhileAlive.h"
+#include "app/modules/tasks/TaskManage.h"
 #include "app/scenes/hud/Backdrops.h"
 #include "app/scenes/hud/Banners.h"
 #include "app/scenes/hud/BonusEffects.h"
@@ -155,7 +156,7 @@ void GameStateLayer::countKills(const PassScore& pass) {
     for (const auto& [color, count] : pass.tbNormalElimBall)
         killCount += count;
     services_.dao.RSET("killCount", killCount);
-    // WIRE(tasks): TaskManage::updateData({.killCount = killCount})
+    services_.achievements.updateData({.killCount = killCount});
 }
 
 void GameStateLayer::OpenUpdateScore() {

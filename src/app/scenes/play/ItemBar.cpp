@@ -3,6 +3,7 @@
 #include "app/data/CoreTables.h"
 #include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
+#include "app/modules/tasks/TaskManageEx.h"
 #include "app/scenes/play/ItemButton.h"
 #include "app/scenes/play/PlayContext.h"
 #include "app/ui/myTool.h"
@@ -78,7 +79,7 @@ void ItemBar::useItem(int item) {
     if (!stock_.spend(item))
         return;
     updateItemCount();
-    // WIRE(tasks): upDateTask with useProps = {item, 1}
+    play_.services.tasks.upDateTask({.type = TaskType::UseProps, .key = item});
 }
 
 void ItemBar::addTempItem(int item, int count) {

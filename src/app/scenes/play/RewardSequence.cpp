@@ -1,6 +1,7 @@
 #include "app/scenes/play/RewardSequence.h"
 
 #include "app/modules/Services.h"
+#include "app/modules/tasks/TaskManageEx.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/play/FieldActions.h"
 #include "app/scenes/play/LevelEnd.h"
@@ -149,8 +150,11 @@ void RewardSequence::blastNextAerolite() {
 void RewardSequence::callfunAfterWinAeroliteAni() {
     play_.state.win = WinStage::Result;
     play_.layerGameState.gameWin();
-    // WIRE(tasks): for each of BALL_COLORS, upDateTask with desCancelBubble = {color,
-    // play_.state.tbTaskFinishBall[color]}
+    for (const ElementId color : BALL_COLORS) {
+        play_.services.tasks.upDateTask({.type = TaskType::DesCancelBubble,
+                                         .key = static_cast<int>(color),
+                                         .value = play_.state.tbTaskFinishBall[color]});
+    }
 }
 
 } // namespace quillomo
