@@ -2,6 +2,8 @@
 
 #include "app/modules/Services.h"
 #include "app/scenes/loading/MiddleExScene.h"
+#include "app/scenes/map/GameHallScene.h"
+#include "app/scenes/map/GameMainScene.h"
 #include "app/scenes/play/GameScene.h"
 #include "app/scenes/title/GameStartScene.h"
 #include "app/ui/Messages.h"
@@ -47,12 +49,12 @@ void AppNavigator::openPlayScene() {
     services_.director.replaceScene(std::make_shared<GameScene>(services_));
 }
 
-void AppNavigator::openMap(MapEntryParams /*params*/) {
-    // WIRE(map): openMap
+void AppNavigator::openMap(MapEntryParams params) {
+    services_.director.replaceScene(std::make_shared<GameHallScene>(services_, std::move(params)));
 }
 
-void AppNavigator::openOlderMap(MapEntryParams /*params*/) {
-    // WIRE(map): openOlderMap
+void AppNavigator::openOlderMap(MapEntryParams params) {
+    services_.director.replaceAllScenes(std::make_shared<GameMainScene>(services_, std::move(params)));
 }
 
 void AppNavigator::showReplay(Node& /*playScene*/, int /*level*/, const LevelColors& /*colors*/,

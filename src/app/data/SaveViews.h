@@ -127,4 +127,9 @@ private:
     return dao["MaximumCoin"];
 }
 
+/// `limitMode`: true once the extreme mode is open.
+[[nodiscard]] inline SaveValue limitMode(DAO& dao) {
+    return dao["limitMode"];
+}
+
 } // namespace quillomo

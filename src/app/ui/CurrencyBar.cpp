@@ -17,10 +17,7 @@ namespace {
 /// From one bar to the next, as a share of half the screen's width.
 constexpr float PITCH = 0.653F;
 constexpr float BELOW_TOP = 38.5F;
-constexpr Vec2 FIGURE_OFFSET{0, -5};
-constexpr Vec2 END_OFFSET{75, 0};
 constexpr float ICON_SIDE = 60;
-constexpr float FIGURE_ROOM = 96;
 /// In each step the figure climbs by its gap divided by this.
 constexpr double CLIMB = 10;
 
@@ -29,14 +26,17 @@ constexpr double CLIMB = 10;
 CurrencyBar::CurrencyBar(Services& services, int currency)
     : Sprite(services.resources, "main_state_bg.png"), services_(services), currency_(currency),
       label_(creBitmapLabel(services, *this, "", "head_num1.fnt", size().centre() + FIGURE_OFFSET)) {
-    const Size screen = screenSize(services);
-    setPosition(screen.width / 2 * (1 - static_cast<float>(currency - ItemId::COIN) * PITCH),
-                screen.height - BELOW_TOP);
+    setPosition(placeOf(currency, screenSize(services)));
     setCascadeOpacity(true);
     addItemIcon(services, *this, currency, label_.position() - END_OFFSET, ICON_SIDE);
     creSprite(services, *this, "main_state_add.png", label_.position() + END_OFFSET);
     show(savedAmount());
     everyStep([this] { follow(); });
+}
+
+Vec2 CurrencyBar::placeOf(int currency, Size screen) {
+    return {screen.width / 2 * (1 - static_cast<float>(currency - ItemId::COIN) * PITCH),
+            screen.height - BELOW_TOP};
 }
 
 int CurrencyBar::savedAmount() const {

@@ -11,6 +11,13 @@ struct Services;
 /// climbs to a higher one and drops to a lower one at once.
 class CurrencyBar : public Sprite {
 public:
+    /// From the bar's centre to its figure, and from that to the plus sign; the icon lies opposite.
+    static constexpr Vec2 FIGURE_OFFSET{0, -5};
+    static constexpr Vec2 END_OFFSET{75, 0};
+    static constexpr float FIGURE_ROOM = 96;
+
+    [[nodiscard]] static Vec2 placeOf(int currency, Size screen);
+
     /// Stands where the map has the bar of that currency (see `ItemId`).
     CurrencyBar(Services& services, int currency);
 

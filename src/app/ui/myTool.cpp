@@ -152,14 +152,18 @@ void getNum(Services& services, Node& node, long long num, const DigitOptions& o
     }
 }
 
-Button& creButton(Services& services, Node& parent, const std::string& img, Vec2 at, Callback onClick,
-                  const ButtonOptions& options) {
-    auto& button = parent.addAt<Button>(options.z, services.resources, img);
+void makePushButton(Services& services, Button& button, const ButtonOptions& options) {
     button.setScale(options.scale).setSwallowsTouches(options.swallow);
     button.setPressedScale(PRESSED_SCALE);
     if (options.size)
         button.face().setNineSlice(*options.size);
     button.onClick([&services, id = options.audioNum] { playControlSound(services, id); });
+}
+
+Button& creButton(Services& services, Node& parent, const std::string& img, Vec2 at, Callback onClick,
+                  const ButtonOptions& options) {
+    auto& button = parent.addAt<Button>(options.z, services.resources, img);
+    makePushButton(services, button, options);
     if (onClick)
         button.onClick(std::move(onClick));
     return placed(button, at);

@@ -105,6 +105,9 @@ struct ButtonOptions {
 Button& creButton(Services& services, Node& parent, const std::string& img, Vec2 at, Callback onClick = {},
                   const ButtonOptions& options = {});
 
+/// Gives the same behaviour to a button of a class of its own. `options.z` is not read.
+void makePushButton(Services& services, Button& button, const ButtonOptions& options = {});
+
 /// Green is yes, orange is no, and grey is not yet.
 enum class ButtonColor { Green, Orange, Blue, Grey };
 

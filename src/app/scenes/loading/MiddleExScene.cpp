@@ -65,7 +65,7 @@ void MiddleExScene::showComic(Services& services) {
 
 void enterLevelTransition(Services& services) {
     runningScene(services).removeAllChildren();
-    services.director.replaceScene(std::make_shared<MiddleExScene>(services, TransitionKind::In));
+    services.director.replaceAllScenes(std::make_shared<MiddleExScene>(services, TransitionKind::In));
 }
 
 void BackMainScene(Services& services, Callback continuation, TransitionKind kind) {
