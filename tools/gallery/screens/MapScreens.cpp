@@ -20,7 +20,7 @@ void showMapAt(AppHarness& app, int level, int stars = 3, const MapEntryParams& 
 }
 
 void climb(AppHarness& app) {
-    app.drag({320, 900}, {320, 200}, 6);
+    app.drag({160, 900}, {160, 200}, 6);
     app.wait(3);
 }
 

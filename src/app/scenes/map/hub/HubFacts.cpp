@@ -1,31 +1,52 @@
 #include "app/scenes/map/hub/HubFacts.h"
 
+#include "app/data/DAO.h"
+#include "app/modules/OnlineParams.h"
 #include "app/modules/PetUtils.h"
 #include "app/modules/Services.h"
+#include "app/modules/tasks/TaskManage.h"
+#include "app/modules/tasks/TaskManageEx.h"
+#include "base/WallClock.h"
+
+#include <fmt/core.h>
 
 namespace quillomo::hubFacts {
 
-// WIRE(map): the services of tasks, store, pets and liveops
-int claimableAchievements(Services&) {
+int claimableAchievements(Services& services) {
+    return services.achievements.getAchievementIsReceiveCount();
+}
+
+int claimableDailyTasks(Services& services) {
+    return services.tasks.daily().mrTaskSuccessNum();
+}
+
+int claimableSevenDayTasks(Services& services) {
+    return services.achievements.getDayAchievementIsReceiveCount();
+}
+
+int claimableStarRewards(Services& /*services*/) {
+    // WIRE(store): getRewardNum
     return 0;
 }
-int claimableDailyTasks(Services&) {
-    return 0;
-}
-int claimableSevenDayTasks(Services&) {
-    return 0;
-}
-int claimableStarRewards(Services&) {
-    return 0;
-}
-bool isStarRewardLeft(Services&) {
+
+bool isStarRewardLeft(Services& /*services*/) {
+    // WIRE(store): star_reward has the row getStarRewardData().count + 1
     return true;
 }
+
 bool ownsPet(Services& services) {
     return services.pets.getPetCount() > 0;
 }
-bool isSignInDue(Services&, MapKind) {
-    return true;
+
+bool isSignInDue(Services& services, MapKind kind) {
+    EpochSeconds now = services.clock.now();
+    if (kind == MapKind::Older) {
+        const auto saved = services.dao.load<EpochSeconds>("serverTime");
+        now = saved ? *saved : services.online.getServerTime();
+    }
+    const DateTime today = localDateTime(now);
+    return services.dao["Sign"]["time"].get("") <
+           fmt::format("{:04}{:02}{:02}", today.year, today.month, today.day);
 }
 
 } // namespace quillomo::hubFacts
