@@ -48,8 +48,7 @@ void Sdk::init() {
     bridge.onNativeFunc(
         [this](const std::string& name, const std::string& payload) { route(name, payload); });
 
-    const PlatformName platform = services_.settings.platform;
-    if (platform == PlatformName::Android || platform == PlatformName::Ios) {
+    if (isPhone()) {
         bridge.syncFeedback();
         services_.director.every(FEEDBACK_SYNC_SECONDS, [&bridge] { bridge.syncFeedback(); });
     }
@@ -122,6 +121,11 @@ void Sdk::onUMengCallBack(const Node& owner, Callback receiver) {
 
 bool Sdk::isNewUMMessage() const {
     return services_.dao.RGET(UNREAD_FEEDBACK, false);
+}
+
+bool Sdk::isPhone() const {
+    const PlatformName platform = services_.settings.platform;
+    return platform == PlatformName::Android || platform == PlatformName::Ios;
 }
 
 void Sdk::readUMMessage() {

@@ -79,6 +79,9 @@ public:
 
     [[nodiscard]] const std::string& getIsReview() const { return isReview_; }
 
+    /// Whether this is Android or iOS.
+    [[nodiscard]] bool isPhone() const;
+
     /// Sends an analytics record; one of kind `Pay` also adds its cash to `recharge`.
     void pay(AnalyticsKind kind, const AnalyticsData& data);
     void level(LevelEvent kind, int level);

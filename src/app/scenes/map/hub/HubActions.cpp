@@ -114,20 +114,16 @@ void HubActions::tellUnlockLevel(int level) {
     showTxt(services_, "通过第" + std::to_string(level) + "关开启");
 }
 
-bool HubActions::isPhone() const {
-    const PlatformName platform = services_.settings.platform;
-    return platform == PlatformName::Android || platform == PlatformName::Ios;
-}
-
 bool HubActions::wantsNickname() const {
     if (services_.dao.has("GameName"))
         return false;
-    return profile_.isOlder() ? services_.dao.RGET(NAME_OFFER_KEY, true) : isOnline() && isPhone();
+    return profile_.isOlder() ? services_.dao.RGET(NAME_OFFER_KEY, true)
+                              : isOnline() && services_.sdk.isPhone();
 }
 
 void HubActions::submitPendingScore(const std::function<void(bool)>& done) {
     const auto score = services_.dao.load<int>(PENDING_SCORE_KEY);
-    if (!score || !isPhone()) {
+    if (!score || !services_.sdk.isPhone()) {
         done(true);
         return;
     }

@@ -31,7 +31,6 @@ public:
 
 private:
     void tellUnlockLevel(int level);
-    [[nodiscard]] bool isPhone() const;
     [[nodiscard]] bool wantsNickname() const;
     /// Sends a best score that the leaderboard still lacks, and then calls `done` with the outcome. With
     /// nothing to send that is true, at once.
