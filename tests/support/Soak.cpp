@@ -1,6 +1,7 @@
 #include "support/Soak.h"
 
 #include "app/data/SaveViews.h"
+#include "app/modules/PetUtils.h"
 #include "app/rules/field/CellPicks.h"
 #include "app/scenes/play/GameScene.h"
 #include "support/PlayDriver.h"
@@ -81,6 +82,13 @@ void equip(AppHarness& app, Dice& dice) {
     ResourceSave(app.dao()).setDiamond(100000);
     for (const int item : ITEM_SLOTS)
         BagSave(app.dao()).setNum(item, dice.myRandomRange(0, 3));
+
+    PetUtils& pets = app.services().pets;
+    const int index = dice.myRandomRange(0, static_cast<int>(pets.getPetData().size()));
+    if (const auto pet = pets.petAt(index)) {
+        pets.setPetData(index, {.id = pet->id, .lv = dice.myRandomRange(1, pets.getPetLvMax(pet->id)), .unlock = true});
+        pets.setPetWarIndex(index);
+    }
 }
 
 } // namespace
