@@ -98,7 +98,8 @@ std::string PlayWatch::fallFault() const {
         return {};
     if (isCovered(scene_))
         return wasCovered_ ? "a group falls behind a dialog or the pause panel" : "";
-    const bool clockRuns = app_.services().level.gameState().get() == GameState::Playing;
+    // Time that runs out under a swiping finger leaves the group falling, in the state `Over`.
+    const bool clockRuns = app_.services().level.gameState().get() != GameState::Paused;
     return clockRuns || scene_.play().guide.isGuideOpen() ? "" : "a group falls while the clock stands";
 }
 

@@ -86,7 +86,8 @@ void equip(AppHarness& app, Dice& dice) {
     PetUtils& pets = app.services().pets;
     const int index = dice.myRandomRange(0, static_cast<int>(pets.getPetData().size()));
     if (const auto pet = pets.petAt(index)) {
-        pets.setPetData(index, {.id = pet->id, .lv = dice.myRandomRange(1, pets.getPetLvMax(pet->id)), .unlock = true});
+        pets.setPetData(
+            index, {.id = pet->id, .lv = dice.myRandomRange(1, pets.getPetLvMax(pet->id)), .unlock = true});
         pets.setPetWarIndex(index);
     }
 }
