@@ -5,6 +5,11 @@
 #include "app/scenes/map/GameHallScene.h"
 #include "app/scenes/map/GameMainScene.h"
 #include "app/scenes/play/GameScene.h"
+#include "app/scenes/prelevel/ExtremeReady.h"
+#include "app/scenes/prelevel/ReadyScene.h"
+#include "app/scenes/result/GameOverLayer.h"
+#include "app/scenes/social/CreateNameLayer.h"
+#include "app/scenes/social/RankView.h"
 #include "app/scenes/title/GameStartScene.h"
 #include "app/ui/Messages.h"
 #include "app/ui/dialogs/ShortageDialog.h"
@@ -41,8 +46,8 @@ void AppNavigator::returnToMap(MapEntryParams params) {
     BackMainScene(services_, [this, params = std::move(params)] { openMap(params); });
 }
 
-void AppNavigator::showResult(Node& /*playScene*/, const LevelResult& /*result*/) {
-    // WIRE(road): playScene.addAt<GameOverLayer>(601, services_, result)
+void AppNavigator::showResult(Node& playScene, const LevelResult& result) {
+playScene.addAt<GameOverLayer>(601, services_, result);
 }
 
 void AppNavigator::openPlayScene() {
@@ -57,9 +62,11 @@ void AppNavigator::openOlderMap(MapEntryParams params) {
     services_.director.replaceAllScenes(std::make_shared<GameMainScene>(services_, std::move(params)));
 }
 
-void AppNavigator::showReplay(Node& /*playScene*/, int /*level*/, const LevelColors& /*colors*/,
-                              Callback /*onStart*/) {
-    // WIRE(road): the pre-level screen (tbColor, fn2 = onStart) or the extreme one, on playScene at depth 600
+void AppNavigator::showReplay(Node& playScene, int level, const LevelColors& colors, Callback onStart) {
+if (level == EXTREME_LEVEL)
+playScene.addAt<ExtremeReady>(600, services_);
+else
+playScene.addAt<ReadyScene>(600, services_, ReadyParams{.lv = level, .fn2 = std::move(onStart), .tbColor = colors});
 }
 
 void AppNavigator::buyProp(int /*item*/, Callback /*onSuccess*/, Callback onClose) {
@@ -79,12 +86,12 @@ void AppNavigator::showWelfare() {
     // WIRE(liveops): showWelfare
 }
 
-void AppNavigator::showReady(Node& /*map*/, int /*level*/) {
-    // WIRE(road): ReadyScene at depth 10
+void AppNavigator::showReady(Node& map, int level) {
+map.addAt<ReadyScene>(10, services_, ReadyParams{.lv = level});
 }
 
-void AppNavigator::showExtremeReady(Node& /*map*/) {
-    // WIRE(road): ExtremeReady at depth 10
+void AppNavigator::showExtremeReady(Node& map) {
+map.addAt<ExtremeReady>(10, services_);
 }
 
 void AppNavigator::showAchievements(Node& /*map*/) {
@@ -112,12 +119,12 @@ void AppNavigator::showNovicePack(Node& /*map*/) {
     // WIRE(store): noviceSpreeLayer at depth 10
 }
 
-void AppNavigator::showRank(Node& /*map*/) {
-    // WIRE(store): RankView at depth 10
+void AppNavigator::showRank(Node& map) {
+map.addAt<RankDialog>(10, services_);
 }
 
-void AppNavigator::showCreateName(Node& /*map*/, int /*depth*/, Callback /*onSuccess*/) {
-    // WIRE(store): CreateNameLayer
+void AppNavigator::showCreateName(Node& map, int depth, Callback onSuccess) {
+map.addAt<CreateNameLayer>(depth, services_, std::move(onSuccess));
 }
 
 void AppNavigator::showStarRewards(Node& /*map*/, Callback /*onListClosed*/) {

@@ -1,6 +1,8 @@
 #include "app/data/GameTables.h"
 
+#include "app/data/BoostTables.h"
 #include "app/data/CoreTables.h"
+#include "app/data/NameTables.h"
 #include "app/data/EffectTables.h"
 #include "app/data/GuideTables.h"
 #include "app/data/LevelTables.h"
@@ -20,6 +22,8 @@ GameTables::GameTables(const TableFile& file) {
     add<GuideTables>(file);
     add<PriceTables>(file);
     add<TaskTables>(file);
+    add<BoostTables>(file);
+    add<NameTables>(file);
 }
 
 } // namespace quillomo

@@ -16,10 +16,6 @@ void KTPlayManage::setRankObject(const Node& view, CommunityBridge::Receiver loa
     rankObject_ = whileAlive(view, std::move(loadSwitch));
 }
 
-void KTPlayManage::onSetNameFunction(const Node& dialog, Receiver receiver) {
-    setNameFunc_ = whileAlive(dialog, std::move(receiver));
-}
-
 void KTPlayManage::route(const CommunityReply& reply) {
     switch (reply.kind) {
     case CommunityReply::Kind::Rank:

@@ -19,8 +19,8 @@ public:
 
     /// `loadSwitch` gets the replies of the kinds `Rank` and `Role` for as long as the view lives.
     void setRankObject(const Node& view, CommunityBridge::Receiver loadSwitch);
-    /// Gets every `SetName` reply for as long as the dialog lives.
-    void onSetNameFunction(const Node& dialog, Receiver receiver);
+    /// Gets every `SetName` reply, whatever became of its dialog.
+    void onSetNameFunction(Receiver receiver) { setNameFunc_ = std::move(receiver); }
     /// Gets the next `Score` reply, whatever became of its screen.
     void onScoreFunction(Receiver receiver) { onScoreFunc_ = std::move(receiver); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/AdRhythm.h"
 #include "app/rules/level/GameState.h"
 #include "app/rules/level/PreLevelParams.h"
 
@@ -22,7 +23,10 @@ public:
     void getPreProps(PreLevelParams params) { params_ = std::move(params); }
     [[nodiscard]] const PreLevelParams& tbPreFighttingSelectedProps() const { return params_; }
 
+    [[nodiscard]] AdRhythm& adRhythm() { return adRhythm_; }
+
 private:
+    AdRhythm adRhythm_;
     SharedGameState gameState_;
     int checkPoint_ = 0;
     PreLevelParams params_;

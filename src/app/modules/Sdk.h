@@ -95,12 +95,13 @@ public:
     void directComment();
     /// Schedules a local notification.
     void post(const std::string& text, int minutes);
+    /// Schedules one for when stamina will be full again.
+    void remindOfStamina();
 
 private:
     void route(const std::string& name, const std::string& payload);
     void takePurchase(const PurchaseReply& reply);
     void silence(bool silent);
-    void remindOfStamina();
 
     Services& services_;
     std::string isReview_ = "inReview";

@@ -1,0 +1,47 @@
+#include "app/modules/BestScore.h"
+
+#include "app/data/DAO.h"
+#include "app/modules/Sdk.h"
+#include "app/modules/Services.h"
+#include "base/CallIfSet.h"
+
+#include <utility>
+
+namespace quillomo {
+namespace {
+
+constexpr const char* BEST_KEY = "highestScore";
+constexpr const char* PENDING_KEY = "subimtScore";
+
+} // namespace
+
+int BestScore::value() const {
+    return services_.dao.RGET(BEST_KEY, 0);
+}
+
+void BestScore::record(int score) const {
+    if (score > value())
+        services_.dao.save(BEST_KEY, score);
+    // WIRE(tasks): updateData({.score = value()})
+}
+
+void BestScore::submit(std::function<void(bool)> receiver) const {
+    services_.sdk.submitScore(value(), [best = *this, receiver = std::move(receiver)](bool stored) {
+        if (!stored)
+            best.leavePending();
+        callIfSet(receiver, stored);
+    });
+}
+
+void BestScore::leavePending() const {
+    services_.dao.save(PENDING_KEY, value());
+}
+
+void BestScore::rankUpData(int boardScore) const {
+    if (value() > boardScore)
+        submit();
+    else
+        record(boardScore);
+}
+
+} // namespace quillomo

@@ -1,0 +1,130 @@
+#include "app/scenes/social/RankView.h"
+
+#include "app/data/DAO.h"
+#include "app/modules/BestScore.h"
+#include "app/modules/GameName.h"
+#include "app/modules/KTPlayManage.h"
+#include "app/modules/Services.h"
+#include "app/ui/UIUtils.h"
+#include "platform/widgets/ListView.h"
+
+#include <utility>
+
+namespace quillomo {
+namespace {
+
+constexpr int PAGE_SIZE = 10;
+constexpr int MEDALS = 3;
+constexpr const char* RANK_KEY = "rankNum";
+constexpr int UNKNOWN_RANK = 999;
+constexpr const char* SCORE_CAPTION = "分数:";
+constexpr Size ROW_SIZE{524, 84};
+constexpr float ROW_PITCH = 92;
+constexpr Size DIALOG_SIZE{611, 756};
+
+void drawEntry(Services& services, Node& row, int rank, const GameName& player, const std::string& caption,
+               int score) {
+    row.removeAllChildren();
+    const float y = row.size().height / 2;
+    if (rank >= 1 && rank <= MEDALS) {
+        creSprite(services, row, "rank_num" + std::to_string(rank) + ".png", {46, y});
+    } else {
+        TextStyle style = inkText(30);
+        style.color = colors::DARK_RED;
+        shrinkToWidth(creLabel(services, row, std::to_string(rank), {46, y}, style), 64);
+    }
+    creSprite(services, row, avatarPicture(player.avatar), {120, y}).setScale(0.6F);
+    shrinkToWidth(creLabel(services, row, player.name, {164, y}, inkText(24)), 146).setAnchor(anchors::LEFT);
+    creLabel(services, row, caption, {390, y}, inkText(20)).setAnchor(anchors::RIGHT);
+    shrinkToWidth(creBitmapLabel(services, row, std::to_string(score), "rank_num.fnt", {394, y}), 116)
+        .setAnchor(anchors::LEFT);
+}
+
+} // namespace
+
+void RankView::showMyRank(Panel& frame, std::string scoreCaption) {
+    scoreCaption_ = std::move(scoreCaption);
+    myrank_ = &creSprite(services_, *this, "rank_frame.png", frame.belowTop(123));
+    drawEntry(services_, *myrank_, services_.dao.RGET(RANK_KEY, UNKNOWN_RANK),
+              savedGameName(services_.dao).value_or(GameName{.name = "我"}), scoreCaption_,
+              BestScore(services_).value());
+}
+
+void RankView::creRankList(Vec2 foot, float height) {
+    list_ = &add<ListView>(Size(ROW_SIZE.width, height), ScrollAxis::Vertical, ROW_PITCH,
+                           [this](Node& cell, int row) { buildRow(cell, row); });
+    list_->setPosition(foot - Vec2(ROW_SIZE.width / 2, 0));
+    list_->setRowCount(1);
+}
+
+void RankView::buildRow(Node& cell, int row) {
+    Sprite& frame = creNineSlice(services_, cell, "com_frame2.png", ROW_SIZE, cell.size().centre());
+    if (row < entryCount_) {
+        const RankEntry& entry = loadArray_[row + 1];
+        drawEntry(services_, frame, row + 1, parseGameName(entry.name), SCORE_CAPTION, entry.score);
+        return;
+    }
+    const char* text = entryCount_ == 0 ? "正在加载中..." : "加载中...";
+    if (state_ == State::Ended)
+        text = "到底啦！";
+    else if (state_ == State::Failed)
+        text = "网络异常";
+    creLabel(services_, frame, text, ROW_SIZE.centre(), inkText(26));
+    loadData();
+}
+
+void RankView::loadData() {
+    if (state_ != State::Idle)
+        return;
+    state_ = State::Requesting;
+    services_.community.setRankObject(*this, [this](const CommunityReply& reply) { loadSwitch(reply); });
+    services_.communityBridge.getRankData(LEADERBOARD_ID, entryCount_, PAGE_SIZE);
+}
+
+void RankView::loadSwitch(const CommunityReply& reply) {
+    if (!reply.ok) {
+        // Both replies to one request may fail; the player is told once.
+        if (state_ == State::Failed)
+            return;
+        if (state_ == State::Requesting)
+            state_ = State::Failed;
+        list_->reloadRow(entryCount_);
+        showTxt(services_, "网络连接失败");
+    } else if (reply.kind == CommunityReply::Kind::Rank) {
+        takePage(reply.list);
+    } else if (!reply.list.empty()) {
+        refreshHead(reply.list.front());
+    }
+}
+
+void RankView::takePage(const RankList& page) {
+    for (const RankEntry& entry : page)
+        loadArray_[entry.rank] = entry;
+    const int count = static_cast<int>(page.size());
+    const int formerEnd = std::exchange(entryCount_, entryCount_ + count);
+    state_ = count < PAGE_SIZE ? State::Ended : State::Idle;
+    list_->setRowCount(entryCount_ + 1);
+    list_->reloadRow(formerEnd);
+}
+
+void RankView::refreshHead(const RankEntry& own) {
+    const BestScore best(services_);
+    best.rankUpData(own.score);
+    services_.dao.save(RANK_KEY, own.rank);
+    drawEntry(services_, *myrank_, own.rank, parseGameName(own.name), scoreCaption_, best.value());
+}
+
+RankDialog::RankDialog(Services& services)
+    : Popup(services, {.size = DIALOG_SIZE,
+                       .title = "rank_title.png",
+                       .origin = Vec2(60, screenSize(services).height - 250)}),
+      view_(frame().add<RankView>(services)) {
+    view_.showMyRank(frame(), SCORE_CAPTION);
+    creSprite(services, frame(), "rank_line.png", frame().belowTop(186));
+}
+
+void RankDialog::onOpened() {
+    view_.creRankList(frame().aboveBottom(44), 510);
+}
+
+} // namespace quillomo

@@ -1,0 +1,101 @@
+#include "app/data/SaveViews.h"
+#include "app/modules/Navigation.h"
+#include "app/rules/level/LevelResult.h"
+#include "app/scenes/prelevel/ReadyScene.h"
+#include "gallery/Gallery.h"
+#include "support/PlayDriver.h"
+
+namespace quillomo {
+namespace {
+
+constexpr int LEVEL = 3;
+
+constexpr const char* FOUR_TARGETS = R"(
+collect 20 red 15 blue 2 stone 12 green
+limit 40 seconds
+stars 1000 26000 40000
+colors 4 red blue green
+field
+r  r  b  b  S  y  S  g  g  b  b
+)";
+
+void openReady(AppHarness& app, int levelsOpen) {
+    std::vector<int> section(static_cast<std::size_t>(levelsOpen), 2);
+    SectionSave(app.dao()).setAll(section);
+    app.services().navigation.openMap({});
+    app.wait(0.5);
+    app.services().navigation.showReady(app.scene(), LEVEL);
+    app.wait(0.5);
+}
+
+void showResult(AppHarness& app, const LevelResult& result) {
+    app.reachLevel(LEVEL);
+    PlayDriver(app).start(result.lv);
+    app.services().navigation.showResult(app.scene(), result);
+    app.wait(3);
+}
+
+void addPreLevelScreens(Gallery& gallery) {
+    gallery.add("ready-score", [](AppHarness& app) { openReady(app, LEVEL); });
+    gallery.add("ready-targets", withLevel(LEVEL, FOUR_TARGETS), [](AppHarness& app) {
+        BagSave(app.dao()).setNum(4004, 2);
+        openReady(app, 20);
+        app.tapPicture("prop_extraScore.png");
+        app.wait(1.5);
+    });
+    for (const std::string help : {"rule", "prop"}) {
+        gallery.add("ready-help-" + help, [help](AppHarness& app) {
+            openReady(app, LEVEL);
+            app.tapPicture("ready_" + help + "DescBtn.png");
+            app.wait(0.5);
+        });
+    }
+    gallery.add("ready-extreme", [](AppHarness& app) {
+        app.services().navigation.showExtremeReady(app.scene());
+        app.wait(1);
+    });
+}
+
+void addResultScreens(Gallery& gallery) {
+    gallery.add("result-win", [](AppHarness& app) {
+        showResult(app, {.lv = LEVEL, .status = LevelStatus::Won, .score = 48260, .addScore = 0.05, .starCount = 3});
+    });
+    gallery.add("result-one-star", [](AppHarness& app) {
+        showResult(app, {.lv = LEVEL, .status = LevelStatus::Won, .score = 9120, .starCount = 1});
+    });
+    gallery.add("result-loss", [](AppHarness& app) { showResult(app, {.lv = LEVEL}); });
+    const LevelResult extreme{.lv = EXTREME_LEVEL,
+                              .status = LevelStatus::ExtremeOver,
+                              .score = 186400,
+                              .coin = 300,
+                              .scoreDetail = {{812, 121800}, {37, 40200}, {12, 15600}, 8800}};
+    gallery.add("result-extreme", [extreme](AppHarness& app) { showResult(app, extreme); });
+    gallery.add("result-extreme-detail", [extreme](AppHarness& app) {
+        showResult(app, extreme);
+        app.tapPicture("over_scoreDescBtn.png");
+        app.wait(1);
+    });
+}
+
+void addSocialScreens(Gallery& gallery) {
+    gallery.add("social-rank", [](AppHarness& app) {
+        app.services().navigation.showRank(app.scene());
+        app.wait(1);
+    });
+    gallery.add("social-name", [](AppHarness& app) { app.services().navigation.showCreateName(app.scene(), 0, {}); });
+    gallery.add("social-avatars", [](AppHarness& app) {
+        app.services().navigation.showCreateName(app.scene(), 0, {});
+        app.tapPicture("creName_changeBtn.png");
+        app.wait(0.5);
+    });
+}
+
+} // namespace
+
+void addRoadScreens(Gallery& gallery) {
+    addPreLevelScreens(gallery);
+    addResultScreens(gallery);
+    addSocialScreens(gallery);
+}
+
+} // namespace quillomo
