@@ -7,6 +7,7 @@
 #include "app/modules/BestScore.h"
 #include "app/modules/OnlineParams.h"
 #include "app/modules/Services.h"
+#include "app/modules/PetUtils.h"
 #include "app/modules/Statistics.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
@@ -24,11 +25,6 @@ constexpr double POINTS_PER_COIN = 250;
 constexpr int WHOLE_CHANCE = 10000;
 /// A drop with a lower id is coins.
 constexpr int FIRST_DROPPED_ITEM = 10;
-
-double petCoinBonus(Services& /*services*/) {
-    // WIRE(pets): the coin bonus of getPetTotalValue
-    return 0;
-}
 
 bool isGateShutAfter(Services& services, int level) {
     if (level % LEVELS_PER_CHAPTER != 0)
@@ -61,7 +57,7 @@ Payout settleWin(Services& services, const LevelResult& result) {
     const SaveTransaction together(services.dao);
     // WIRE(tasks): updateData {level = result.lv, star = result.starCount}; upDateTask passLevel; upDateTask passNum
     const PropsFallRow& row = services.tables.get<LevelTables>().props_fall.at(result.lv);
-    Payout payout{.petCoinBonus = petCoinBonus(services), .isDoubled = services.online.getIsDoubleBonus()};
+    Payout payout{.petCoinBonus = services.pets.totalBonus(PetBonus::Coins), .isDoubled = services.online.getIsDoubleBonus()};
     const double factor = 1 + payout.petCoinBonus;
     double coins = row.level_drop * factor;
     if (result.starCount == ALL_STARS && SectionSave(services.dao).at(result.lv) != ALL_STARS) {
@@ -81,7 +77,7 @@ Payout settleExtreme(Services& services, const LevelResult& result) {
     // WIRE(tasks): upDateTask with topScoreNum = {0, 1}
     if (result.score > 0)
         services.dao.save("ExtremeOpen", true);
-    const double bonus = petCoinBonus(services);
+    const double bonus = services.pets.totalBonus(PetBonus::Coins);
     const int coins = roundHalfUp((roundHalfUp(result.score / POINTS_PER_COIN) + result.coin) * (1 + bonus));
     grantCoins(services, coins);
     return {.coins = coins, .petCoinBonus = bonus};

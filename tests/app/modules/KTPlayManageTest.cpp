@@ -20,14 +20,14 @@ TEST(KTPlayManage, TheLastScoreReceiverGetsTheFirstReplyAndNoOther) {
     EXPECT_THAT(heard, ElementsAre("stored"));
 }
 
-TEST(KTPlayManage, PagesAndNamesReachTheirScreenForAsLongAsItLives) {
+TEST(KTPlayManage, PagesReachTheirScreenWhileItLivesAndNamesAlways) {
     TestApp app;
     Services& services = app.services();
     Node& screen = app.scene().add();
     int pagesAndRoles = 0;
     int names = 0;
     services.community.setRankObject(screen, [&](const CommunityReply&) { ++pagesAndRoles; });
-    services.community.onSetNameFunction(screen, [&](bool) { ++names; });
+    services.community.onSetNameFunction([&](bool) { ++names; });
 
     for (int round = 1; round <= 3; ++round) {
         services.communityBridge.getRankData(LEADERBOARD_ID, 0, 10);
@@ -37,7 +37,7 @@ TEST(KTPlayManage, PagesAndNamesReachTheirScreenForAsLongAsItLives) {
         app.step();
     }
     EXPECT_EQ(pagesAndRoles, 4);
-    EXPECT_EQ(names, 2);
+    EXPECT_EQ(names, 3);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ class BoostRow : public Node {
 public:
     BoostRow(Services& services, BoostChoice& choice);
 
-    [[nodiscard]] Node& firstIcon() const { return *slots_.front().icon; }
+    [[nodiscard]] Sprite& firstIcon() const { return *slots_.front().icon; }
 
 private:
     struct Slot {

@@ -3,6 +3,8 @@
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/Services.h"
+#include "app/modules/GuideLayer.h"
+#include "app/modules/GuideChains.h"
 #include "app/modules/TableLoader.h"
 #include "app/scenes/prelevel/BoostRow.h"
 #include "app/scenes/prelevel/ReadyHelp.h"
@@ -23,9 +25,9 @@ constexpr float LINE_ROOM = 320;
 constexpr int STONE = 2004;
 constexpr int STONE_AS_TARGET = 2006;
 
-bool isBootMode(Services& /*services*/, int /*level*/) {
-    // WIRE(guide): the level of guide 100900 is both the checkpoint and this level, and it is not finished
-    return false;
+/// The tutorial goes by the level chosen last, which need not be this screen's.
+bool isTutorialAt(Services& services, int level) {
+    return services.guide.getCheckPoint() == level;
 }
 
 /// Icons with their numbers, side by side.
@@ -42,17 +44,16 @@ void addCounts(Services& services, Node& box, const RewardList& counts, const st
 
 } // namespace
 
-// WIRE(guide): .backKey = !getIsOpenGUide()
 ReadyScene::ReadyScene(Services& services, ReadyParams params)
-    : ReadyWindow(services, std::move(params), {.size = PANEL_SIZE, .motion = PopupMotion::Pop}),
-      boosts_(services, level(), isBootMode(services, level())) {
+    : ReadyWindow(services, std::move(params), {.size = PANEL_SIZE, .motion = PopupMotion::Pop, .backKey = !services.guide.getIsOpenGUide()}),
+      boosts_(services, level(), isTutorialAt(services, level()) && guideChains::isBootMode(services)) {
     addTitle();
     addStars();
     addTargetBox();
     addRewardBox();
-    addBoostBox();
-    addStartRow(38);
-    // WIRE(guide): guide 102000 at checkpoint 0 or 1 goes on to 100107 on the start button after 0.3 s
+    const BoostRow& row = addBoostBox();
+    const bool showsStepBoost = isTutorialAt(services, level()) && boosts_.propList().front().kind == BoostChoice::Kind::Steps;
+    guideChains::readyBuilt(services, *this, addStartRow(38), showsStepBoost ? &row.firstIcon() : nullptr);
 }
 
 void ReadyScene::addTitle() {
@@ -100,13 +101,14 @@ void ReadyScene::addRewardBox() {
               {{ItemId::COIN, row.coin}, {ItemId::STAMINA, row.ap}}, "x");
 }
 
-void ReadyScene::addBoostBox() {
+BoostRow& ReadyScene::addBoostBox() {
     Sprite& box = frame().addInset(BOOST_BOX, frame().belowTop(450));
     creLabel(services(), box, "选择道具", {BOOST_BOX.width / 2, 194}, inkText(22));
-    box.add<BoostRow>(services(), boosts_).setPosition(BOOST_BOX.width / 2, 114);
+    auto& row = box.add<BoostRow>(services(), boosts_);
+    row.setPosition(BOOST_BOX.width / 2, 114);
     creButton(services(), box, "ready_propDescBtn.png", BOOST_BOX.at(1, 1) - Vec2(16, 12),
               [this] { showPropDesc(services(), *this); });
-    // WIRE(guide): on the step level of guide 100900, point it at BoostRow::firstIcon() after 0.02 s
+    return row;
 }
 
 } // namespace quillomo

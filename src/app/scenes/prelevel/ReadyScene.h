@@ -7,6 +7,8 @@
 
 namespace quillomo {
 
+class BoostRow;
+
 /// The screen before a numbered level: its best stars, target and reward, and the boosts on offer.
 class ReadyScene : public ReadyWindow {
 public:
@@ -18,7 +20,7 @@ private:
     Sprite& addCaptionedBox(const std::string& caption, float belowTop);
     void addTargetBox();
     void addRewardBox();
-    void addBoostBox();
+    BoostRow& addBoostBox();
 
     [[nodiscard]] PreLevelParams settleChoices() override { return boosts_.getTickProp(); }
     void onClosing() override { boosts_.untickAll(); }

@@ -4,6 +4,9 @@
 #include "app/data/ItemId.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Services.h"
+#include "app/modules/GuideLayer.h"
+#include "app/modules/PetUtils.h"
+#include "app/ui/effects/EffectId.h"
 #include "app/modules/SoundManage.h"
 #include "app/modules/Stamina.h"
 #include "app/modules/TableLoader.h"
@@ -20,18 +23,11 @@ namespace {
 
 constexpr float START_BESIDE_PET = 95;
 constexpr float PET_FROM_MIDDLE = -150;
-constexpr int START_EFFECT = 2004;
 constexpr int START_SOUND = 2010;
 constexpr int OVERLAY_DEPTH = 100;
 
-/// Counted from 1; 0 when no pet fights.
-int fightPet(Services& /*services*/) {
-    // WIRE(pets): getPetWarIndex, if getPetCount is above 0
-    return 0;
-}
-
 ComingLevel describeLevel(Services& services, int level) {
-    ComingLevel coming{.hasFightPet = fightPet(services) > 0, .isExtreme = level == EXTREME_LEVEL};
+    ComingLevel coming{.hasFightPet = services.pets.fightPet().has_value(), .isExtreme = level == EXTREME_LEVEL};
     if (!coming.isExtreme)
         coming.newElements = services.tables.get<LevelTables>().section.at(level).new_Element;
     return coming;
@@ -50,7 +46,7 @@ void ReadyWindow::close() {
 }
 
 Button& ReadyWindow::addStartRow(float aboveBottom) {
-    const bool hasPet = fightPet(services()) > 0;
+    const bool hasPet = services().pets.fightPet().has_value();
     if (hasPet)
         addPetButton(frame().aboveBottom(aboveBottom, PET_FROM_MIDDLE));
     Button& button = creButton(services(), frame(), "ready_startBtn.png",
@@ -67,8 +63,8 @@ void ReadyWindow::addPetButton(Vec2 at) {
     icon.setScale(0.85F);
     creSprite(services(), button, "ready_petChangeBtn.png", {44, -34});
     const auto showPet = [this, &icon] {
-        // WIRE(pets): the icon of the fight pet's pet_attr row
-        icon.setPicture("pet_icon_" + std::to_string(fightPet(services())) + ".png");
+        if (const auto pet = services().pets.fightPet())
+ icon.setPicture(services().pets.getPetTableData(pet->id).icon);
     };
     showPet();
     icon.addEnterHook(showPet);
@@ -77,18 +73,22 @@ void ReadyWindow::addPetButton(Vec2 at) {
 
 void ReadyWindow::changePet(Callback onChanged) {
     PortraitChoice choice{
-        .title = "ready_petChange_title.png", .confirmCaption = "出战", .current = fightPet(services())};
-    // WIRE(pets): choice.locked = the positions of the pets that are not owned
-    choice.onConfirm = [onChanged = std::move(onChanged)](int /*pet*/) {
-        // WIRE(pets): setPetWarIndex(pet)
+        .title = "ready_petChange_title.png", .confirmCaption = "出战", .current = services().pets.getPetWarIndex()};
+    int index = 0;
+    for (const PetEntry& pet : services().pets.getPetData()) {
+        ++index;
+        if (!pet.unlock)
+            choice.locked.push_back(index);
+    }
+    choice.onConfirm = [this, onChanged = std::move(onChanged)](int pet) {
+        services().pets.setPetWarIndex(pet);
         onChanged();
     };
     addAt<PortraitPicker>(OVERLAY_DEPTH, services(), std::move(choice));
 }
 
 void ReadyWindow::start(Vec2 buttonPlace) {
-    // WIRE(guide): setCheckPoint in place of storeCheckPoint
-    services().level.storeCheckPoint(level());
+    services().guide.setCheckPoint(level());
     if (!services().stamina.canPayForLevel()) {
         services().navigation.showShortage(ShortageKind::Stamina);
         return;
@@ -98,7 +98,7 @@ void ReadyWindow::start(Vec2 buttonPlace) {
     PreLevelParams record = settleChoices();
     record.level = level();
     record.tbColor = params_.tbColor;
-    // WIRE(pets): record.petAddScore = the score bonus of getPetTotalValue
+    record.petAddScore = services().pets.totalBonus(PetBonus::Score);
     creTouchLayer(services(), *this, 0, OVERLAY_DEPTH);
     services().stamina.payForLevel();
     if (services().settings.platform == PlatformName::Ios && !services().stamina.isUnlimited())
@@ -112,7 +112,7 @@ void ReadyWindow::flyStamina(Vec2 to, Callback done) {
     const Vec2 counter{0.365F * screen.width / 2 - 74, screen.height - 39};
     const auto land = [this, to, done = std::move(done)] {
         services().effects.createSkeletonEffect({.target = *this,
-                                                 .id = START_EFFECT,
+                                                 .id = effectId::START_BURST,
                                                  .position = to,
                                                  .z = OVERLAY_DEPTH,
                                                  .fun = [done](auto&&...) { done(); },

@@ -4,6 +4,8 @@
 #include "app/modules/BestScore.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Services.h"
+#include "app/modules/GuideLayer.h"
+#include "app/modules/GuideChains.h"
 #include "app/modules/Settlement.h"
 #include "app/modules/SoundManage.h"
 #include "app/scenes/prelevel/ExtremeReady.h"
@@ -53,9 +55,8 @@ void GameOverLayer::showLoss() {
 }
 
 void GameOverLayer::showWin() {
-    // WIRE(guide): finish the guides of the won level; start 100100 or 100200 on the return button
     panel_ = &add<WinPanel>(services_, result_, settleWin(services_, result_));
-    addReturnButton();
+    guideChains::levelWon(services_, *this, addReturnButton());
     panel_->addOnwardButton("下一关", [this] { goToNextLevel(); });
     askForRatingOrAdvertise();
 }
@@ -126,8 +127,7 @@ void GameOverLayer::goBack() {
 }
 
 void GameOverLayer::goToNextLevel() {
-    // WIRE(guide): setCheckPoint in place of storeCheckPoint
-    services_.level.storeCheckPoint(services_.level.getCheckPoint() + 1);
+    services_.guide.setCheckPoint(services_.guide.getCheckPoint() + 1);
     if (result_.lv < SectionSave(services_.dao).levelCount())
         leave({.lv = result_.lv + 1});
     else

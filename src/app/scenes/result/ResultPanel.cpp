@@ -79,10 +79,10 @@ Label& ResultPanel::addLineText(Sprite& line, const std::string& text, float fon
 }
 
 void ResultPanel::addPetBonusLine(double bonus, Vec2 at, float width, float fontSize) {
-    addLineText(addRewardLine("win_coinAdd.png", at, width), "金币加成+" + percentText(bonus), fontSize);
+    addLineText(addRewardLine("win_coinAdd.png", at, width), "金币加成+" + bonusText(bonus), fontSize);
 }
 
-std::string percentText(double fraction) {
+std::string bonusText(double fraction) {
     return numberText(fraction * 100) + "%";
 }
 

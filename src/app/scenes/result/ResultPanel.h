@@ -33,6 +33,6 @@ private:
 };
 
 /// "12.5%" for 0.125.
-[[nodiscard]] std::string percentText(double fraction);
+[[nodiscard]] std::string bonusText(double fraction);
 
 } // namespace quillomo

@@ -92,7 +92,7 @@ void WinPanel::showLittleStar(Vec2 at) {
 void WinPanel::addScoreBonus(double bonus) {
     Sprite& sticker = creSprite(services(), *this, "win_addScore.png", belowTop(92, 206));
     sticker.setRotation(12);
-    shrinkToWidth(creLabel(services(), sticker, percentText(bonus), sticker.size().at(0.5F, 0.4F), outlinedText(20)),
+    shrinkToWidth(creLabel(services(), sticker, bonusText(bonus), sticker.size().at(0.5F, 0.4F), outlinedText(20)),
                   56);
 }
 
