@@ -3,6 +3,7 @@
 #include "app/data/DAO.h"
 #include "app/modules/Sdk.h"
 #include "app/modules/Services.h"
+#include "app/modules/tasks/TaskManage.h"
 #include "base/CallIfSet.h"
 
 #include <utility>
@@ -22,7 +23,7 @@ int BestScore::value() const {
 void BestScore::record(int score) const {
     if (score > value())
         services_.dao.save(BEST_KEY, score);
-    // WIRE(tasks): updateData({.score = value()})
+    services_.achievements.updateData({.score = value()});
 }
 
 void BestScore::submit(std::function<void(bool)> receiver) const {

@@ -7,6 +7,8 @@
 #include "app/modules/BestScore.h"
 #include "app/modules/OnlineParams.h"
 #include "app/modules/Services.h"
+#include "app/modules/tasks/TaskManage.h"
+#include "app/modules/tasks/TaskManageEx.h"
 #include "app/modules/PetUtils.h"
 #include "app/modules/Statistics.h"
 #include "app/modules/TableLoader.h"
@@ -55,7 +57,9 @@ void grantCoins(Services& services, int coins) {
 
 Payout settleWin(Services& services, const LevelResult& result) {
     const SaveTransaction together(services.dao);
-    // WIRE(tasks): updateData {level = result.lv, star = result.starCount}; upDateTask passLevel; upDateTask passNum
+    services.achievements.updateData({.level = result.lv, .star = result.starCount});
+    services.tasks.upDateTask({.type = TaskType::PassLevel, .value = result.lv});
+    services.tasks.upDateTask({.type = TaskType::PassNum});
     const PropsFallRow& row = services.tables.get<LevelTables>().props_fall.at(result.lv);
     Payout payout{.petCoinBonus = services.pets.totalBonus(PetBonus::Coins), .isDoubled = services.online.getIsDoubleBonus()};
     const double factor = 1 + payout.petCoinBonus;
@@ -74,7 +78,7 @@ Payout settleWin(Services& services, const LevelResult& result) {
 Payout settleExtreme(Services& services, const LevelResult& result) {
     const SaveTransaction together(services.dao);
     BestScore(services).record(result.score);
-    // WIRE(tasks): upDateTask with topScoreNum = {0, 1}
+    services.tasks.upDateTask({.type = TaskType::TopScoreNum, .key = 0});
     if (result.score > 0)
         services.dao.save("ExtremeOpen", true);
     const double bonus = services.pets.totalBonus(PetBonus::Coins);

@@ -1,0 +1,135 @@
+#include "app/data/SaveViews.h"
+#include "app/modules/LevelSession.h"
+#include "app/modules/LoadingManager.h"
+#include "app/modules/Navigation.h"
+#include "app/modules/Settlement.h"
+#include "app/modules/Stamina.h"
+#include "app/modules/TableLoader.h"
+#include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/map/GameHallScene.h"
+#include "app/scenes/play/GameScene.h"
+#include "app/scenes/prelevel/ReadyScene.h"
+#include "app/scenes/result/GameOverLayer.h"
+#include "support/PlayDriver.h"
+#include "support/TestApp.h"
+
+namespace quillomo {
+namespace {
+
+constexpr int LEVEL = 3;
+
+/// A red ball in column 6 wins with one star; anywhere else it loses.
+constexpr const char* ONE_STEP = R"(
+collect 3 red
+limit 1 steps
+stars 10 500000 900000
+colors 4 red green blue yellow
+group shape=1001 color=red
+field
+g  b  y  r  r  .  r  b  g  b  y
+)";
+
+void tapSoon(TestApp& app, const char* picture) {
+    app.waitUntil([&] { return app.hasPicture(picture); }, 90);
+    app.wait(0.5);
+    app.tapPicture(picture);
+}
+
+void playFromTheTitle(TestApp& app, int column) {
+    app.reachLevel(LEVEL);
+    app.dao().save(FIRST_PLAY_KEY, false);
+    tapSoon(app, "title_playBtn.png");
+    auto& map = app.waitFor<GameHallScene>();
+    app.wait(2);
+    app.tap(*map.path().button(LEVEL));
+    tapSoon(app, "ready_startBtn.png");
+    app.waitFor<GameScene>();
+    PlayDriver(app).place(column);
+}
+
+TEST(Road, AWinLeadsBackToTheMapAndOutlastsARestart) {
+    TestApp app(withLevel(LEVEL, ONE_STEP, {.title = true}));
+    const int coins = ResourceSave(app.dao()).coin();
+    playFromTheTitle(app, 6);
+    tapSoon(app, "win_btn2.png");
+    app.waitFor<GameHallScene>();
+    app.waitFor<ReadyScene>();
+    EXPECT_TRUE(app.hasText(":4;"));
+
+    app.restart();
+    EXPECT_EQ(SectionSave(app.dao()).at(LEVEL), 1);
+    EXPECT_EQ(SectionSave(app.dao()).at(LEVEL + 1), SectionSave::OPEN);
+    EXPECT_EQ(ResourceSave(app.dao()).ap(), 25);
+    EXPECT_EQ(ResourceSave(app.dao()).coin(),
+              coins + app.services().tables.get<LevelTables>().props_fall.at(LEVEL).level_drop);
+}
+
+TEST(Road, ALostLevelIsReplayedInItsColoursForMoreStamina) {
+    TestApp app(withLevel(LEVEL, ONE_STEP, {.title = true}));
+    playFromTheTitle(app, 11);
+    app.waitFor<GameOverLayer>(60);
+    const LevelColors colors = PlayDriver(app).play().layerGameState.provider().colors();
+    tapSoon(app, "win_btn2.png");
+    tapSoon(app, "ready_startBtn.png");
+    app.waitUntil([&] { return !app.find<GameOverLayer>() && app.find<GameScene>(); });
+
+    EXPECT_EQ(app.services().level.tbPreFighttingSelectedProps().tbColor, colors);
+    EXPECT_EQ(ResourceSave(app.dao()).ap(), 20);
+    EXPECT_EQ(SectionSave(app.dao()).at(LEVEL), SectionSave::OPEN);
+}
+
+TEST(Road, AnExtremeGameRecordsItsCheckpointAndEndsInTheSettlement) {
+    TestApp app;
+    app.services().navigation.showExtremeReady(app.scene());
+    tapSoon(app, "ready_startBtn.png");
+    EXPECT_EQ(app.services().level.getCheckPoint(), EXTREME_LEVEL);
+    EXPECT_EQ(app.services().stamina.secondsToNextPoint() / 10, 48);
+    app.waitFor<GameScene>();
+    PlayDriver driver(app);
+    driver.waitForGroup();
+    driver.tapPause();
+    tapSoon(app, "pause_exitBtn.png");
+    tapSoon(app, "over_scoreDescBtn.png");
+    EXPECT_TRUE(app.hasText("历史最高："));
+    tapSoon(app, "win_btn1.png");
+    tapSoon(app, "win_btn1.png");
+    app.waitFor<GameHallScene>();
+    EXPECT_EQ(ResourceSave(app.dao()).ap(), 25);
+}
+
+TEST(Settlement, TheThreeStarRewardComesOnceAndAStarlessWinOpensNothing) {
+    TestApp app;
+    app.reachLevel(LEVEL);
+    const PropsFallRow& row = app.services().tables.get<LevelTables>().props_fall.at(LEVEL);
+    const auto win = [&](int stars) { return settleWin(app.services(), {.lv = LEVEL, .starCount = stars}); };
+    EXPECT_EQ(win(0).coins, row.level_drop);
+    EXPECT_EQ(SectionSave(app.dao()).at(LEVEL + 1), SectionSave::LOCKED);
+    EXPECT_EQ(win(3).coins, row.level_drop + row.coin);
+    EXPECT_EQ(win(3).coins, row.level_drop);
+    EXPECT_EQ(win(1).stamina, 0);
+    EXPECT_EQ(SectionSave(app.dao()).at(LEVEL), 3);
+    EXPECT_EQ(ResourceSave(app.dao()).ap(), 30 + row.ap);
+}
+
+TEST(Settlement, WinningTheLastLevelAddsNoLevel) {
+    TestApp app;
+    SectionSave(app.dao()).setAll({1, 1, 0});
+    EXPECT_GT(settleWin(app.services(), {.lv = LEVEL, .starCount = 2}).coins, 0);
+    EXPECT_EQ(SectionSave(app.dao()).all(), (std::vector{1, 1, 2}));
+}
+
+TEST(Settlement, ASilentLeaderboardCountsAsARefusalAfterTenSeconds) {
+    TestApp app({.settings = {.platform = PlatformName::Android}});
+    app.native.holdReplies = true;
+    app.services().navigation.showResult(app.scene(),
+                                         {.lv = EXTREME_LEVEL, .status = LevelStatus::ExtremeOver, .score = 125, .coin = 10});
+    EXPECT_TRUE(app.hasText("金币+11"));
+    app.wait(9);
+    EXPECT_TRUE(app.hasText("正在提交分数"));
+    app.waitForText("提交失败", 2);
+    EXPECT_FALSE(app.hasText("正在提交分数"));
+    EXPECT_EQ(app.dao().RGET("subimtScore", 0), 125);
+}
+
+} // namespace
+} // namespace quillomo
