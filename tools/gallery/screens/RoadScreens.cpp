@@ -1,5 +1,6 @@
 #include "app/data/SaveViews.h"
 #include "app/modules/Navigation.h"
+#include "app/modules/Sdk.h"
 #include "app/rules/level/LevelResult.h"
 #include "app/scenes/prelevel/ReadyScene.h"
 #include "gallery/Gallery.h"
@@ -79,6 +80,7 @@ void addResultScreens(Gallery& gallery) {
 
 void addSocialScreens(Gallery& gallery) {
     gallery.add("social-rank", [](AppHarness& app) {
+ app.services().sdk.submitScore(186400);
         app.services().navigation.showRank(app.scene());
         app.wait(1);
     });

@@ -23,7 +23,7 @@ void FailPanel::addHead() {
         .setAnchor(anchors::TOP);
     services().effects.quickSkeleton(*this, "pet_5", belowTop(-110), -1).setScale(0.8F);
     creSprite(services(), *this, "faile_head.png", belowTop(10));
-    creSprite(services(), *this, "faile_petTxt.png", belowTop(-200, 150));
+    creSprite(services(), *this, "faile_petTxt.png", belowTop(-215, 105));
 }
 
 void FailPanel::addMessage(int level) {

@@ -7,6 +7,8 @@
 #include "app/modules/TableLoader.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/map/GameHallScene.h"
+#include "app/scenes/map/LevelButton.h"
+#include "app/scenes/map/LevelPath.h"
 #include "app/scenes/play/GameScene.h"
 #include "app/scenes/prelevel/ReadyScene.h"
 #include "app/scenes/result/GameOverLayer.h"
