@@ -47,7 +47,7 @@ void AppNavigator::returnToMap(MapEntryParams params) {
 }
 
 void AppNavigator::showResult(Node& playScene, const LevelResult& result) {
-playScene.addAt<GameOverLayer>(601, services_, result);
+    playScene.addAt<GameOverLayer>(601, services_, result);
 }
 
 void AppNavigator::openPlayScene() {
@@ -63,10 +63,11 @@ void AppNavigator::openOlderMap(MapEntryParams params) {
 }
 
 void AppNavigator::showReplay(Node& playScene, int level, const LevelColors& colors, Callback onStart) {
-if (level == EXTREME_LEVEL)
-playScene.addAt<ExtremeReady>(600, services_);
-else
-playScene.addAt<ReadyScene>(600, services_, ReadyParams{.lv = level, .fn2 = std::move(onStart), .tbColor = colors});
+    if (level == EXTREME_LEVEL)
+        playScene.addAt<ExtremeReady>(600, services_);
+    else
+        playScene.addAt<ReadyScene>(600, services_,
+                                    ReadyParams{.lv = level, .fn2 = std::move(onStart), .tbColor = colors});
 }
 
 void AppNavigator::buyProp(int /*item*/, Callback /*onSuccess*/, Callback onClose) {
@@ -87,11 +88,11 @@ void AppNavigator::showWelfare() {
 }
 
 void AppNavigator::showReady(Node& map, int level) {
-map.addAt<ReadyScene>(10, services_, ReadyParams{.lv = level});
+    map.addAt<ReadyScene>(10, services_, ReadyParams{.lv = level});
 }
 
 void AppNavigator::showExtremeReady(Node& map) {
-map.addAt<ExtremeReady>(10, services_);
+    map.addAt<ExtremeReady>(10, services_);
 }
 
 void AppNavigator::showAchievements(Node& /*map*/) {
@@ -120,11 +121,11 @@ void AppNavigator::showNovicePack(Node& /*map*/) {
 }
 
 void AppNavigator::showRank(Node& map) {
-map.addAt<RankDialog>(10, services_);
+    map.addAt<RankDialog>(10, services_);
 }
 
 void AppNavigator::showCreateName(Node& map, int depth, Callback onSuccess) {
-map.addAt<CreateNameLayer>(depth, services_, std::move(onSuccess));
+    map.addAt<CreateNameLayer>(depth, services_, std::move(onSuccess));
 }
 
 void AppNavigator::showStarRewards(Node& /*map*/, Callback /*onListClosed*/) {

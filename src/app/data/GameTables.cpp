@@ -2,11 +2,11 @@
 
 #include "app/data/BoostTables.h"
 #include "app/data/CoreTables.h"
-#include "app/data/NameTables.h"
 #include "app/data/EffectTables.h"
 #include "app/data/GuideTables.h"
 #include "app/data/LevelTables.h"
 #include "app/data/MapTables.h"
+#include "app/data/NameTables.h"
 #include "app/data/PetTables.h"
 #include "app/data/PriceTables.h"
 #include "app/data/TaskTables.h"

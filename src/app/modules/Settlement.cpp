@@ -6,13 +6,13 @@
 #include "app/data/SaveViews.h"
 #include "app/modules/BestScore.h"
 #include "app/modules/OnlineParams.h"
-#include "app/modules/Services.h"
-#include "app/modules/tasks/TaskManage.h"
-#include "app/modules/tasks/TaskManageEx.h"
 #include "app/modules/PetUtils.h"
+#include "app/modules/Services.h"
 #include "app/modules/Statistics.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
+#include "app/modules/tasks/TaskManage.h"
+#include "app/modules/tasks/TaskManageEx.h"
 #include "app/rules/Dice.h"
 #include "app/rules/level/LevelResult.h"
 #include "base/Numbers.h"
@@ -61,7 +61,8 @@ Payout settleWin(Services& services, const LevelResult& result) {
     services.tasks.upDateTask({.type = TaskType::PassLevel, .value = result.lv});
     services.tasks.upDateTask({.type = TaskType::PassNum});
     const PropsFallRow& row = services.tables.get<LevelTables>().props_fall.at(result.lv);
-    Payout payout{.petCoinBonus = services.pets.totalBonus(PetBonus::Coins), .isDoubled = services.online.getIsDoubleBonus()};
+    Payout payout{.petCoinBonus = services.pets.totalBonus(PetBonus::Coins),
+                  .isDoubled = services.online.getIsDoubleBonus()};
     const double factor = 1 + payout.petCoinBonus;
     double coins = row.level_drop * factor;
     if (result.starCount == ALL_STARS && SectionSave(services.dao).at(result.lv) != ALL_STARS) {

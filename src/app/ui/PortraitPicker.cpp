@@ -19,7 +19,8 @@ constexpr Color LOCKED_TINT{150, 150, 150};
 } // namespace
 
 PortraitPicker::PortraitPicker(Services& services, PortraitChoice choice)
-    : Popup(services, {.size = PANEL_SIZE, .title = choice.title, .motion = PopupMotion::Pop, .backKey = false}),
+    : Popup(services,
+            {.size = PANEL_SIZE, .title = choice.title, .motion = PopupMotion::Pop, .backKey = false}),
       choice_(std::move(choice)),
       tick_(creSprite(services, frame(), "ready_tick.png", placeOf(choice_.current) + TICK_OFFSET, 1)) {
     for (int number = 1; number <= GameName::AVATARS; ++number)
@@ -31,8 +32,8 @@ PortraitPicker::PortraitPicker(Services& services, PortraitChoice choice)
 }
 
 void PortraitPicker::addPortrait(int number) {
-    Button& portrait =
-        creButton(services(), frame(), avatarPicture(number), placeOf(number), [this, number] { pick(number); });
+    Button& portrait = creButton(services(), frame(), avatarPicture(number), placeOf(number),
+                                 [this, number] { pick(number); });
     if (std::ranges::count(choice_.locked, number) > 0) {
         portrait.setEnabled(false);
         portrait.face().setColor(LOCKED_TINT);

@@ -59,7 +59,8 @@ void addPreLevelScreens(Gallery& gallery) {
 
 void addResultScreens(Gallery& gallery) {
     gallery.add("result-win", [](AppHarness& app) {
-        showResult(app, {.lv = LEVEL, .status = LevelStatus::Won, .score = 48260, .addScore = 0.05, .starCount = 3});
+        showResult(
+            app, {.lv = LEVEL, .status = LevelStatus::Won, .score = 48260, .addScore = 0.05, .starCount = 3});
     });
     gallery.add("result-one-star", [](AppHarness& app) {
         showResult(app, {.lv = LEVEL, .status = LevelStatus::Won, .score = 9120, .starCount = 1});
@@ -80,11 +81,12 @@ void addResultScreens(Gallery& gallery) {
 
 void addSocialScreens(Gallery& gallery) {
     gallery.add("social-rank", [](AppHarness& app) {
- app.services().sdk.submitScore(186400);
+        app.services().sdk.submitScore(186400);
         app.services().navigation.showRank(app.scene());
         app.wait(1);
     });
-    gallery.add("social-name", [](AppHarness& app) { app.services().navigation.showCreateName(app.scene(), 0, {}); });
+    gallery.add("social-name",
+                [](AppHarness& app) { app.services().navigation.showCreateName(app.scene(), 0, {}); });
     gallery.add("social-avatars", [](AppHarness& app) {
         app.services().navigation.showCreateName(app.scene(), 0, {});
         app.tapPicture("creName_changeBtn.png");

@@ -25,9 +25,9 @@ constexpr float TERMS_SIZE = 24;
 void burst(Sprite& bubble) {
     const Action wobble = act::sequence({act::scaleTo(0.15, 1), act::scaleTo(0.15, BUBBLE_SCALE)});
     bubble.stopAllActions();
-    bubble.runAction(
-        act::sequence({act::repeat(wobble, 2), act::call([&bubble] { bubble.setPicture("ready_clearBall.png"); }),
-                       act::parallel({act::scaleTo(0.2, 1.2F), act::fadeOut(0.2)})}));
+    bubble.runAction(act::sequence({act::repeat(wobble, 2),
+                                    act::call([&bubble] { bubble.setPicture("ready_clearBall.png"); }),
+                                    act::parallel({act::scaleTo(0.2, 1.2F), act::fadeOut(0.2)})}));
 }
 
 void restore(Sprite& bubble) {
@@ -55,7 +55,8 @@ void BoostRow::addSlot(std::size_t index) {
         placeInRow({0, 0}, static_cast<int>(index), static_cast<int>(choice_.propList().size()), PITCH);
     const Slot slot{
         .bubble = &creSprite(services_, *this, BUBBLE, at),
-        .icon = &creSprite(services_, *this, boost.isLocked ? "item_lock.png" : getPropIcon(services_, boost.id), at),
+        .icon = &creSprite(services_, *this,
+                           boost.isLocked ? "item_lock.png" : getPropIcon(services_, boost.id), at),
         .tick = &creSprite(services_, *this, "ready_tick.png", at + TICK_OFFSET, 1),
         .numFrame = &creNineSlice(services_, *this, "ready_numFrame.png", FRAME_SIZE, at + FRAME_OFFSET)};
     slots_.push_back(slot);
@@ -77,7 +78,8 @@ void BoostRow::showTerms(std::size_t index) {
     frame.removeAllChildren();
     const int held = BagSave(services_.dao).num(boost.id);
     if (!boost.isLocked && (held <= 0 || boost.payment == Payment::Coins)) {
-        addIconText(services_, frame, ItemId::COIN, std::to_string(boost.price), FRAME_SIZE.centre(), TERMS_SIZE);
+        addIconText(services_, frame, ItemId::COIN, std::to_string(boost.price), FRAME_SIZE.centre(),
+                    TERMS_SIZE);
         return;
     }
     creLabel(services_, frame,
@@ -105,7 +107,8 @@ void BoostRow::toggle(std::size_t index) {
 }
 
 void BoostRow::flyCoin(const Slot& slot, bool back) {
-    showCost(services_, {.id = ItemId::COIN, .gain = back, .pos = slot.numFrame->worldPosition(), .scale = 0.6F});
+    showCost(services_,
+             {.id = ItemId::COIN, .gain = back, .pos = slot.numFrame->worldPosition(), .scale = 0.6F});
 }
 
 } // namespace quillomo

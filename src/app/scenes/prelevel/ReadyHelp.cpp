@@ -56,10 +56,10 @@ void showRuleDesc(Services& services, Node& screen) {
 void showPropDesc(Services& services, Node& screen) {
     Panel& panel = addHelpWindow(services, screen, {611, 726}, "ready_propDesc_title.png");
     const auto& props = services.tables.get<BoostTables>().described;
-    auto& list = panel.add<ListView>(LIST_SIZE, ScrollAxis::Vertical, PROP_PITCH,
-                                     [&services, &props](Node& cell, int row) {
-                                         describeProp(services, cell, props.at(static_cast<std::size_t>(row)), row + 1);
-                                     });
+    auto& list = panel.add<ListView>(
+        LIST_SIZE, ScrollAxis::Vertical, PROP_PITCH, [&services, &props](Node& cell, int row) {
+            describeProp(services, cell, props.at(static_cast<std::size_t>(row)), row + 1);
+        });
     list.setPosition(panel.aboveBottom(44, -BOX_WIDTH / 2));
     list.setRowCount(static_cast<int>(props.size()));
 }

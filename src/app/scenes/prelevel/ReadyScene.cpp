@@ -2,9 +2,9 @@
 
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
-#include "app/modules/Services.h"
-#include "app/modules/GuideLayer.h"
 #include "app/modules/GuideChains.h"
+#include "app/modules/GuideLayer.h"
+#include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/scenes/prelevel/BoostRow.h"
 #include "app/scenes/prelevel/ReadyHelp.h"
@@ -36,7 +36,8 @@ void addCounts(Services& services, Node& box, const RewardList& counts, const st
     std::vector<Node*> pieces;
     for (const Reward& entry : counts) {
         pieces.push_back(&addItemIcon(services, row, entry.item, {}, 58));
-        pieces.push_back(&creBitmapLabel(services, row, prefix + std::to_string(entry.count) + " ", "ready_num3.fnt"));
+        pieces.push_back(
+            &creBitmapLabel(services, row, prefix + std::to_string(entry.count) + " ", "ready_num3.fnt"));
     }
     const float width = layOutRow(pieces, {0, 0}, 8);
     row.setPosition(LINE_CONTENT).setScale(width > LINE_ROOM ? LINE_ROOM / width : 1);
@@ -45,14 +46,17 @@ void addCounts(Services& services, Node& box, const RewardList& counts, const st
 } // namespace
 
 ReadyScene::ReadyScene(Services& services, ReadyParams params)
-    : ReadyWindow(services, std::move(params), {.size = PANEL_SIZE, .motion = PopupMotion::Pop, .backKey = !services.guide.getIsOpenGUide()}),
+    : ReadyWindow(
+          services, std::move(params),
+          {.size = PANEL_SIZE, .motion = PopupMotion::Pop, .backKey = !services.guide.getIsOpenGUide()}),
       boosts_(services, level(), isTutorialAt(services, level()) && guideChains::isBootMode(services)) {
     addTitle();
     addStars();
     addTargetBox();
     addRewardBox();
     const BoostRow& row = addBoostBox();
-    const bool showsStepBoost = isTutorialAt(services, level()) && boosts_.propList().front().kind == BoostChoice::Kind::Steps;
+    const bool showsStepBoost =
+        isTutorialAt(services, level()) && boosts_.propList().front().kind == BoostChoice::Kind::Steps;
     guideChains::readyBuilt(services, *this, addStartRow(38), showsStepBoost ? &row.firstIcon() : nullptr);
 }
 

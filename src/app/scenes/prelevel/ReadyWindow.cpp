@@ -2,16 +2,16 @@
 
 #include "app/data/DAO.h"
 #include "app/data/ItemId.h"
-#include "app/modules/LevelSession.h"
-#include "app/modules/Services.h"
 #include "app/modules/GuideLayer.h"
+#include "app/modules/LevelSession.h"
 #include "app/modules/PetUtils.h"
-#include "app/ui/effects/EffectId.h"
+#include "app/modules/Services.h"
 #include "app/modules/SoundManage.h"
 #include "app/modules/Stamina.h"
 #include "app/modules/TableLoader.h"
 #include "app/ui/PortraitPicker.h"
 #include "app/ui/UIUtils.h"
+#include "app/ui/effects/EffectId.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "base/CallIfSet.h"
 #include "platform/scene/Action.h"
@@ -27,7 +27,8 @@ constexpr int START_SOUND = 2010;
 constexpr int OVERLAY_DEPTH = 100;
 
 ComingLevel describeLevel(Services& services, int level) {
-    ComingLevel coming{.hasFightPet = services.pets.fightPet().has_value(), .isExtreme = level == EXTREME_LEVEL};
+    ComingLevel coming{.hasFightPet = services.pets.fightPet().has_value(),
+                       .isExtreme = level == EXTREME_LEVEL};
     if (!coming.isExtreme)
         coming.newElements = services.tables.get<LevelTables>().section.at(level).new_Element;
     return coming;
@@ -52,8 +53,8 @@ Button& ReadyWindow::addStartRow(float aboveBottom) {
     Button& button = creButton(services(), frame(), "ready_startBtn.png",
                                frame().aboveBottom(aboveBottom, hasPet ? START_BESIDE_PET : 0));
     button.onClick([this, &button] { start(button.worldPosition()); });
-    button.face().runAction(act::forever(
-        act::sequence({act::scaleTo(0.7, 1.04F), act::scaleTo(0.7, 1)}).eased(Ease::SineInOut)));
+    button.face().runAction(
+        act::forever(act::sequence({act::scaleTo(0.7, 1.04F), act::scaleTo(0.7, 1)}).eased(Ease::SineInOut)));
     return button;
 }
 
@@ -64,7 +65,7 @@ void ReadyWindow::addPetButton(Vec2 at) {
     creSprite(services(), button, "ready_petChangeBtn.png", {44, -34});
     const auto showPet = [this, &icon] {
         if (const auto pet = services().pets.fightPet())
- icon.setPicture(services().pets.getPetTableData(pet->id).icon);
+            icon.setPicture(services().pets.getPetTableData(pet->id).icon);
     };
     showPet();
     icon.addEnterHook(showPet);
@@ -72,8 +73,9 @@ void ReadyWindow::addPetButton(Vec2 at) {
 }
 
 void ReadyWindow::changePet(Callback onChanged) {
-    PortraitChoice choice{
-        .title = "ready_petChange_title.png", .confirmCaption = "出战", .current = services().pets.getPetWarIndex()};
+    PortraitChoice choice{.title = "ready_petChange_title.png",
+                          .confirmCaption = "出战",
+                          .current = services().pets.getPetWarIndex()};
     int index = 0;
     for (const PetEntry& pet : services().pets.getPetData()) {
         ++index;

@@ -36,8 +36,11 @@ ExtremePanel::ExtremePanel(Services& services, const LevelResult& result, const 
     creSprite(services, *this, "over_title.png", belowTop(10));
 
     Sprite& box = addInset(SCORE_BOX, belowTop(SCORE_BELOW_TOP));
-    shrinkToWidth(creBitmapLabel(services, box, std::to_string(result.score), "over_num1.fnt", SCORE_BOX.centre()), 300);
-    creButton(services, box, "over_scoreDescBtn.png", SCORE_BOX.at(1, 0.5F) - Vec2(56, 0), std::move(showScoreDetail));
+    shrinkToWidth(
+        creBitmapLabel(services, box, std::to_string(result.score), "over_num1.fnt", SCORE_BOX.centre()),
+        300);
+    creButton(services, box, "over_scoreDescBtn.png", SCORE_BOX.at(1, 0.5F) - Vec2(56, 0),
+              std::move(showScoreDetail));
 
     creSprite(services, *this, "over_banner.png", belowTop(326));
     creLabel(services, *this, "小贴士：亲~提升实力可以获得更多奖励哦!", aboveBottom(148), inkText(24));
@@ -53,8 +56,8 @@ ScoreDetailPanel::ScoreDetailPanel(Services& services, const LevelResult& result
     Sprite& box = addInset(SCORE_BOX, belowTop(SCORE_BELOW_TOP));
     creBitmapLabel(services, box, std::to_string(result.score), "over_num1.fnt", SCORE_BOX.at(0.5F, 0.66F))
         .setScale(0.8F);
-    creLabel(services, box, "历史最高：" + std::to_string(BestScore(services).value()), SCORE_BOX.at(0.5F, 0.22F),
-             inkText(28));
+    creLabel(services, box, "历史最高：" + std::to_string(BestScore(services).value()),
+             SCORE_BOX.at(0.5F, 0.22F), inkText(28));
     addBreakdown(result.scoreDetail);
     addReturnButton(std::move(onReturn));
     addOnwardButton("分 享", [this, score = result.score] { share(score); });

@@ -10,7 +10,8 @@ struct Payout;
 /// The settlement of an extreme game. It only shows what has been granted already.
 class ExtremePanel : public ResultPanel {
 public:
-    ExtremePanel(Services& services, const LevelResult& result, const Payout& payout, Callback showScoreDetail);
+    ExtremePanel(Services& services, const LevelResult& result, const Payout& payout,
+                 Callback showScoreDetail);
 };
 
 /// Tells where the points of an extreme game came from, and offers to share the score.

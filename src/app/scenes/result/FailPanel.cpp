@@ -28,7 +28,8 @@ void FailPanel::addHead() {
 
 void FailPanel::addMessage(int level) {
     Sprite& box = addInset(BOX_SIZE, belowTop(130));
-    creLabel(services(), box, "第" + std::to_string(level) + "关", BOX_SIZE.at(0.5F, 0.71F), outlinedText(30));
+    creLabel(services(), box, "第" + std::to_string(level) + "关", BOX_SIZE.at(0.5F, 0.71F),
+             outlinedText(30));
     creLabel(services(), box, "哎呀~差点就过关了!", BOX_SIZE.at(0.5F, 0.29F), inkText(30));
     creSprite(services(), *this, "faile_star.png", belowTop(218, -46));
     creSprite(services(), *this, "faile_tips.png", belowTop(218, 18));

@@ -2,10 +2,10 @@
 
 #include "app/data/SaveViews.h"
 #include "app/modules/BestScore.h"
+#include "app/modules/GuideChains.h"
+#include "app/modules/GuideLayer.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Services.h"
-#include "app/modules/GuideLayer.h"
-#include "app/modules/GuideChains.h"
 #include "app/modules/Settlement.h"
 #include "app/modules/SoundManage.h"
 #include "app/scenes/prelevel/ExtremeReady.h"
@@ -62,7 +62,8 @@ void GameOverLayer::showWin() {
 }
 
 void GameOverLayer::showSettlement() {
-    panel_ = &add<ExtremePanel>(services_, result_, settleExtreme(services_, result_), [this] { showScoreDetail(); });
+    panel_ = &add<ExtremePanel>(services_, result_, settleExtreme(services_, result_),
+                                [this] { showScoreDetail(); });
     addReturnButton();
     panel_->addOnwardButton("再来一次", [this] { replay(); });
     const PlatformName platform = services_.settings.platform;
@@ -116,7 +117,8 @@ void GameOverLayer::showScoreDetail() {
 }
 
 void GameOverLayer::goBack() {
-    MapEntryParams params{.returnLv = result_.lv, .showNext = result_.status == LevelStatus::Won && wasUnpassed_};
+    MapEntryParams params{.returnLv = result_.lv,
+                          .showNext = result_.status == LevelStatus::Won && wasUnpassed_};
     if (result_.status != LevelStatus::ExtremeOver) {
         params.showAd = [&services = services_] {
             if (services.level.adRhythm().isDueOnMap())

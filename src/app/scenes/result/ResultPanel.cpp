@@ -44,8 +44,8 @@ Button& ResultPanel::addOnwardButton(const std::string& caption, Callback onClic
 
 Button& ResultPanel::addFootButton(const std::string& picture, const std::string& caption, float side,
                                    Color outline, Callback onClick) {
-    Button& button =
-        creButton(services_, *this, picture, aboveBottom(BUTTON_PLACE.y, side * BUTTON_PLACE.x), std::move(onClick));
+    Button& button = creButton(services_, *this, picture, aboveBottom(BUTTON_PLACE.y, side * BUTTON_PLACE.x),
+                               std::move(onClick));
     creLabel(services_, button, caption, {0, 6}, outlinedText(36, outline));
     return button;
 }

@@ -48,7 +48,8 @@ WinPanel::WinPanel(Services& services, const LevelResult& result, const Payout& 
 }
 
 void WinPanel::addLeapingPet(const std::string& pet, float side, double delay) {
-    const Action hops = act::sequence({act::jumpBy(0.2, {10 * side, 0}, 14), act::jumpBy(0.2, {-10 * side, 0}, 14)});
+    const Action hops =
+        act::sequence({act::jumpBy(0.2, {10 * side, 0}, 14), act::jumpBy(0.2, {-10 * side, 0}, 14)});
     services()
         .effects.quickSkeleton(*this, pet, belowTop(10, 90 * side), -1)
         .setScale(-0.8F * side, 0.8F)
@@ -82,9 +83,11 @@ void WinPanel::showStar(int count) {
 void WinPanel::showLittleStar(Vec2 at) {
     for (std::size_t index = 0; index < SPARKLE_FLIGHTS.size(); ++index) {
         const Vec2 drift{index % 2 == 0 ? -10 : 10, -10};
-        creSprite(services(), *this, index < 2 ? "win_littleStar1.png" : "win_littleStar2.png", at, STAR_DEPTH - 1)
+        creSprite(services(), *this, index < 2 ? "win_littleStar1.png" : "win_littleStar2.png", at,
+                  STAR_DEPTH - 1)
             .runAction(act::sequence(
-                {act::delay(0.1), act::parallel({act::moveBy(0.2, SPARKLE_FLIGHTS[index]), act::rotateBy(0.2, 120)}),
+                {act::delay(0.1),
+                 act::parallel({act::moveBy(0.2, SPARKLE_FLIGHTS[index]), act::rotateBy(0.2, 120)}),
                  act::parallel({act::moveBy(0.1, drift), act::fadeOut(0.1)}), act::removeSelf()}));
     }
 }
@@ -92,8 +95,8 @@ void WinPanel::showLittleStar(Vec2 at) {
 void WinPanel::addScoreBonus(double bonus) {
     Sprite& sticker = creSprite(services(), *this, "win_addScore.png", belowTop(92, 206));
     sticker.setRotation(12);
-    shrinkToWidth(creLabel(services(), sticker, bonusText(bonus), sticker.size().at(0.5F, 0.4F), outlinedText(20)),
-                  56);
+    shrinkToWidth(
+        creLabel(services(), sticker, bonusText(bonus), sticker.size().at(0.5F, 0.4F), outlinedText(20)), 56);
 }
 
 void WinPanel::addScore(int score) {
@@ -101,10 +104,11 @@ void WinPanel::addScore(int score) {
     creSprite(services(), box, "win_score.png", SCORE_BOX.at(0.17F, 0.5F));
     Label& label = creLabel(services(), box, "0", SCORE_BOX.at(0.6F, 0.5F), outlinedText(38));
     const int stride = roundHalfUp(score / static_cast<double>(SCORE_TICKS));
-    label.runAction(act::tween(SCORE_TICKS * SCORE_TICK_SECONDS, 0, SCORE_TICKS, [&label, score, stride](float time) {
-        const int ticks = static_cast<int>(time);
-        label.setText(std::to_string(ticks >= SCORE_TICKS ? score : std::min(score, ticks * stride)));
-    }));
+    label.runAction(
+        act::tween(SCORE_TICKS * SCORE_TICK_SECONDS, 0, SCORE_TICKS, [&label, score, stride](float time) {
+            const int ticks = static_cast<int>(time);
+            label.setText(std::to_string(ticks >= SCORE_TICKS ? score : std::min(score, ticks * stride)));
+        }));
 }
 
 void WinPanel::addRewards(const Payout& payout) {
@@ -114,7 +118,8 @@ void WinPanel::addRewards(const Payout& payout) {
     const float upper = REWARDS_ABOVE_BOTTOM + (twoLines ? 29.0F : 0.0F);
     const float lower = REWARDS_ABOVE_BOTTOM - 29;
 
-    Sprite& coins = addRewardLine(getPropIcon(services(), ItemId::COIN), aboveBottom(upper, -LINE_SPREAD), LINE_WIDTH);
+    Sprite& coins =
+        addRewardLine(getPropIcon(services(), ItemId::COIN), aboveBottom(upper, -LINE_SPREAD), LINE_WIDTH);
     Label& coinText = addLineText(coins, coinLine(payout.coins), 22);
     addPetBonusLine(payout.petCoinBonus, aboveBottom(upper, LINE_SPREAD), LINE_WIDTH, 20);
     if (payout.isDoubled)
@@ -122,11 +127,16 @@ void WinPanel::addRewards(const Payout& payout) {
     if (payout.stamina <= 0)
         return;
 
-    Sprite& line = addRewardLine(getPropIcon(services(), ItemId::STAMINA), aboveBottom(lower, -LINE_SPREAD), LINE_WIDTH);
+    Sprite& line =
+        addRewardLine(getPropIcon(services(), ItemId::STAMINA), aboveBottom(lower, -LINE_SPREAD), LINE_WIDTH);
     addLineText(line, "体力+" + std::to_string(payout.stamina), 22);
     after(0.8, [this, &line, stamina = Reward{ItemId::STAMINA, payout.stamina}] {
         showReward(services(), stamina,
-                   {.from = line.worldPosition(), .scale = 0.63F, .endScale = 1, .bars = {ItemId::STAMINA}, .isTouch = true});
+                   {.from = line.worldPosition(),
+                    .scale = 0.63F,
+                    .endScale = 1,
+                    .bars = {ItemId::STAMINA},
+                    .isTouch = true});
     });
 }
 
@@ -140,7 +150,8 @@ void WinPanel::showDoubling(Label& coinText, int coins, Vec2 badgePlace) {
     creSprite(services(), *this, "win_doubleCoin.png", badgePlace)
         .setScale(1.1F)
         .setOpacity(0)
-        .runAction(act::sequence({act::delay(0.2), act::parallel({act::fadeIn(0.2), swell}), act::delay(0.3), count}));
+        .runAction(act::sequence(
+            {act::delay(0.2), act::parallel({act::fadeIn(0.2), swell}), act::delay(0.3), count}));
 }
 
 } // namespace quillomo

@@ -36,29 +36,33 @@ void storeName(DAO& dao, const std::optional<std::string>& name) {
 } // namespace
 
 CreateNameLayer::CreateNameLayer(Services& services, Callback successFun)
-    : Popup(services,
-            {.size = PANEL_SIZE, .title = "creName_title.png", .motion = PopupMotion::None, .backKey = false}),
+    : Popup(
+          services,
+          {.size = PANEL_SIZE, .title = "creName_title.png", .motion = PopupMotion::None, .backKey = false}),
       successFun_(std::move(successFun)) {
     addAvatar();
     addNameEntry();
     creLabel(services, frame(), "tips:拥有名字才可以进入排行榜哦～", frame().belowTop(332),
              {.size = 24, .color = TIP_COLOR});
-    confirmButton_ = &creTextButton(services, frame(), "确 定", frame().aboveBottom(24), [this] { confirm(); });
+    confirmButton_ =
+        &creTextButton(services, frame(), "确 定", frame().aboveBottom(24), [this] { confirm(); });
     proposeName();
 }
 
 void CreateNameLayer::addAvatar() {
     avatar_ = &creSprite(services(), frame(), avatarPicture(iconNum_), frame().belowTop(146));
-    creButton(services(), frame(), "creName_changeBtn.png", frame().belowTop(168, 136), [this] { changeIcon(); });
+    creButton(services(), frame(), "creName_changeBtn.png", frame().belowTop(168, 136),
+              [this] { changeIcon(); });
 }
 
 void CreateNameLayer::addNameEntry() {
     creLabel(services(), frame(), "名字:", frame().belowTop(ENTRY_BELOW_TOP, -196),
              {.size = 35, .color = NAME_COLOR});
     Sprite& box = frame().addInset(ENTRY_FRAME, frame().belowTop(ENTRY_BELOW_TOP));
-    entry_ = &box.add<EditBox>(services().resources, EditBoxOptions{.size = {230, 48},
-                                                                    .style = {.size = 34, .color = NAME_COLOR},
-                                                                    .maxLength = LONGEST_NAME});
+    entry_ =
+        &box.add<EditBox>(services().resources, EditBoxOptions{.size = {230, 48},
+                                                               .style = {.size = 34, .color = NAME_COLOR},
+                                                               .maxLength = LONGEST_NAME});
     entry_->setPosition(ENTRY_FRAME.centre());
     creButton(services(), frame(), "creName_dice.png", frame().belowTop(ENTRY_BELOW_TOP, 192),
               [this] { proposeName(); });
@@ -69,12 +73,13 @@ void CreateNameLayer::proposeName() {
 }
 
 void CreateNameLayer::changeIcon() {
-    add<PortraitPicker>(services(),
-                        PortraitChoice{.title = "creName_title2.png",
-                                       .confirmCaption = "确 定",
-                                       .current = iconNum_,
-                                       .onPick = [this](int avatar) { iconNum_ = avatar; },
-                                       .onConfirm = [this](int avatar) { avatar_->setPicture(avatarPicture(avatar)); }});
+    add<PortraitPicker>(
+        services(),
+        PortraitChoice{.title = "creName_title2.png",
+                       .confirmCaption = "确 定",
+                       .current = iconNum_,
+                       .onPick = [this](int avatar) { iconNum_ = avatar; },
+                       .onConfirm = [this](int avatar) { avatar_->setPicture(avatarPicture(avatar)); }});
 }
 
 void CreateNameLayer::confirm() {

@@ -2,7 +2,6 @@
 
 #include "app/ui/Popup.h"
 
-
 namespace quillomo {
 
 class EditBox;

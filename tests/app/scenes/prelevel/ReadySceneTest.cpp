@@ -1,5 +1,6 @@
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/KeyEventManage.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Navigation.h"
 #include "support/TestApp.h"
@@ -15,6 +16,7 @@ TEST(ReadyScene, ABoostIsSettledInTheWayItWasPaidAtItsTick) {
         const ResourceSave resource(app.dao());
         const int coins = resource.coin();
         bag.setNum(ItemId::STARTING_BOMBS, 1);
+        app.services().keys.eventToLayer(app.scene().add());
         app.services().navigation.showReady(app.scene(), 1);
         app.wait(0.5);
         app.tapPicture("prop_extraScore.png");

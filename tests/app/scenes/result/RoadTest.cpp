@@ -1,6 +1,5 @@
 #include "app/data/SaveViews.h"
 #include "app/modules/LevelSession.h"
-#include "app/modules/LoadingManager.h"
 #include "app/modules/Navigation.h"
 #include "app/modules/Settlement.h"
 #include "app/modules/Stamina.h"
@@ -19,6 +18,7 @@ namespace quillomo {
 namespace {
 
 constexpr int LEVEL = 3;
+constexpr const char* COMIC_SEEN = R"({"starScene": true, "isFristPalyAi": false})";
 
 /// A red ball in column 6 wins with one star; anywhere else it loses.
 constexpr const char* ONE_STEP = R"(
@@ -39,7 +39,6 @@ void tapSoon(TestApp& app, const char* picture) {
 
 void playFromTheTitle(TestApp& app, int column) {
     app.reachLevel(LEVEL);
-    app.dao().save(FIRST_PLAY_KEY, false);
     tapSoon(app, "title_playBtn.png");
     auto& map = app.waitFor<GameHallScene>();
     app.wait(2);
@@ -50,7 +49,7 @@ void playFromTheTitle(TestApp& app, int column) {
 }
 
 TEST(Road, AWinLeadsBackToTheMapAndOutlastsARestart) {
-    TestApp app(withLevel(LEVEL, ONE_STEP, {.title = true}));
+    TestApp app(withLevel(LEVEL, ONE_STEP, {.title = true, .save = COMIC_SEEN}));
     const int coins = ResourceSave(app.dao()).coin();
     playFromTheTitle(app, 6);
     tapSoon(app, "win_btn2.png");
@@ -67,7 +66,7 @@ TEST(Road, AWinLeadsBackToTheMapAndOutlastsARestart) {
 }
 
 TEST(Road, ALostLevelIsReplayedInItsColoursForMoreStamina) {
-    TestApp app(withLevel(LEVEL, ONE_STEP, {.title = true}));
+    TestApp app(withLevel(LEVEL, ONE_STEP, {.title = true, .save = COMIC_SEEN}));
     playFromTheTitle(app, 11);
     app.waitFor<GameOverLayer>(60);
     const LevelColors colors = PlayDriver(app).play().layerGameState.provider().colors();
@@ -123,8 +122,8 @@ TEST(Settlement, WinningTheLastLevelAddsNoLevel) {
 TEST(Settlement, ASilentLeaderboardCountsAsARefusalAfterTenSeconds) {
     TestApp app({.settings = {.platform = PlatformName::Android}});
     app.native.holdReplies = true;
-    app.services().navigation.showResult(app.scene(),
-                                         {.lv = EXTREME_LEVEL, .status = LevelStatus::ExtremeOver, .score = 125, .coin = 10});
+    app.services().navigation.showResult(
+        app.scene(), {.lv = EXTREME_LEVEL, .status = LevelStatus::ExtremeOver, .score = 125, .coin = 10});
     EXPECT_TRUE(app.hasText("金币+11"));
     app.wait(9);
     EXPECT_TRUE(app.hasText("正在提交分数"));
