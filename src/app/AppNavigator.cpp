@@ -1,5 +1,6 @@
 #include "app/AppNavigator.h"
 
+#include "app/scenes/pets/PetScene.h"
 #include "app/modules/Services.h"
 #include "app/scenes/loading/MiddleExScene.h"
 #include "app/scenes/map/GameHallScene.h"
@@ -141,7 +142,7 @@ void AppNavigator::openActivityCenter() {
 }
 
 void AppNavigator::openPets() {
-    // WIRE(pets): push PetScene
+    services_.director.pushScene(std::make_shared<PetScene>(services_));
 }
 
 } // namespace quillomo

@@ -48,10 +48,11 @@ int CurrencyBar::savedAmount() const {
 
 void CurrencyBar::follow() {
     const int saved = savedAmount();
+    const auto step = static_cast<int>(std::ceil(std::abs(static_cast<double>(saved) - figure_) / CLIMB));
     if (saved > figure_)
-        show(figure_ + static_cast<int>(std::ceil((static_cast<double>(saved) - figure_) / CLIMB)));
+        show(figure_ + step);
     else if (saved < figure_)
-        show(saved);
+        show(rollsDown_ ? figure_ - step : saved);
 }
 
 void CurrencyBar::show(int figure) {

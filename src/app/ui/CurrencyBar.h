@@ -22,6 +22,9 @@ public:
     CurrencyBar(Services& services, int currency);
 
     [[nodiscard]] int figure() const { return figure_; }
+    /// Whether the figure also rolls to a lower amount.
+    void setRollsDown(bool rolls) { rollsDown_ = rolls; }
+    void showSavedAmount() { show(savedAmount()); }
 
 private:
     [[nodiscard]] int savedAmount() const;
@@ -31,6 +34,7 @@ private:
     Services& services_;
     int currency_;
     int figure_ = 0;
+    bool rollsDown_ = false;
     BitmapLabel& label_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/scenes/play/GameScene.h"
 
+#include "app/scenes/pets/PetForGameMain.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Sdk.h"
 #include "app/modules/Services.h"
@@ -41,7 +42,7 @@ GameScene::GameScene(Services& services)
     play_.layerGameState.setParentScene(*this, *this);
     addScenery(play_);
     initGroundObjectShow();
-    initPetUi();
+    play_.state.items = ItemStrength::ofPassiveSkill(play_.pet.getPetPassiveSkill());
     every(OrderQueue::POLL_SECONDS, [this] { play_.orders.poll(); });
 }
 
@@ -53,11 +54,6 @@ void GameScene::initGroundObjectShow() {
     play_.view.refresh();
     executePreview(play_, std::move(initial.underFloor),
                    [this] { play_.layerGameState.showGameTarget([this] { start(); }); });
-}
-
-void GameScene::initPetUi() {
-    // WIRE(pets): init the pet in play in addFieldNode(*this, ZORDER_PET_LAYER), and set
-    // play_.state.items = ItemStrength::ofPassiveSkill(getPetPassiveSkill())
 }
 
 void GameScene::start() {

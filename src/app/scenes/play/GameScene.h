@@ -31,7 +31,6 @@ public:
 
 private:
     void initGroundObjectShow();
-    void initPetUi();
     void start();
 
     void onEnter() override;

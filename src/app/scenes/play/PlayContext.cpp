@@ -1,5 +1,6 @@
 #include "app/scenes/play/PlayContext.h"
 
+#include "app/scenes/pets/PetForGameMain.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Services.h"
 #include "app/scenes/hud/GameStateLayer.h"
@@ -19,7 +20,7 @@ bool isDecided(const PlayContext& play) {
 PlayContext::PlayContext(Services& appServices, Node& playScene, PreLevelParams chosen)
     : services(appServices), scene(playScene), params(std::move(chosen)),
       layerGameState(scene.addAt<GameStateLayer>(ZORDER_UI_LAYER, services, params)), layers(scene),
-      view(services, layers, field), deadLine(services.resources, scene), guide(services, scene) {}
+      view(services, layers, field), deadLine(services.resources, scene), pet(addFieldNode(scene, ZORDER_PET_LAYER).add<PetForGameMain>(services)), guide(services, scene) {}
 
 bool PlayContext::isExtreme() const {
     return params.level == EXTREME_LEVEL;

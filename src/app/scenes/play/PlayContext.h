@@ -13,6 +13,7 @@
 namespace quillomo {
 
 class GameStateLayer;
+class PetForGameMain;
 struct Services;
 
 /// What every part of the play scene works on: the level's data and its pictures. It holds no flow; a part
@@ -37,6 +38,7 @@ struct PlayContext {
     PlayLayers layers;
     FieldView view;
     DeadLineView deadLine;
+    PetForGameMain& pet;
     OrderQueue orders;
     GuideHooks guide;
 };

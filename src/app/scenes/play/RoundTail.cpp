@@ -1,5 +1,6 @@
 #include "app/scenes/play/RoundTail.h"
 
+#include "app/scenes/pets/PetForGameMain.h"
 #include "app/rules/elimination/Gravity.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/play/FieldActions.h"
@@ -109,9 +110,7 @@ void RoundTail::executePetSkill() {
     }
     if (play_.guide.holdsPetSkill())
         return;
-    // WIRE(pets): hasPaid = PlayerSkillAi() of the pet in play
-    const bool hasPaid = false;
-    if (!hasPaid || !parts_.actions.petSkills.petSkillEnable(state.tbPetSkillInventory.front()))
+    if (!play_.pet.PlayerSkillAi() || !parts_.actions.petSkills.petSkillEnable(state.tbPetSkillInventory.front()))
         petSkillDisable();
 }
 

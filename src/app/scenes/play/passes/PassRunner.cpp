@@ -1,5 +1,6 @@
 #include "app/scenes/play/passes/PassRunner.h"
 
+#include "app/scenes/pets/PetForGameMain.h"
 #include "app/modules/Services.h"
 #include "app/modules/SoundManage.h"
 #include "app/rules/elimination/Machines.h"
@@ -140,11 +141,20 @@ void PassRunner::reportPass() {
         bombs_.launch(*source, *target, *answer.bomb);
 }
 
-void PassRunner::announcePlayback(const Timeline& /*timeline*/) {
+void PassRunner::announcePlayback(const Timeline& timeline) {
     bombs_.playbackBegan(pass_.maps().tbEliPriority.cells());
-    // WIRE(pets): if pass_.maps().checkAnyEli() and play_.state.win is WinStage::None, call addPetEn with
-    // tbBallElimination().count() and, for each timeline entry, cellPosition(entry.cell) and its step (index
-    // + 1); push a returned skill onto play_.state.tbPetSkillInventory.
+    if (pass_.maps().checkAnyEli() && play_.state.win == WinStage::None)
+        feedPet(timeline);
+}
+
+void PassRunner::feedPet(const Timeline& timeline) {
+    std::vector<EnergySource> sources;
+    for (std::size_t step = 1; step <= timeline.size(); ++step) {
+        for (const TimelineEntry& entry : timeline[step - 1])
+            sources.push_back({cellPosition(entry.cell), static_cast<double>(step) * TimelinePlayer::ELIMI_INTERVAL});
+    }
+    if (const auto skill = play_.pet.addPetEn(static_cast<int>(tbBallElimination().count()), sources))
+        play_.state.tbPetSkillInventory.push_back(*skill);
 }
 
 void PassRunner::callfunAfterOnceElimination() {

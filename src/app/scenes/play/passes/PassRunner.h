@@ -41,6 +41,7 @@ private:
     void startElimination();
     void reportPass();
     void announcePlayback(const Timeline& timeline);
+    void feedPet(const Timeline& timeline);
     void callfunAfterOnceElimination();
     void fallDown(const FallPlan& fall);
     void callfunAfterFallDownAnimation(const FallPlan& fall);

@@ -1,5 +1,6 @@
 #include "app/scenes/play/turns/PetSkills.h"
 
+#include "app/scenes/pets/PetForGameMain.h"
 #include "app/modules/Services.h"
 #include "app/rules/turns/PetSkillPlans.h"
 #include "app/scenes/play/PlayContext.h"
@@ -46,8 +47,7 @@ bool PetSkills::petSkillEnable(int skill) {
 }
 
 void PetSkills::launchSpark(Cell target) {
-    // WIRE(pets): getPetPoint(), in the frame of a field node.
-    const Vec2 pet{130, 40};
+    const Vec2 pet = play_.pet.getPetPoint();
     ParticleSystem& spark =
         play_.services.effects.quickParticle(sparkLayer_, "test1.plist", pet + SPARK_START);
     spark.runAction(act::sequence({sparkFlight(cellPosition(target) - pet - LOOPS_OFFSET),
