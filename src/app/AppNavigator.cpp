@@ -1,10 +1,10 @@
 #include "app/AppNavigator.h"
 
-#include "app/scenes/pets/PetScene.h"
 #include "app/modules/Services.h"
 #include "app/scenes/loading/MiddleExScene.h"
 #include "app/scenes/map/GameHallScene.h"
 #include "app/scenes/map/GameMainScene.h"
+#include "app/scenes/pets/PetScene.h"
 #include "app/scenes/play/GameScene.h"
 #include "app/scenes/prelevel/ExtremeReady.h"
 #include "app/scenes/prelevel/ReadyScene.h"

@@ -9,6 +9,8 @@
 #include "app/modules/Statistics.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
+#include "app/modules/tasks/TaskManage.h"
+#include "app/modules/tasks/TaskManageEx.h"
 
 #include <fmt/format.h>
 
@@ -44,7 +46,8 @@ bool raise(Services& services, int index, PetEntry pet) {
         return false;
     ++pet.lv;
     services.pets.setPetData(index, pet);
-    // WIRE(tasks): upDateTask {levelPet = 1}, then upDateTask {desPetLevel = {pet.id, pet.lv}}
+    services.tasks.upDateTask({.type = TaskType::LevelPet});
+    services.tasks.upDateTask({.type = TaskType::DesPetLevel, .key = pet.id, .value = pet.lv});
     return true;
 }
 
@@ -87,7 +90,7 @@ LevelUpResult levelUpPet(Services& services, int index) {
         return LevelUpResult::AtTop;
     const bool raised = raise(services, index, *pet);
     guideChains::petLevelUpTried(services);
-    // WIRE(tasks): updateData {petLevel = services.pets.getAllPetLvTotal()}
+    services.achievements.updateData({});
     return raised ? LevelUpResult::Raised : LevelUpResult::TooPoor;
 }
 
@@ -101,8 +104,9 @@ std::vector<SkillNews> unlockedSkillNews(Services& services, int petId, int leve
         if (!firstLevels.contains(skill.stage) || firstLevels.at(skill.stage) != level)
             continue;
         const std::string& formerName = place < before.size() ? before[place].type : skill.type;
-        news.push_back({skill.stage == SkillStage::Advanced ? formerName + "技能进阶" : skill.type + "技能已解锁",
-                        static_cast<int>(place)});
+        news.push_back(
+            {skill.stage == SkillStage::Advanced ? formerName + "技能进阶" : skill.type + "技能已解锁",
+             static_cast<int>(place)});
     }
     return news;
 }

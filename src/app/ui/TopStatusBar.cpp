@@ -53,7 +53,8 @@ CurrencyBar& TopStatusBar::addCounter(int currency, Callback onTap) {
     auto counter = std::make_shared<CurrencyBar>(services_, currency);
     counter->setRollsDown(true);
     counter->setPosition(0, 0);
-    Button& button = creButton(services_, *this, "com_blank.png", {}, std::move(onTap), {.size = counter->size()});
+    Button& button =
+        creButton(services_, *this, "com_blank.png", {}, std::move(onTap), {.size = counter->size()});
     button.setEnabled(options_.isTouch);
     return button.addChild(counter);
 }
@@ -63,7 +64,9 @@ void TopStatusBar::layOut() {
     const BarLayout layout = layoutFor(screen.width, options_.isPetScene);
     returnBtn_.setPosition(layout.back, screen.height + BACK_ABOVE_TOP);
     coins_.parent()->setPosition(layout.coins, screen.height + COUNTERS_ABOVE_TOP).setScale(layout.scale);
-    diamonds_.parent()->setPosition(layout.diamonds, screen.height + COUNTERS_ABOVE_TOP).setScale(layout.scale);
+    diamonds_.parent()
+        ->setPosition(layout.diamonds, screen.height + COUNTERS_ABOVE_TOP)
+        .setScale(layout.scale);
 }
 
 void TopStatusBar::onEnter() {

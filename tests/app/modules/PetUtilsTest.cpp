@@ -45,7 +45,8 @@ TEST(PetUtils, TellsOfSkillsToComeAndOfThoseJustGained) {
 }
 
 TEST(PetRewards, ATotalThatShowsAsATiersPercentageReachesIt) {
-    TestApp app({.tables = R"({"pet_grow_101": {"1": {"money_add": 300}}, "pet_grow_102": {"1": {"money_add": 2900}},
+    TestApp app(
+        {.tables = R"({"pet_grow_101": {"1": {"money_add": 300}}, "pet_grow_102": {"1": {"money_add": 2900}},
                                "pet_grow_103": {"1": {"money_add": 1800}}})"});
     for (const int index : {1, 2, 3})
         ownPet(app, index);

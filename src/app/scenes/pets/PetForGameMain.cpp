@@ -5,6 +5,7 @@
 #include "app/modules/PetUtils.h"
 #include "app/modules/Services.h"
 #include "app/modules/SoundManage.h"
+#include "app/modules/tasks/TaskManageEx.h"
 #include "app/scenes/pets/PetWidgets.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/myTool.h"
@@ -73,7 +74,7 @@ PetForGameMain::PetForGameMain(Services& services) : services_(services) {
         creSprite(services, *this, "bg_pet_key.png", LOCK_PLACE, PET_DEPTH);
     }
     addSlot();
-    // WIRE(tasks): upDateTask {usePet = {pet->id, 1}}; without a pet the report carries no id
+    services.tasks.upDateTask({.type = TaskType::UsePet, .key = pet ? std::optional(pet->id) : std::nullopt});
 }
 
 void PetForGameMain::addFigure(const PetEntry& pet) {
@@ -131,7 +132,8 @@ void PetForGameMain::launchSpark(Vec2 from, Vec2 to) {
         spark.stopEmitting();
         absorbSpark();
     };
-    spark.setScale(1).runAction(act::sequence({act::moveTo(SPARK_SECONDS, to), act::delay(BEAT), act::call(arrive)}));
+    spark.setScale(1).runAction(
+        act::sequence({act::moveTo(SPARK_SECONDS, to), act::delay(BEAT), act::call(arrive)}));
 }
 
 void PetForGameMain::absorbSpark() {
@@ -181,9 +183,9 @@ void PetForGameMain::addBurst() {
 
 void PetForGameMain::motionEnded(const std::string& motion) {
     if (motion == "attack")
-        figure_->runAction(
-            act::sequence({act::parallel({act::scaleTo(BEAT, RESTING_SCALE), act::moveTo(BEAT, restingPlace_)}),
-                           act::call([this] { isAttacking_ = false; })}));
+        figure_->runAction(act::sequence(
+            {act::parallel({act::scaleTo(BEAT, RESTING_SCALE), act::moveTo(BEAT, restingPlace_)}),
+             act::call([this] { isAttacking_ = false; })}));
     figure_->setTimeScale(1).play("normal");
 }
 

@@ -44,8 +44,10 @@ void PetIconList::addIcon(const std::string& picture, Vec2 at) {
     const int index = static_cast<int>(icons_.size()) + 1;
     Button& button = creButton(services_, content(), picture, at, [this, index] { tapped(index); });
     button.setAnchor(anchors::BOTTOM);
-    Node& glow = services_.effects.createSkeletonEffect(
-        {.target = button, .id = effectId::PET_HALO, .position = {0, button.face().size().height / 2}, .z = -1});
+    Node& glow = services_.effects.createSkeletonEffect({.target = button,
+                                                         .id = effectId::PET_HALO,
+                                                         .position = {0, button.face().size().height / 2},
+                                                         .z = -1});
     glow.setScale(GLOW_SCALE).setVisible(false);
     Node& tick = creSprite(services_, button, "pet_warTick.png", TICK_PLACE).setVisible(false);
     icons_.push_back({&button, &tick, &glow});

@@ -69,7 +69,8 @@ void PetLvUpScene::createShowPet() {
 }
 
 void PetLvUpScene::addLists() {
-    skills_ = &frame().add<SkillList>(services(), Size{contentWidth(), SKILLS_HEIGHT}, SkillList::Descriptions::InRows);
+    skills_ = &frame().add<SkillList>(services(), Size{contentWidth(), SKILLS_HEIGHT},
+                                      SkillList::Descriptions::InRows);
     skills_->setPosition(frame().aboveBottom(CONTENT_BOTTOM + SKILLS_HEIGHT / 2));
     values_ = &frame().add<PetValueList>(services(), Size{contentWidth(), VALUES_HEIGHT}, pet());
     values_->setPosition(frame().aboveBottom(CONTENT_BOTTOM + SKILLS_HEIGHT + LIST_GAP + VALUES_HEIGHT / 2));
@@ -92,10 +93,11 @@ void PetLvUpScene::lvUpBtnChange() {
     button.setEnabled(false);
     button.after(DEAF_SECONDS, [&button] { button.setEnabled(true); });
     const PetLevelRow& row = services().pets.getPetLvData(shown.id, shown.lv);
-    layOutRow({&creLabel(services(), button, "升级", {}, outlinedText(38, colors::GREEN_LINE)),
-               &addItemIcon(services(), button, row.currency, {}, 52),
-               &creLabel(services(), button, std::to_string(row.cost), {}, outlinedText(32, colors::GREEN_LINE))},
-              {0, 5}, 10);
+    layOutRow(
+        {&creLabel(services(), button, "升级", {}, outlinedText(38, colors::GREEN_LINE)),
+         &addItemIcon(services(), button, row.currency, {}, 52),
+         &creLabel(services(), button, std::to_string(row.cost), {}, outlinedText(32, colors::GREEN_LINE))},
+        {0, 5}, 10);
     lvUpBtn_ = button;
 }
 
@@ -124,8 +126,10 @@ void PetLvUpScene::celebrate() {
     services().sound.play(LEVEL_UP_SOUND);
     showLevel();
     values_->changeValue(raised);
-    services().effects.createSkeletonEffect(
-        {.target = *this, .id = effectId::PET_LEVEL_UP, .position = fromMiddle(PET_DX, PET_Y), .autoRemove = true});
+    services().effects.createSkeletonEffect({.target = *this,
+                                             .id = effectId::PET_LEVEL_UP,
+                                             .position = fromMiddle(PET_DX, PET_Y),
+                                             .autoRemove = true});
     for (const SkillNews& news : unlockedSkillNews(services(), raised.id, raised.lv))
         showTxt(services(), news.text, 1, news.delay);
     totalBtn().updataRewardCount();

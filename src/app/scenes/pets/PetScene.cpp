@@ -57,11 +57,13 @@ PetScene::PetScene(Services& services) : PetScreen(services, PANEL_HEIGHT) {
     addSkillList();
     icons_ = &add<PetIconList>(services, [this](int index) { petChange(index); });
     icons_->setY(PANEL_BOTTOM + ICONS_ABOVE_PANEL_BOTTOM);
-    lvUpBtn_ = &creButton(services, *this, "pet_lvUpBtn.png", fromMiddle(0, PANEL_BOTTOM), [this] { pressMainButton(); });
+    lvUpBtn_ = &creButton(services, *this, "pet_lvUpBtn.png", fromMiddle(0, PANEL_BOTTOM),
+                          [this] { pressMainButton(); });
     lvUpCaption_ = &lvUpBtn_->add().setPosition(CAPTION_PLACE);
 
     const int fighting = services.pets.getPetWarIndex();
-    services.pets.setPetSelectIndex(fighting > 0 ? fighting : std::max(services.pets.getCurPetSelectIndex(), 1));
+    services.pets.setPetSelectIndex(fighting > 0 ? fighting
+                                                 : std::max(services.pets.getCurPetSelectIndex(), 1));
     guideChains::petScreenBuilt(services, *this, *warBtn_, *lvUpBtn_);
 }
 
@@ -88,15 +90,18 @@ void PetScene::addPlates() {
     petName_ = &creLabel(services(), name, "", name.size().at(0.5F, 0.55F), outlinedText(36, NAME_LINE));
     quality_ = &addAt<QualityBadge>(PLATE_DEPTH, services(), fromMiddle(QUALITY_DX, NAME_Y + 2));
 
-    Sprite& level = creSprite(services(), *this, "pet_LvFrame.png", fromMiddle(LEVEL_DX, BESIDE_PET_Y), PLATE_DEPTH);
+    Sprite& level =
+        creSprite(services(), *this, "pet_LvFrame.png", fromMiddle(LEVEL_DX, BESIDE_PET_Y), PLATE_DEPTH);
     petLevel_ = &creLabel(services(), level, "", level.size().at(0.5F, 0.55F), outlinedText(27));
 
     lockPanel_ = &creSprite(services(), *this, "pet_lock.png", fromMiddle(0, LOCK_Y), PLATE_DEPTH);
-    lockText_ = &creLabel(services(), *lockPanel_, "未解锁", lockPanel_->size().at(0.56F, 0.5F), {.size = 27});
+    lockText_ =
+        &creLabel(services(), *lockPanel_, "未解锁", lockPanel_->size().at(0.56F, 0.5F), {.size = 27});
 }
 
 void PetScene::addSkillList() {
-    skills_ = &frame().add<SkillList>(services(), Size{contentWidth(), SKILLS_HEIGHT}, SkillList::Descriptions::OnTap);
+    skills_ = &frame().add<SkillList>(services(), Size{contentWidth(), SKILLS_HEIGHT},
+                                      SkillList::Descriptions::OnTap);
     skills_->setPosition(frame().aboveBottom(CONTENT_BOTTOM + SKILLS_HEIGHT / 2));
 }
 
@@ -126,8 +131,9 @@ void PetScene::showFigure() {
     figure_.remove();
     AnimationNode& figure = addPetFigure(services(), *this, selectIndex_, fromMiddle(0, PET_Y), FIGURE_DEPTH);
     figure.setScale(PET_SCALE);
-    figure.onMotionEnd(
-        [](AnimationNode& pet, const std::string& ended) { pet.play(ended == "jump" ? "attack" : "normal"); });
+    figure.onMotionEnd([](AnimationNode& pet, const std::string& ended) {
+        pet.play(ended == "jump" ? "attack" : "normal");
+    });
     figure.play("jump");
     figure_ = figure;
 }

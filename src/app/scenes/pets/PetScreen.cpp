@@ -32,7 +32,8 @@ PetScreen::PetScreen(Services& services, float panelHeight)
                         TopStatusOptions{.onBack = [this] { close(); }, .isPetScene = true});
     totalBtn_.onClick([this] { showTotalBonus(); });
     frame_.setPosition(fromMiddle(0, PANEL_BOTTOM + panelHeight / 2));
-    creLabel(services, frame_, "Tips:所有宠物的属性都是可以叠加哦!", frame_.aboveBottom(TIP_HEIGHT), inkText(21));
+    creLabel(services, frame_, "Tips:所有宠物的属性都是可以叠加哦!", frame_.aboveBottom(TIP_HEIGHT),
+             inkText(21));
 }
 
 float PetScreen::contentWidth() const {

@@ -48,7 +48,8 @@ void addBoxHeading(Services& services, Node& box, const std::string& picture) {
 } // namespace
 
 PetTotalValueLayer::PetTotalValueLayer(Services& services, Vec2 origin, Callback onClaimed)
-    : Popup(services, {.size = WINDOW_SIZE, .title = "total_title.png", .origin = origin, .offset = WINDOW_OFFSET}),
+    : Popup(services,
+            {.size = WINDOW_SIZE, .title = "total_title.png", .origin = origin, .offset = WINDOW_OFFSET}),
       rewards_(services), onClaimed_(std::move(onClaimed)) {
     setName("PetTotalValueLayer");
     addTotals();

@@ -42,7 +42,8 @@ void PetValueList::addRow(std::size_t place, const std::string& name) {
         {.bar = &addValueBar(services_, row, "petLvUp_proBarFrame.png", "petLvUp_proBar.png", {BAR_X, 0}),
          .percentage = &creLabel(services_, row, "", {BAR_X, 0}, outlinedText(23)),
          .arrow = &creSprite(services_, row, "pet_point.png", {ARROW_X, 0}),
-         .increment = &creLabel(services_, row, "", {INCREMENT_X, 0}, {.size = 23, .color = INCREMENT_COLOR})});
+         .increment =
+             &creLabel(services_, row, "", {INCREMENT_X, 0}, {.size = 23, .color = INCREMENT_COLOR})});
     rows_.back().increment->setAnchor({0, 0.5F});
 }
 

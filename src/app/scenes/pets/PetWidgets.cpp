@@ -56,7 +56,8 @@ ProgressIndicator& addValueBar(Services& services, Node& parent, const std::stri
 
 void fillValueBar(ProgressIndicator& bar, const PetValue& value) {
     bar.stopAllActions();
-    bar.runAction(act::progressTo(BAR_SECONDS, static_cast<float>(getValuePercent(value.points, value.pointsMax))));
+    bar.runAction(
+        act::progressTo(BAR_SECONDS, static_cast<float>(getValuePercent(value.points, value.pointsMax))));
 }
 
 QualityBadge::QualityBadge(Services& services, Vec2 at)
@@ -122,7 +123,8 @@ void TotalBonusButton::updataRewardCount() {
     stopAllActions();
     setScale(1);
     if (badge_.count() > 0)
-        runAction(act::forever(act::sequence({act::scaleTo(0.4, 0.95F), act::scaleTo(0.4, 1), act::delay(0.2)})));
+        runAction(
+            act::forever(act::sequence({act::scaleTo(0.4, 0.95F), act::scaleTo(0.4, 1), act::delay(0.2)})));
 }
 
 } // namespace quillomo

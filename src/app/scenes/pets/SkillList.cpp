@@ -29,7 +29,8 @@ constexpr Size BUBBLE_SIZE{380, 136};
 constexpr float POINTER_FROM_RIGHT = 44;
 constexpr float BUBBLE_RISE = 46;
 
-Label& addLeftAligned(Services& services, Node& row, const std::string& text, Vec2 at, const TextStyle& style) {
+Label& addLeftAligned(Services& services, Node& row, const std::string& text, Vec2 at,
+                      const TextStyle& style) {
     Label& label = creLabel(services, row, text, at, style);
     label.setAnchor({0, 0.5F});
     return label;
@@ -78,13 +79,14 @@ void SkillList::addAboutButtons(Node& row, const std::string& desc, float nameEn
     Button& about = creButton(services_, row, "pet_AboutSkillBtn.png", {size().width - ABOUT_FROM_RIGHT, 0});
     const auto describe = [this, desc, &about] { showSkillDesc(desc, about.worldPosition()); };
     about.onClick(describe);
-    creButton(services_, row, "com_blank.png", {nameEnd / 2, 0}, describe, {.size = Size{nameEnd, ROW_HEIGHT}});
+    creButton(services_, row, "com_blank.png", {nameEnd / 2, 0}, describe,
+              {.size = Size{nameEnd, ROW_HEIGHT}});
 }
 
 void SkillList::showSkillDesc(const std::string& desc, Vec2 pointAt) {
     Node& layer = creDismissLayer(runningScene(services_), BUBBLE_DEPTH);
-    Sprite& bubble =
-        creNineSlice(services_, layer, "pet_tipsFrame1.png", BUBBLE_SIZE, pointAt + Vec2(POINTER_FROM_RIGHT, BUBBLE_RISE));
+    Sprite& bubble = creNineSlice(services_, layer, "pet_tipsFrame1.png", BUBBLE_SIZE,
+                                  pointAt + Vec2(POINTER_FROM_RIGHT, BUBBLE_RISE));
     bubble.setAnchor({1, 0});
     creSprite(services_, bubble, "pet_tipsFrame2.png", {BUBBLE_SIZE.width - POINTER_FROM_RIGHT, 0});
     Sprite& plate = creSprite(services_, bubble, "pet_tipsFrame_title.png", BUBBLE_SIZE.at(0.5F, 1));

@@ -1,11 +1,11 @@
 #include "app/scenes/play/GameScene.h"
 
-#include "app/scenes/pets/PetForGameMain.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Sdk.h"
 #include "app/modules/Services.h"
 #include "app/modules/SoundManage.h"
 #include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/pets/PetForGameMain.h"
 #include "app/scenes/play/PlayScenery.h"
 #include "app/ui/ResourceManager.h"
 #include "base/Log.h"

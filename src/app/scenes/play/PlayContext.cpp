@@ -1,9 +1,9 @@
 #include "app/scenes/play/PlayContext.h"
 
-#include "app/scenes/pets/PetForGameMain.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Services.h"
 #include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/pets/PetForGameMain.h"
 
 #include <utility>
 
@@ -20,7 +20,8 @@ bool isDecided(const PlayContext& play) {
 PlayContext::PlayContext(Services& appServices, Node& playScene, PreLevelParams chosen)
     : services(appServices), scene(playScene), params(std::move(chosen)),
       layerGameState(scene.addAt<GameStateLayer>(ZORDER_UI_LAYER, services, params)), layers(scene),
-      view(services, layers, field), deadLine(services.resources, scene), pet(addFieldNode(scene, ZORDER_PET_LAYER).add<PetForGameMain>(services)), guide(services, scene) {}
+      view(services, layers, field), deadLine(services.resources, scene),
+      pet(addFieldNode(scene, ZORDER_PET_LAYER).add<PetForGameMain>(services)), guide(services, scene) {}
 
 bool PlayContext::isExtreme() const {
     return params.level == EXTREME_LEVEL;

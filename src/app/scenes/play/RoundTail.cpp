@@ -1,8 +1,8 @@
 #include "app/scenes/play/RoundTail.h"
 
-#include "app/scenes/pets/PetForGameMain.h"
 #include "app/rules/elimination/Gravity.h"
 #include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/pets/PetForGameMain.h"
 #include "app/scenes/play/FieldActions.h"
 #include "app/scenes/play/LevelEnd.h"
 #include "app/scenes/play/PlayContext.h"
@@ -110,7 +110,8 @@ void RoundTail::executePetSkill() {
     }
     if (play_.guide.holdsPetSkill())
         return;
-    if (!play_.pet.PlayerSkillAi() || !parts_.actions.petSkills.petSkillEnable(state.tbPetSkillInventory.front()))
+    if (!play_.pet.PlayerSkillAi() ||
+        !parts_.actions.petSkills.petSkillEnable(state.tbPetSkillInventory.front()))
         petSkillDisable();
 }
 

@@ -29,9 +29,12 @@ protected:
         app.wait(0.4);
     }
 
-    [[nodiscard]] PetEntry pet(int index) const { return app.services().pets.petAt(index).value_or(PetEntry{}); }
+    [[nodiscard]] PetEntry pet(int index) const {
+        return app.services().pets.petAt(index).value_or(PetEntry{});
+    }
 
-    TestApp app{StagedField::level("score 99000", {.tables = R"({"pet_attr": {"103": {"energy_top": 100}}})"})};
+    TestApp app{
+        StagedField::level("score 99000", {.tables = R"({"pet_attr": {"103": {"energy_top": 100}}})"})};
     ResourceSave money{app.dao()};
 };
 

@@ -1,12 +1,12 @@
 #include "app/scenes/play/passes/PassRunner.h"
 
-#include "app/scenes/pets/PetForGameMain.h"
 #include "app/modules/Services.h"
 #include "app/modules/SoundManage.h"
 #include "app/rules/elimination/Machines.h"
 #include "app/rules/elimination/MonsterHarms.h"
 #include "app/rules/elimination/PassCounts.h"
 #include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/pets/PetForGameMain.h"
 #include "app/scenes/play/FieldEffects.h"
 #include "app/scenes/play/MonsterHarm.h"
 #include "app/scenes/play/PlayContext.h"
@@ -151,7 +151,8 @@ void PassRunner::feedPet(const Timeline& timeline) {
     std::vector<EnergySource> sources;
     for (std::size_t step = 1; step <= timeline.size(); ++step) {
         for (const TimelineEntry& entry : timeline[step - 1])
-            sources.push_back({cellPosition(entry.cell), static_cast<double>(step) * TimelinePlayer::ELIMI_INTERVAL});
+            sources.push_back(
+                {cellPosition(entry.cell), static_cast<double>(step) * TimelinePlayer::ELIMI_INTERVAL});
     }
     if (const auto skill = play_.pet.addPetEn(static_cast<int>(tbBallElimination().count()), sources))
         play_.state.tbPetSkillInventory.push_back(*skill);

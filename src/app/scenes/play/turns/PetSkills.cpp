@@ -1,8 +1,8 @@
 #include "app/scenes/play/turns/PetSkills.h"
 
-#include "app/scenes/pets/PetForGameMain.h"
 #include "app/modules/Services.h"
 #include "app/rules/turns/PetSkillPlans.h"
+#include "app/scenes/pets/PetForGameMain.h"
 #include "app/scenes/play/PlayContext.h"
 #include "app/scenes/play/passes/BlastEffects.h"
 #include "app/scenes/play/passes/PassRunner.h"
