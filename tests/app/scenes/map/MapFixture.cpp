@@ -1,5 +1,6 @@
 #include "app/scenes/map/MapFixture.h"
 
+#include "app/data/LevelTables.h"
 #include "app/data/SaveViews.h"
 #include "support/TextLevels.h"
 
@@ -14,11 +15,15 @@ namespace {
 constexpr int LEVEL_COUNT = 120;
 
 std::string mapTables() {
-    const nlohmann::json first =
-        levelTablesJson(LevelBook::fromFolder(QUILLOMO_LEVELS_DIR).tables())["section"]["1"];
+    const auto keyOf = [](int level) { return std::to_string(LEVEL_KEY_BASE + level); };
+    const nlohmann::json shipped = levelTablesJson(LevelBook::fromFolder(QUILLOMO_LEVELS_DIR).tables());
     nlohmann::json patch;
-    for (int level = 1; level <= LEVEL_COUNT; ++level)
-        patch["section"][std::to_string(level)] = first;
+    for (const char* table : {"section", "props_fall"}) {
+        for (int level = 1; level <= LEVEL_COUNT; ++level) {
+            if (!shipped.at(table).contains(keyOf(level)))
+                patch[table][keyOf(level)] = shipped.at(table).at(keyOf(1));
+        }
+    }
     for (int chapter = 1; chapter <= 4; ++chapter)
         patch["starNum"][std::to_string(chapter)] = {{"star", 60 * chapter}, {"level", 30 * chapter}};
     return patch.dump();

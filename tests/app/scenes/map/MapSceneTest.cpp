@@ -3,6 +3,7 @@
 #include "app/scenes/map/LevelPath.h"
 #include "app/scenes/map/MapFixture.h"
 #include "app/scenes/map/MapLayout.h"
+#include "app/scenes/prelevel/ReadyScene.h"
 
 namespace quillomo {
 namespace {
@@ -53,6 +54,16 @@ TEST(MapScene, OnlyALevelThatIsNotLockedCanBeChosen) {
     EXPECT_EQ(app.services().level.getCheckPoint(), 0);
     app.tap(*map.path().button(3));
     EXPECT_EQ(app.services().level.getCheckPoint(), 3);
+}
+
+TEST(MapScene, ARequestedLevelOpensUnlessItLiesBehindAGate) {
+    MapApp app;
+    app.passLevels(30, 1);
+    for (const int level : {4, 31}) {
+        app.openMap({.lv = level});
+        app.services().hub.resumeAfterTaskView();
+        EXPECT_EQ(app.find<ReadyScene>() != nullptr, level == 4);
+    }
 }
 
 TEST(MapScene, AFirstWinRevealsItsStarsAndThenTheNextLevel) {

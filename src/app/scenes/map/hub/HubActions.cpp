@@ -2,6 +2,7 @@
 
 #include "app/data/LevelTables.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/GameName.h"
 #include "app/modules/GuideLayer.h"
 #include "app/modules/Navigation.h"
 #include "app/modules/OnlineParams.h"
@@ -115,7 +116,7 @@ void HubActions::tellUnlockLevel(int level) {
 }
 
 bool HubActions::wantsNickname() const {
-    if (services_.dao.has("GameName"))
+    if (services_.dao.has(GAME_NAME_KEY))
         return false;
     return profile_.isOlder() ? services_.dao.RGET(NAME_OFFER_KEY, true)
                               : isOnline() && services_.sdk.isPhone();
