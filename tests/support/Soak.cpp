@@ -35,6 +35,7 @@ constexpr const char* HOST_TEXT = R"(
     1 2 3 . . . . . . . .
 )";
 constexpr int MAX_ROUNDS = 40;
+constexpr int PET_COUNT = 5;
 constexpr int MAX_TARGETS = 4;
 
 /// All that a level could ask for on this field.
@@ -74,7 +75,12 @@ std::string drawLevelPatch(const Field& field, const std::vector<ElementId>& col
                 {"limit_argv", dice.myRandomRange(2, isTimed ? 40 : 15)},
                 {"num_up_line", dice.myRandomRange(5, 60)},
                 {"num_up_line_value", dice.myRandomRange(1, RAISE_MAX_LIMIT)}});
-    return json{{"section", {{std::to_string(LEVEL_KEY_BASE + HOST_LEVEL), row}}}}.dump();
+    json patch{{"section", {{std::to_string(LEVEL_KEY_BASE + HOST_LEVEL), row}}}};
+    // The pets fill up sooner, so that their skills meet every other event. A pet that the balls of one raise
+    // could fill would fire for ever.
+    for (int pet = ItemId::FIRST_PET; pet < ItemId::FIRST_PET + PET_COUNT; ++pet)
+        patch["pet_attr"][std::to_string(pet)]["energy_top"] = dice.myRandomRange(600, 800);
+    return patch.dump();
 }
 
 void equip(AppHarness& app, Dice& dice) {
