@@ -1,6 +1,8 @@
 #include "app/AppNavigator.h"
 
 #include "app/modules/Services.h"
+#include "app/scenes/liveops/EverySignLayer.h"
+#include "app/scenes/liveops/WelfareLayer.h"
 #include "app/scenes/loading/MiddleExScene.h"
 #include "app/scenes/map/GameHallScene.h"
 #include "app/scenes/map/GameMainScene.h"
@@ -85,7 +87,7 @@ void AppNavigator::showDiamondTopUp(StockPlaces /*places*/, bool /*animated*/) {
 }
 
 void AppNavigator::showWelfare() {
-    // WIRE(liveops): showWelfare
+    showDialog<WelfareLayer>(services_);
 }
 
 void AppNavigator::showReady(Node& map, int level) {
@@ -133,8 +135,8 @@ void AppNavigator::showStarRewards(Node& /*map*/, Callback /*onListClosed*/) {
     // WIRE(store): StarRewardLayer at depth 10
 }
 
-void AppNavigator::showSignIn(Node& /*map*/) {
-    // WIRE(liveops): EverySignLayer at depth 10
+void AppNavigator::showSignIn(Node& map) {
+    map.addAt<EverySignLayer>(10, services_);
 }
 
 void AppNavigator::openActivityCenter() {

@@ -3,6 +3,7 @@
 #include "app/data/BoostTables.h"
 #include "app/data/CoreTables.h"
 #include "app/data/EffectTables.h"
+#include "app/data/GiftTables.h"
 #include "app/data/GuideTables.h"
 #include "app/data/LevelTables.h"
 #include "app/data/MapTables.h"
@@ -19,6 +20,7 @@ GameTables::GameTables(const TableFile& file) {
     add<MapTables>(file);
     add<PetTables>(file);
     add<EffectTables>(file);
+    add<GiftTables>(file);
     add<GuideTables>(file);
     add<PriceTables>(file);
     add<TaskTables>(file);

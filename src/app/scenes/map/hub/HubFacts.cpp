@@ -4,11 +4,10 @@
 #include "app/modules/OnlineParams.h"
 #include "app/modules/PetUtils.h"
 #include "app/modules/Services.h"
+#include "app/modules/liveops/DailySignIn.h"
 #include "app/modules/tasks/TaskManage.h"
 #include "app/modules/tasks/TaskManageEx.h"
 #include "base/WallClock.h"
-
-#include <fmt/core.h>
 
 namespace quillomo::hubFacts {
 
@@ -44,9 +43,7 @@ bool isSignInDue(Services& services, MapKind kind) {
         const auto saved = services.dao.load<EpochSeconds>("serverTime");
         now = saved ? *saved : services.online.getServerTime();
     }
-    const DateTime today = localDateTime(now);
-    return services.dao["Sign"]["time"].get("") <
-           fmt::format("{:04}{:02}{:02}", today.year, today.month, today.day);
+    return DailySignIn(services).isOpenAt(now);
 }
 
 } // namespace quillomo::hubFacts
