@@ -1,6 +1,7 @@
 #include "app/AppNavigator.h"
 
 #include "app/modules/Services.h"
+#include "app/scenes/liveops/ActivityCenter.h"
 #include "app/scenes/liveops/EverySignLayer.h"
 #include "app/scenes/liveops/WelfareLayer.h"
 #include "app/scenes/loading/MiddleExScene.h"
@@ -140,7 +141,7 @@ void AppNavigator::showSignIn(Node& map) {
 }
 
 void AppNavigator::openActivityCenter() {
-    // WIRE(liveops): push ActivityCenter
+    services_.director.pushScene(std::make_shared<ActivityCenter>(services_));
 }
 
 void AppNavigator::openPets() {

@@ -1,5 +1,6 @@
 #include "app/data/GameTables.h"
 
+#include "app/data/ActivityTables.h"
 #include "app/data/BoostTables.h"
 #include "app/data/CoreTables.h"
 #include "app/data/EffectTables.h"
@@ -26,6 +27,7 @@ GameTables::GameTables(const TableFile& file) {
     add<TaskTables>(file);
     add<BoostTables>(file);
     add<NameTables>(file);
+    add<ActivityTables>(file);
 }
 
 } // namespace quillomo

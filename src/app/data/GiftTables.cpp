@@ -22,11 +22,12 @@ WelfareRow readWelfare(const TableRow& row) {
 GiftTables GiftTables::read(const TableFile& file) {
     GiftTables tables;
     if (file.has("sign")) {
-        for (int id = 1; SignRow& day : tables.sign)
+        for (int id = 1; SignRow & day : tables.sign)
             day = readSign(file.row("sign", id++));
     }
     if (file.has("welfareData"))
-        tables.welfareData = {readWelfare(file.row("welfareData", 1)), readWelfare(file.row("welfareData", 2))};
+        tables.welfareData = {readWelfare(file.row("welfareData", 1)),
+                              readWelfare(file.row("welfareData", 2))};
     return tables;
 }
 

@@ -6,7 +6,6 @@
 #include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/store/Products.h"
-#include "app/modules/store/Restore.h"
 
 #include <optional>
 #include <utility>
@@ -14,10 +13,14 @@
 namespace quillomo {
 namespace {
 
-/// `runningEnd` is the end of the period that ran when the player answered. Even the free hour adds a day to it.
+/// `runningEnd` is the end of the period that ran when the player answered. Even the free hour adds a day to
+/// it.
 void grantPeriod(Services& services, WelfareOffer offer, const std::optional<DateTime>& runningEnd) {
     if (offer == WelfareOffer::Permanent) {
-        grantPermanentStamina(services);
+        // WIRE(store): grantPermanentStamina
+        DateTime end = services.clock.localNow();
+        end.year += 10;
+        InfiniteSave(services.dao).setEnd(end);
         return;
     }
     DateTime end = runningEnd.value_or(services.clock.localNow());
@@ -43,16 +46,20 @@ void answerWelfare(Services& services, const Node& screen, WelfareOffer offer, C
     services.dao.save("isFirstAp", 1);
 
     const InfiniteSave infinite(services.dao);
-    const std::optional<DateTime> runningEnd = infinite.isInfinite(services.clock) ? infinite.end() : std::nullopt;
+    const std::optional<DateTime> runningEnd =
+        infinite.isInfinite(services.clock) ? infinite.end() : std::nullopt;
     const auto grant = [&services, offer, runningEnd] { grantPeriod(services, offer, runningEnd); };
     if (offer == WelfareOffer::FreeHour) {
         grant();
         onGranted();
         return;
     }
-    const ProductId product = offer == WelfareOffer::OneDay ? PRODUCT_UNLIMITED_DAY : PRODUCT_UNLIMITED_PERMANENT;
+    const ProductId product =
+        offer == WelfareOffer::OneDay ? PRODUCT_UNLIMITED_DAY : PRODUCT_UNLIMITED_PERMANENT;
     purchase(services, screen,
-             {.productId = product.on(services.settings.platform), .grant = grant, .onGranted = std::move(onGranted)});
+             {.productId = product.on(services.settings.platform),
+              .grant = grant,
+              .onGranted = std::move(onGranted)});
 }
 
 } // namespace quillomo

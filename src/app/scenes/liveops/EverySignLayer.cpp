@@ -55,13 +55,15 @@ void EverySignLayer::createChest() {
 
 void EverySignLayer::createPackage() {
     creSprite(services(), frame(), "sign_package.png", frame().belowTop(PACKAGE_DROP));
-    addRewardRow(services(), frame(), signIn_.rowOf(GiftTables::SIGN_DAYS).rewards, frame().belowTop(GIFTS_DROP));
+    addRewardRow(services(), frame(), signIn_.rowOf(GiftTables::SIGN_DAYS).rewards,
+                 frame().belowTop(GIFTS_DROP));
     addClaimButton("sign_btn.png");
     creLabel(services(), *claimButton_, "马上领取", CAPTION_AT, outlinedText(36, colors::GREEN_LINE));
 }
 
 void EverySignLayer::addClaimButton(const std::string& picture) {
-    claimButton_ = &creButton(services(), frame(), picture, frame().aboveBottom(BUTTON_Y), [this] { claim(); });
+    claimButton_ =
+        &creButton(services(), frame(), picture, frame().aboveBottom(BUTTON_Y), [this] { claim(); });
     claimButton_->setVisible(false);
 }
 

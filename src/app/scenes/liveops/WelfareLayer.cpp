@@ -74,14 +74,15 @@ void WelfareLayer::addCrown() {
     creSprite(services(), frame(), "welfare_light.png", logo, -1)
         .runAction(act::forever(act::rotateBy(LIGHT_TURN_SECONDS, 360)));
     for (const float side : {-1.0F, 1.0F})
-        creSprite(services(), frame(), "welfare_lihua.png", frame().belowTop(-CONFETTI_PLACE.y, side * CONFETTI_PLACE.x), -1)
+        creSprite(services(), frame(), "welfare_lihua.png",
+                  frame().belowTop(-CONFETTI_PLACE.y, side * CONFETTI_PLACE.x), -1)
             .setFlipped(side < 0);
     creSprite(services(), frame(), "welfare_gift_logo.png", logo, -1);
 }
 
 Sprite& WelfareLayer::addSlot(const std::string& picture) {
     const float drop = FIRST_SLOT_DROP + SLOT_PITCH * static_cast<float>(slots_++);
-    Sprite& slot = creSprite(services(), frame(), "add_itemframe.png", frame().belowTop(drop));
+    Sprite& slot = creSprite(services(), frame(), "welfare_slot.png", frame().belowTop(drop));
     fitInto(creSprite(services(), slot, picture, HEARTS_AT), HEARTS_BOX);
     return slot;
 }
@@ -96,12 +97,14 @@ void WelfareLayer::addPrice(Sprite& slot, const WelfarePrice& price, WelfareOffe
                              {.size = 25, .color = FORMER_PRICE_COLOR});
     shrinkToWidth(former, FORMER_PRICE_ROOM);
     creSprite(services(), slot, "welfare_line.png", FORMER_PRICE_AT);
-    creRichLabel(services(), addOfferButton(slot, PRICE_BUTTON_AT, offer), fmt::format("{:.14g}元", price.now),
-                 CAPTION_AT, {.size = 32, .color = colors::CREAM, .lineColor = colors::GREEN_LINE});
+    creRichLabel(services(), addOfferButton(slot, PRICE_BUTTON_AT, offer),
+                 fmt::format("{:.14g}元", price.now), CAPTION_AT,
+                 {.size = 32, .color = colors::CREAM, .lineColor = colors::GREEN_LINE});
 }
 
 Button& WelfareLayer::addOfferButton(Sprite& slot, Vec2 at, WelfareOffer offer) {
-    Button& button = creButton(services(), slot, "welfare_button_frame.png", at, [this, offer] { answer(offer); });
+    Button& button =
+        creButton(services(), slot, "welfare_button_frame.png", at, [this, offer] { answer(offer); });
     button.setName(fmt::format("men{}", static_cast<int>(offer) + 1));
     return button;
 }

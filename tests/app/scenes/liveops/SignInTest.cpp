@@ -58,9 +58,9 @@ TEST(SignIn, OnlyAGapAfterTheEighthClaimStartsTheCycleAnew) {
         int dayAfter;
         int coins;
     };
-    for (const Case& given : {Case{3, "20261101", false, 4, 4}, Case{6, "20261231", false, 7, 7},
-                              Case{7, "20261220", true, 8, 7}, Case{8, "20261231", true, 9, 7},
-                              Case{9, "20261230", false, 1, 1}}) {
+    for (const Case& given :
+         {Case{3, "20261101", false, 4, 4}, Case{6, "20261231", false, 7, 7}, Case{7, "20261220", true, 8, 7},
+          Case{8, "20261231", true, 9, 7}, Case{9, "20261230", false, 1, 1}}) {
         SCOPED_TRACE(given.day);
         TestApp app(signedFor(given.day, given.last));
         open(app);

@@ -79,8 +79,9 @@ TEST(Welfare, APurchaseIsGrantedAfterTheOfferHasClosed) {
 TEST(Welfare, ThePlatformAndTheVersionsChooseOffersAndPrices) {
     const std::string tables = R"({"welfareData": {"1": {"new_num_1": 11}, "2": {"new_num_1": 22}}})";
     EXPECT_TRUE(WelfareApp(PlatformName::Android, tables).hasText("22元"));
-    EXPECT_TRUE(WelfareApp(PlatformName::Android, R"({"welfareData": {"1": {"new_num_1": 11}, "2": {"version": 3}}})")
-                    .hasText("11元"));
+    EXPECT_TRUE(
+        WelfareApp(PlatformName::Android, R"({"welfareData": {"1": {"new_num_1": 11}, "2": {"version": 3}}})")
+            .hasText("11元"));
     const WelfareApp ios(PlatformName::Ios, tables);
     EXPECT_TRUE(ios.hasText("11元"));
     EXPECT_EQ(ios.findNamed("men2"), nullptr);
