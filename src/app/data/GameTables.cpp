@@ -11,6 +11,7 @@
 #include "app/data/NameTables.h"
 #include "app/data/PetTables.h"
 #include "app/data/PriceTables.h"
+#include "app/data/StoreTables.h"
 #include "app/data/TaskTables.h"
 
 namespace quillomo {
@@ -24,6 +25,7 @@ GameTables::GameTables(const TableFile& file) {
     add<GiftTables>(file);
     add<GuideTables>(file);
     add<PriceTables>(file);
+    add<StoreTables>(file);
     add<TaskTables>(file);
     add<BoostTables>(file);
     add<NameTables>(file);

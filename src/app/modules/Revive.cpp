@@ -6,13 +6,13 @@
 #include "app/modules/Purchase.h"
 #include "app/modules/Services.h"
 #include "app/modules/Statistics.h"
+#include "app/modules/store/Products.h"
 #include "app/modules/tasks/TaskManageEx.h"
 
 namespace quillomo {
 
 namespace {
 
-constexpr int PRODUCT_ID = 2006;
 constexpr double MONEY_PRICE = 5;
 
 } // namespace
@@ -40,7 +40,7 @@ void Revive::payMoney(const Node& screen, Callback onPaid, Callback onRefused) c
                    {.cash = MONEY_PRICE, .item = ItemId::REVIVE, .amount = 1, .price = MONEY_PRICE});
     };
     purchase(services_, screen,
-             {.productId = PRODUCT_ID,
+             {.productId = PRODUCT_REVIVE,
               .grant = report,
               .onGranted = std::move(onPaid),
               .onFailed = std::move(onRefused)});
