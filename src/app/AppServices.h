@@ -17,6 +17,7 @@
 #include "app/modules/Stamina.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
+#include "app/modules/store/Redeem.h"
 #include "app/modules/tasks/SevenDayData.h"
 #include "app/modules/tasks/TaskManage.h"
 #include "app/modules/tasks/TaskManageEx.h"
@@ -59,6 +60,7 @@ struct AppServices {
         .sevenDays = sevenDays,
         .sdk = sdk,
         .online = online,
+        .redeem = redeem,
         .community = community,
         .keys = keys,
         .loading = loading,
@@ -85,6 +87,7 @@ struct AppServices {
     SevenDayData sevenDays{services};
     Sdk sdk{services};
     OnlineParams online{services};
+    Redeem redeem{services};
     KTPlayManage community{environment.communityBridge};
     KeyEventManage keys;
     LoadingManager loading{services};

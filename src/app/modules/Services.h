@@ -23,6 +23,7 @@ class OnlineParams;
 class PetUtils;
 class PlatformBridge;
 class RandomGenerator;
+class Redeem;
 class Resources;
 class Sdk;
 class SevenDayData;
@@ -69,6 +70,7 @@ struct Services {
     SevenDayData& sevenDays;
     Sdk& sdk;
     OnlineParams& online;
+    Redeem& redeem;
     KTPlayManage& community;
     KeyEventManage& keys;
     LoadingManager& loading;

@@ -6,7 +6,7 @@
 #include "app/modules/Services.h"
 #include "app/modules/Wallet.h"
 #include "base/CallIfSet.h"
-#include "base/Json.h"
+#include "base/JsonValues.h"
 #include "base/Numbers.h"
 #include "base/Texts.h"
 #include "native/ExchangeBridge.h"
@@ -31,9 +31,7 @@ SaveValue redeemedMark(DAO& dao, const std::string& code) {
 
 /// The server writes numbers with or without quotes.
 std::optional<int> wholeNumber(const json& value) {
-    if (value.is_string())
-        return parseInteger(value.get<std::string>());
-    return value.is_number() ? parseInteger(value.dump()) : std::nullopt;
+    return value.is_string() ? parseInt(value.get<std::string>()) : jsonAs<int>(value);
 }
 
 RewardList goodsOf(const json& data) {

@@ -6,6 +6,7 @@
 #include "app/modules/Navigation.h"
 #include "app/modules/Sdk.h"
 #include "app/modules/Services.h"
+#include "app/modules/store/NovicePack.h"
 #include "app/scenes/map/hub/ExtremeButton.h"
 #include "app/scenes/map/hub/HubButton.h"
 #include "app/scenes/map/hub/HubFacts.h"
@@ -103,7 +104,7 @@ void StatusLayer::addLeftColumn() {
     services_.sdk.onUMengCallBack(
         service, [&service, &sdk = services_.sdk] { service.setBadge(sdk.isNewUMMessage() ? 1 : 0); });
 
-    if (!services_.dao.RGET("isHaveNovicePage", false))
+    if (!NovicePack(services_).isOwned())
         addNovicePack(top);
 }
 
