@@ -14,6 +14,13 @@
 #include "app/scenes/result/GameOverLayer.h"
 #include "app/scenes/social/CreateNameLayer.h"
 #include "app/scenes/social/RankView.h"
+#include "app/scenes/settings/MenuLayer.h"
+#include "app/scenes/store/BuyConfirm.h"
+#include "app/scenes/store/DiamondTopUp.h"
+#include "app/scenes/store/NoviceSpreeLayer.h"
+#include "app/scenes/store/StarLevelList.h"
+#include "app/scenes/store/StarRewardLayer.h"
+#include "app/scenes/store/StoreScene.h"
 #include "app/scenes/title/GameStartScene.h"
 #include "app/ui/Messages.h"
 #include "app/ui/dialogs/ShortageDialog.h"
@@ -21,6 +28,13 @@
 #include "platform/scene/Scene.h"
 
 namespace quillomo {
+
+namespace {
+
+/// Of the dialogs that the buttons of the map open.
+constexpr int HUB_DIALOG_DEPTH = 10;
+
+} // namespace
 
 void AppNavigator::showTxt(const std::string& text) {
     quillomo::showTxt(services_, text);
@@ -74,17 +88,16 @@ void AppNavigator::showReplay(Node& playScene, int level, const LevelColors& col
                                     ReadyParams{.lv = level, .fn2 = std::move(onStart), .tbColor = colors});
 }
 
-void AppNavigator::buyProp(int /*item*/, Callback /*onSuccess*/, Callback onClose) {
-    // WIRE(store): buyProp
-    onClose();
+void AppNavigator::buyProp(int item, Callback onSuccess, Callback onClose) {
+    quillomo::buyProp(services_, item, std::move(onSuccess), std::move(onClose));
 }
 
-void AppNavigator::openStore(StoreTab /*tab*/) {
-    // WIRE(store): openStore
+void AppNavigator::openStore(StoreTab tab) {
+    services_.director.pushScene(std::make_shared<StoreScene>(services_, tab));
 }
 
-void AppNavigator::showDiamondTopUp(StockPlaces /*places*/, bool /*animated*/) {
-    // WIRE(store): showDiamondTopUp
+void AppNavigator::showDiamondTopUp(StockPlaces places, bool animated) {
+    showDialog<DiamondTopUp>(services_, places, animated);
 }
 
 void AppNavigator::showWelfare() {
@@ -116,12 +129,12 @@ void AppNavigator::showSevenDayMissions(Node& /*map*/) {
     // WIRE(tasks): SevenDayMissionLayer at depth 10, only if its service is started
 }
 
-void AppNavigator::showMenu(Node& /*map*/) {
-    // WIRE(store): MenuLayer at depth 10
+void AppNavigator::showMenu(Node& map) {
+    map.addAt<MenuLayer>(HUB_DIALOG_DEPTH, services_);
 }
 
-void AppNavigator::showNovicePack(Node& /*map*/) {
-    // WIRE(store): noviceSpreeLayer at depth 10
+void AppNavigator::showNovicePack(Node& map) {
+    map.addAt<NoviceSpreeLayer>(HUB_DIALOG_DEPTH, services_);
 }
 
 void AppNavigator::showRank(Node& map) {
@@ -132,8 +145,11 @@ void AppNavigator::showCreateName(Node& map, int depth, Callback onSuccess) {
     map.addAt<CreateNameLayer>(depth, services_, std::move(onSuccess));
 }
 
-void AppNavigator::showStarRewards(Node& /*map*/, Callback /*onListClosed*/) {
-    // WIRE(store): StarRewardLayer at depth 10
+void AppNavigator::showStarRewards(Node& map, Callback onListClosed) {
+    if (onListClosed)
+        map.addAt<StarLevelList>(HUB_DIALOG_DEPTH, services_, std::move(onListClosed));
+    else
+        map.addAt<StarRewardLayer>(HUB_DIALOG_DEPTH, services_);
 }
 
 void AppNavigator::showSignIn(Node& map) {

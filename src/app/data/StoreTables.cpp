@@ -115,8 +115,7 @@ StoreTables StoreTables::read(const TableFile& file) {
     StoreTables tables;
     if (!file.has("quick_add"))
         return tables;
-    if (file.has("store"))
-        readStore(file, tables);
+    readStore(file, tables);
     for (const int currency : {ItemId::COIN, ItemId::STAMINA})
         tables.currencyPacks[currency] = readCurrencyPacks(file.row("quick_add", currency));
     tables.diamondPacks = readDiamondPacks(file.row("quick_add", ItemId::DIAMOND), MOST_DIAMOND_PACKS);

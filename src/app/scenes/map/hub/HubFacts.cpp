@@ -5,6 +5,7 @@
 #include "app/modules/PetUtils.h"
 #include "app/modules/Services.h"
 #include "app/modules/liveops/DailySignIn.h"
+#include "app/modules/store/StarRewards.h"
 #include "app/modules/tasks/TaskManage.h"
 #include "app/modules/tasks/TaskManageEx.h"
 #include "base/WallClock.h"
@@ -23,14 +24,12 @@ int claimableSevenDayTasks(Services& services) {
     return services.achievements.getDayAchievementIsReceiveCount();
 }
 
-int claimableStarRewards(Services& /*services*/) {
-    // WIRE(store): getRewardNum
-    return 0;
+int claimableStarRewards(Services& services) {
+    return StarRewards(services).getRewardNum();
 }
 
-bool isStarRewardLeft(Services& /*services*/) {
-    // WIRE(store): star_reward has the row getStarRewardData().count + 1
-    return true;
+bool isStarRewardLeft(Services& services) {
+    return StarRewards(services).nextTier() != nullptr;
 }
 
 bool ownsPet(Services& services) {
