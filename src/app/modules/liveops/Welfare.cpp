@@ -6,6 +6,7 @@
 #include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/store/Products.h"
+#include "app/modules/store/Restore.h"
 
 #include <optional>
 #include <utility>
@@ -17,10 +18,7 @@ namespace {
 /// it.
 void grantPeriod(Services& services, WelfareOffer offer, const std::optional<DateTime>& runningEnd) {
     if (offer == WelfareOffer::Permanent) {
-        // WIRE(store): grantPermanentStamina
-        DateTime end = services.clock.localNow();
-        end.year += 10;
-        InfiniteSave(services.dao).setEnd(end);
+        grantPermanentStamina(services);
         return;
     }
     DateTime end = runningEnd.value_or(services.clock.localNow());

@@ -11,8 +11,12 @@ namespace quillomo {
 
 struct Services;
 
+/// A reply comes through the exchange bridge, and may also come through the `Sdk`.
+enum class RedeemRoutes { Both, BridgeOnly };
+
 struct RedeemRequest {
     std::string code;
+    RedeemRoutes routes = RedeemRoutes::Both;
     /// Where the code was typed.
     NodeRef<> entry;
     /// Called on every reply, while the entry is there.

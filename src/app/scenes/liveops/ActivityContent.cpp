@@ -7,6 +7,7 @@
 #include "app/modules/TableLoader.h"
 #include "app/scenes/liveops/ActivityItemList.h"
 #include "app/scenes/prelevel/ReadyScene.h"
+#include "app/scenes/settings/RedeemEntry.h"
 #include "app/ui/UIUtils.h"
 
 #include <algorithm>
@@ -45,6 +46,10 @@ constexpr Size NOTICE_TITLE_SIZE{300, 60};
 constexpr float NOTICE_TITLE_DROP = 50;
 constexpr float NOTICE_DROP = 96;
 constexpr float NOTICE_MARGIN = 32;
+
+constexpr float REDEEM_PICTURE_DROP = 160;
+constexpr float REDEEM_ENTRY_DROP = 340;
+constexpr float REDEEM_BUTTON_DROP = 470;
 
 } // namespace
 
@@ -127,8 +132,12 @@ void ActivityContent::addNotice() {
     view.setContentLength(length);
 }
 
-void ActivityContent::addRedeemForm(Node& /*host*/) {
-    // WIRE(store): RedeemEntry with its picture and button
+void ActivityContent::addRedeemForm(Node& host) {
+    creSprite(services_, *this, "exchange_bg.png", belowTop(REDEEM_PICTURE_DROP));
+    auto& entry = add<RedeemEntry>(services_, host, RedeemRoutes::BridgeOnly);
+    entry.setPosition(belowTop(REDEEM_ENTRY_DROP));
+    creButton(services_, *this, "exchange_button.png", belowTop(REDEEM_BUTTON_DROP),
+              [&entry] { entry.submit(); });
 }
 
 Node& upDataActivity(Services& services, int row, Node& container, Node& host) {

@@ -3,10 +3,11 @@
 #include "app/data/ActivityTables.h"
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
-#include "app/modules/Navigation.h"
 #include "app/modules/Services.h"
+#include "app/modules/WhileAlive.h"
 #include "app/scenes/liveops/RewardStrip.h"
 #include "app/scenes/prelevel/ExtremeReady.h"
+#include "app/scenes/store/DiamondTopUp.h"
 #include "app/ui/UIUtils.h"
 
 #include <fmt/core.h>
@@ -153,8 +154,9 @@ void ActivityItemList::pursue(const ActivityItem& item) {
     if (isSold(item)) {
         buy(item);
     } else if (activity_ == activityId::RECHARGE) {
-        // WIRE(store): build() when the top-up closes
-        services_.navigation.showDiamondTopUp(StockPlaces::Map, false);
+        showDialog<DiamondTopUp>(services_, StockPlaces::Map, false).setOnClosed(whileAlive(*this, [this] {
+            build();
+        }));
     } else if (activity_ == activityId::EXTREME_SCORE) {
         if (SectionSave(services_.dao).getTopLevel() <= LAST_LEVEL_BEFORE_EXTREME)
             showTxt(services_, "极限模式通过第十关后开启");

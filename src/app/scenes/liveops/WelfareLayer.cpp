@@ -82,7 +82,7 @@ void WelfareLayer::addCrown() {
 
 Sprite& WelfareLayer::addSlot(const std::string& picture) {
     const float drop = FIRST_SLOT_DROP + SLOT_PITCH * static_cast<float>(slots_++);
-    Sprite& slot = creSprite(services(), frame(), "welfare_slot.png", frame().belowTop(drop));
+    Sprite& slot = creSprite(services(), frame(), "add_itemframe.png", frame().belowTop(drop));
     fitInto(creSprite(services(), slot, picture, HEARTS_AT), HEARTS_BOX);
     return slot;
 }

@@ -1,6 +1,5 @@
 #include "app/scenes/settings/RedeemEntry.h"
 
-#include "app/modules/store/Redeem.h"
 #include "app/ui/UIUtils.h"
 #include "platform/widgets/EditBox.h"
 
@@ -13,7 +12,7 @@ constexpr Color PLACEHOLDER_COLOR = Color::hex(0xb99a72);
 
 } // namespace
 
-RedeemEntry::RedeemEntry(Services& services, Node& dialog) : services_(services), dialog_(dialog) {
+RedeemEntry::RedeemEntry(Services& services, Node& dialog, RedeemRoutes routes) : services_(services), dialog_(dialog), routes_(routes) {
     creSprite(services, *this, "exchange_input_frame.png");
     auto& box = add<EditBox>(services.resources, EditBoxOptions{.size = BOX_SIZE,
                                                                 .style = {.size = 30, .color = colors::INK},
@@ -26,7 +25,7 @@ RedeemEntry::RedeemEntry(Services& services, Node& dialog) : services_(services)
 void RedeemEntry::submit() {
     const auto showGrant = [&services = services_](const RewardList& goods) { showReward(services, goods); };
     const auto onReply = [this] { overlay_.remove(); };
-    if (services_.redeem.send({.code = code_, .entry = *this, .onReply = onReply, .showGrant = showGrant}))
+    if (services_.redeem.send({.code = code_, .routes = routes_, .entry = *this, .onReply = onReply, .showGrant = showGrant}))
         overlay_ = showLoading(services_, "正在兑换", &dialog_).display;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/store/Redeem.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/NodeRef.h"
 
@@ -13,7 +14,7 @@ struct Services;
 class RedeemEntry : public Node {
 public:
     /// While a code is under way, the loading overlay covers `dialog`, which spans the screen.
-    RedeemEntry(Services& services, Node& dialog);
+    RedeemEntry(Services& services, Node& dialog, RedeemRoutes routes = RedeemRoutes::Both);
 
     /// What the redeem button does.
     void submit();
@@ -21,6 +22,7 @@ public:
 private:
     Services& services_;
     Node& dialog_;
+    RedeemRoutes routes_;
     /// As it stood when the last edit ended.
     std::string code_;
     NodeRef<> overlay_;

@@ -9,6 +9,7 @@
 #include "app/scenes/map/GameMainScene.h"
 #include "app/scenes/prelevel/ExtremeReady.h"
 #include "app/scenes/prelevel/ReadyScene.h"
+#include "app/scenes/store/DiamondTopUp.h"
 #include "support/ActivityTaps.h"
 #include "support/PetSaves.h"
 #include "support/TestApp.h"
@@ -64,6 +65,8 @@ TEST(ActivityCenter, IsReachedThroughThePetScreenAndTheOlderMap) {
     app.wait(0.5);
     app.tapText("去瞧瞧!");
     app.wait(2);
+    app.pressBack();
+    app.wait(1);
     app.tapPicture("Activity.png");
     app.waitFor<ActivityCenter>();
     app.wait(1);
@@ -162,6 +165,42 @@ TEST(ActivityCenter, APackIsSoldOnceAndOnlyForItsPrice) {
     EXPECT_TRUE(app.hasText("已购买"));
     EXPECT_FALSE(app.dao().has("CompleteActivity_20"));
     EXPECT_TRUE(app.hasPicture("tips_title1.png"));
+}
+
+TEST(ActivityCenter, ARechargeGoalIsClaimableOnceTheTopUpHasClosed) {
+    CenterApp app;
+    app.open("累计充值");
+    app.pressItem(1);
+    app.waitFor<DiamondTopUp>(1);
+    app.wait(0.5);
+    app.tapText("98元");
+    app.wait(3);
+    app.tapPicture("com_closeBtn.png");
+    app.wait(0.5);
+    EXPECT_TRUE(app.hasText("进度：98/6"));
+
+    app.pressItem(1);
+    EXPECT_EQ(app.stocks().coin(), 11);
+}
+
+TEST(ActivityCenter, RedeemsACodeFromTheExchangeBridgeAlone) {
+    CenterApp app;
+    app.open("兑换码");
+    app.tapPicture("exchange_input_frame.png");
+    app.type("QUILLOMO");
+    app.native.holdReplies = true;
+    app.tapPicture("exchange_button.png");
+    app.notify("exchangeCallBack", R"({"data": [{"productKey": 2, "value": 7}]})");
+    EXPECT_TRUE(app.hasText("正在兑换"));
+
+    app.native.holdReplies = false;
+    app.waitForText("兑换成功", 1);
+    EXPECT_EQ(app.stocks().coin(), 2000);
+    EXPECT_FALSE(app.hasText("正在兑换"));
+
+    app.wait(4);
+    selectActivity(app, "兑换码");
+    EXPECT_FALSE(app.hasText("QUILLOMO"));
 }
 
 TEST(ActivityCenter, AWideRewardStripEasesBackToItsEnds) {
