@@ -1,5 +1,10 @@
 #include "app/AppNavigator.h"
 
+#include "app/scenes/tasks/TaskPopups.h"
+#include "app/scenes/tasks/TaskLayer.h"
+#include "app/scenes/tasks/SevenDayMissionLayer.h"
+#include "app/scenes/tasks/AchievementView.h"
+#include "app/modules/tasks/SevenDayData.h"
 #include "app/modules/Services.h"
 #include "app/scenes/liveops/ActivityCenter.h"
 #include "app/scenes/liveops/EverySignLayer.h"
@@ -48,8 +53,21 @@ void AppNavigator::showShortage(ShortageKind kind) {
     showTipsSupplement(services_, {.type = kind});
 }
 
-void AppNavigator::announceTaskSuccess(int /*depth*/) {
-    // WIRE(tasks): TaskSucView on the running scene
+void AppNavigator::announceTaskSuccess(int depth) {
+    if (Scene* scene = services_.director.runningScene())
+        TaskSucView::show(services_, *scene, depth);
+}
+
+void AppNavigator::showReadyAt(int /*depth*/, int /*level*/) {
+    // WIRE(road): ReadyScene on the running scene
+}
+
+void AppNavigator::showExtremeReadyAt(int /*depth*/) {
+    // WIRE(road): ExtremeReady on the running scene
+}
+
+void AppNavigator::fillWithActivity(Node& /*area*/, int /*row*/) {
+    // WIRE(liveops): upDataActivity(row, area, area.size())
 }
 
 void AppNavigator::openTitle() {
@@ -112,21 +130,21 @@ void AppNavigator::showExtremeReady(Node& map) {
     map.addAt<ExtremeReady>(10, services_);
 }
 
-void AppNavigator::showAchievements(Node& /*map*/) {
-    // WIRE(tasks): AchievementView at depth 100
+void AppNavigator::showAchievements(Node& map) {
+    map.addAt<AchievementView>(100, services_);
 }
 
-void AppNavigator::showTaskBoard(Node& /*map*/) {
-    // WIRE(tasks): TaskLayer at depth 10
+void AppNavigator::showTaskBoard(Node& map) {
+    map.addAt<TaskLayer>(10, services_);
 }
 
-bool AppNavigator::showTaskSuccess(Node& /*map*/) {
-    // WIRE(tasks): TaskSucView at depth 100
-    return false;
+bool AppNavigator::showTaskSuccess(Node& map) {
+    return TaskSucView::show(services_, map, 100);
 }
 
-void AppNavigator::showSevenDayMissions(Node& /*map*/) {
-    // WIRE(tasks): SevenDayMissionLayer at depth 10, only if its service is started
+void AppNavigator::showSevenDayMissions(Node& map) {
+    if (services_.sevenDays.isStarted())
+        map.addAt<SevenDayMissionLayer>(10, services_);
 }
 
 void AppNavigator::showMenu(Node& map) {

@@ -16,6 +16,9 @@ public:
     void showShortage(ShortageKind kind) override;
 
     void announceTaskSuccess(int depth) override;
+    void showReadyAt(int depth, int level) override;
+    void showExtremeReadyAt(int depth) override;
+    void fillWithActivity(Node& area, int row) override;
     void openTitle() override;
 
     void enterLevel() override;

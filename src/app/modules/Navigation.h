@@ -51,6 +51,12 @@ public:
     /// The pop-up of the current main-line task, if that is complete and no such pop-up stands.
     virtual void announceTaskSuccess(int depth) = 0;
 
+    // The pre-level screens, for a task's go button.
+    virtual void showReadyAt(int depth, int level) = 0;
+    virtual void showExtremeReadyAt(int depth) = 0;
+    /// Builds the content of the activity in that row of `activity_count_table` into the area.
+    virtual void fillWithActivity(Node& area, int row) = 0;
+
     virtual void openTitle() = 0;
 
     /// Empties the running scene and goes, through the loading screen, into the level of `getPreProps`.

@@ -1,5 +1,6 @@
 #include "app/scenes/tasks/TaskDestinations.h"
 
+#include "app/data/LevelTables.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/GuideLayer.h"
 #include "app/modules/Hub.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int READY_DEPTH = 100;
 constexpr int EXTREME_READY_DEPTH = 1000;
 constexpr int LAST_LEVEL_BEFORE_EXTREME = 20;
-constexpr int EXTREME_CHECKPOINT = 20001;
 
 int topLevel(Services& services) {
     return std::max(1, SectionSave(services.dao).getTopLevel());
@@ -38,7 +38,7 @@ void goToTaskLevel(Services& services) {
 
 void goToExtremeMode(Services& services) {
     if (topLevel(services) > LAST_LEVEL_BEFORE_EXTREME) {
-        services.guide.setCheckPoint(EXTREME_CHECKPOINT);
+        services.guide.setCheckPoint(EXTREME_LEVEL);
         services.navigation.showExtremeReadyAt(EXTREME_READY_DEPTH);
         return;
     }

@@ -1,0 +1,226 @@
+#include "app/modules/Navigation.h"
+#include "app/modules/OnlineParams.h"
+#include "app/modules/tasks/TaskFixture.h"
+#include "app/scenes/map/GameHallScene.h"
+#include "app/scenes/tasks/AchievementView.h"
+#include "app/scenes/tasks/DailyTaskView.h"
+#include "app/scenes/tasks/LuckDrawLayer.h"
+#include "app/scenes/tasks/SevenDayMissionLayer.h"
+#include "app/scenes/tasks/TaskLayer.h"
+#include "app/scenes/tasks/TaskPopups.h"
+
+#include <fmt/core.h>
+
+namespace quillomo {
+namespace {
+
+void openFromMap(TaskApp& app, const char* button) {
+    app.show<GameHallScene>();
+    app.wait(1);
+    app.tapPicture(button);
+    app.wait(0.4);
+}
+
+TaskLayer& openBoard(TaskApp& app) {
+    app.services().navigation.showTaskBoard(app.scene());
+    app.wait(0.3);
+    return *app.find<TaskLayer>();
+}
+
+void tapThrice(TaskApp& app, const Node* button) {
+    ASSERT_NE(button, nullptr);
+    const Vec2 at = button->worldPosition();
+    for (int i = 0; i < 3; ++i)
+        app.tap(at);
+}
+
+void confirmSkip(TaskApp& app) {
+    app.tapPicture("task_success.png");
+    app.tapText("确定");
+    app.wait(0.4);
+}
+
+TEST(AchievementList, PaysOnceAndThenShowsTheNextTier) {
+    TaskApp app(LEVEL_TIERS);
+    app.achievements().updateData({.level = 12});
+    openFromMap(app, "main_achievement.png");
+
+    tapThrice(app, app.findPicture("button_v2.png"));
+    app.wait(3);
+    EXPECT_EQ(app.coins(), 1500);
+    EXPECT_TRUE(app.hasText("达到关卡:12/20"));
+    EXPECT_FALSE(app.hasPicture("button_v2.png"));
+}
+
+TEST(AchievementList, MayCloseBeforeItsRefill) {
+    TaskApp app(LEVEL_TIERS);
+    app.achievements().updateData({.level = 12});
+    openFromMap(app, "main_achievement.png");
+    app.tapPicture("button_v2.png");
+    app.pressBack();
+    app.wait(1);
+    EXPECT_EQ(app.find<AchievementView>(), nullptr);
+}
+
+TEST(TaskBoard, ADoneTaskIsPaidOnceAndLeadsOnToTheNext) {
+    TaskApp app(firstTask("passLevel", "3"));
+    app.reachLevel(5);
+    openFromMap(app, "main_7Day.png");
+    ASSERT_TRUE(app.hasText("“甲”任务完成！"));
+    const auto standing = app.scene().children().size();
+    app.services().navigation.announceTaskSuccess(1000);
+    EXPECT_TRUE(app.services().navigation.showTaskSuccess(app.scene()));
+    EXPECT_EQ(app.scene().children().size(), standing);
+
+    tapThrice(app, app.findText("领取"));
+    app.wait(3);
+    EXPECT_EQ(app.coins(), 1300);
+    EXPECT_TRUE(app.hasText("新任务！“乙”"));
+    app.tapText("知道了");
+
+    // The card still shows the task that was paid.
+    ASSERT_TRUE(app.hasText("目标：甲"));
+    confirmSkip(app);
+    EXPECT_EQ(app.diamonds(), 60);
+    EXPECT_TRUE(app.hasText("目标：乙"));
+
+    app.tapText("前往");
+    EXPECT_TRUE(app.hasText("尚未解锁6关,挑战5关吧！"));
+}
+
+TEST(TaskBoard, ATaskThatIsCompleteAtOnceFollowsWithItsOwnPopup) {
+    TaskApp app(firstTask("passLevel", "3"));
+    app.reachLevel(7);
+    openBoard(app);
+    app.tapText("领取");
+    app.wait(0.5);
+    EXPECT_TRUE(app.hasText("“乙”任务完成！"));
+    EXPECT_EQ(app.find<NewTaskView>(), nullptr);
+}
+
+TEST(TaskBoard, ASkipCostsDiamondsAndItsClaimRenewsTheCard) {
+    TaskApp app(firstTask("useProps", "[5002, 3]"));
+    openBoard(app);
+    confirmSkip(app);
+    EXPECT_EQ(app.diamonds(), 50);
+    app.tapText("领取");
+    app.wait(3);
+    app.tapText("知道了");
+    EXPECT_TRUE(app.hasText("目标：乙"));
+
+    ResourceSave(app.dao()).setDiamond(9);
+    confirmSkip(app);
+    EXPECT_EQ(app.diamonds(), 9);
+    EXPECT_FALSE(app.tasks().isCurrentDone());
+}
+
+TEST(TaskBoard, IsBlankAfterTheLastTask) {
+    TaskApp app;
+    app.dao().RSET("cutZxTaskNum", 1000);
+    openBoard(app);
+    EXPECT_EQ(app.texts(), std::vector<std::string>{"任务"});
+}
+
+TEST(TaskBoard, TheHiddenDailyTabNeedsTheNetworkAndPaysOnce) {
+    TaskApp app(R"({"dailyTask": {"1": {"type": "passNum", "ifnumber": 1, "reward": 2, "number": 200}}})");
+    app.dao().RSET("mrRandmoTask", std::vector<std::string>{"1"});
+    app.dao().RSET("mrTaskTime", app.clock.now());
+    app.tasks().upDateTask({.type = TaskType::PassNum});
+    app.services().online.request();
+    SliceButton& tab = openBoard(app).tabButton(TaskLayer::Tab::Daily);
+    ASSERT_FALSE(tab.isVisible());
+    tab.setVisible(true);
+
+    app.native.networkAvailable = false;
+    app.tap(tab);
+    app.wait(0.3);
+    EXPECT_TRUE(app.hasText("需要网络连接"));
+    EXPECT_EQ(app.find<DailyTaskView>(), nullptr);
+
+    app.native.networkAvailable = true;
+    app.tap(tab);
+    app.waitFor<DailyTaskView>();
+    tapThrice(app, app.findText("领取"));
+    app.wait(0.2);
+    EXPECT_EQ(app.coins(), 1200);
+    EXPECT_TRUE(app.hasPicture("task_tick.png"));
+}
+
+/// Every cell of the first draw gives 100 coins.
+std::string coinRing() {
+    std::string rows;
+    for (int cell = 1; cell <= DRAW_CELLS; ++cell)
+        rows += fmt::format(R"({}"{}": {{"reward": 2, "propNum": 100}})", cell == 1 ? "" : ",", cell);
+    return R"({"activityReward": {)" + rows + "}}";
+}
+
+void startFreeDraw(TaskApp& app) {
+    app.dao().RSET("cutActiveNum", 30);
+    openBoard(app).setBtnSelectState(TaskLayer::Tab::Daily);
+    app.tapPicture("task_lihe_1.png");
+    tapThrice(app, app.findPicture("task_btn_start.png"));
+}
+
+TEST(LuckyDrawScreen, OneDrawIsFreeAndTheSecondIsPaid) {
+    TaskApp app(coinRing());
+    startFreeDraw(app);
+    EXPECT_EQ(app.coins(), 1000);
+    app.wait(15);
+    EXPECT_EQ(app.coins(), 1100);
+
+    tapThrice(app, app.findPicture("task_btn_again.png"));
+    app.wait(15);
+    EXPECT_EQ(app.coins(), 1200);
+    EXPECT_EQ(app.diamonds(), 54);
+    EXPECT_TRUE(app.hasPicture("task_huoyue_power_not.png"));
+}
+
+TEST(LuckyDrawScreen, LeavingDuringTheChaseSettlesTheDrawOnce) {
+    const std::vector<std::function<void(TaskApp&)>> ways{
+        [](TaskApp& app) { app.tapPicture("com_closeBtn.png"); },
+        [](TaskApp& app) { app.pressBack(); },
+        [](TaskApp& app) { app.scene().removeAllChildren(); }};
+    for (const auto& leave : ways) {
+        TaskApp app(coinRing());
+        startFreeDraw(app);
+        app.wait(1);
+        leave(app);
+        EXPECT_EQ(app.coins(), 1100);
+        app.wait(15);
+        EXPECT_EQ(app.find<LuckDrawLayer>(), nullptr);
+        EXPECT_EQ(app.coins(), 1100);
+        EXPECT_TRUE(app.daily().freeDrawUsed(30).get(false));
+    }
+}
+
+TEST(SevenDayList, OpensOnlyOnceStartedAndThenClaimsCountsDownAndRestarts) {
+    TaskApp app(R"({"task": {"2000": {"ifnumber": 3, "reward": 2, "number": 500}, "2001": {"ifnumber": 8}}})");
+    app.services().navigation.showSevenDayMissions(app.scene());
+    ASSERT_EQ(app.find<SevenDayMissionLayer>(), nullptr);
+
+    app.sevenDays().init();
+    app.achievements().updateData({.level = 3});
+    app.clock.advance(SECONDS_PER_DAY + 3600);
+    app.services().navigation.showSevenDayMissions(app.scene());
+    app.wait(0.4);
+    EXPECT_TRUE(app.hasText("23:00:00后结束"));
+
+    tapThrice(app, app.findPicture("task_button_receive.png"));
+    app.wait(3);
+    EXPECT_EQ(app.coins(), 1500);
+
+    app.clock.advance(SECONDS_PER_DAY);
+    app.wait(1.1);
+    tapThrice(app, app.findPicture("task_again_button.png"));
+    EXPECT_EQ(app.diamonds(), 50);
+    EXPECT_FALSE(app.hasPicture("task_again_button.png"));
+
+    app.tapPicture("ach_haved.png");
+    EXPECT_TRUE(app.hasPicture("pet_tipsFrame1.png"));
+    app.pressBack();
+    app.wait(0.5);
+    EXPECT_TRUE(app.texts().empty());
+}
+
+} // namespace
+} // namespace quillomo
