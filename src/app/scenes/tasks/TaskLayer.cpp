@@ -17,10 +17,10 @@
 namespace quillomo {
 namespace {
 
-constexpr Size FRAME_SIZE{632, 940};
+constexpr Size FRAME_SIZE{620, 940};
 constexpr Vec2 HUB_SPOT_FROM_RIGHT{-20, 70};
 constexpr int BOARD_DIM_ALPHA = 120;
-constexpr Size PANEL_SIZE{556, 748};
+constexpr Size PANEL_SIZE{550, 748};
 constexpr float PANEL_BOTTOM = 40;
 
 constexpr std::array TABS{TaskLayer::Tab::MainLine, TaskLayer::Tab::Daily, TaskLayer::Tab::Activity};

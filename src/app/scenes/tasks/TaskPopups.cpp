@@ -28,7 +28,8 @@ constexpr float BOX_WIDTH = 420;
 constexpr float BOX_BOTTOM = 150;
 constexpr float TALL_BOX = 180;
 constexpr float LOW_BOX = 150;
-constexpr float TILE_MARGINS = 26;
+constexpr float TILE_MARGINS = 34;
+constexpr float RAYS_REACH = 1.2F;
 constexpr Vec2 CAPTION_FROM_TOP_LEFT{62, -32};
 
 constexpr float BUTTON_HEIGHT = 92;
@@ -59,7 +60,7 @@ void TemplateView::growIn() const {
 void TemplateView::addRewardBox(const Prize& prize, float height) const {
     Sprite& box = frame().addInset({BOX_WIDTH, height}, frame().aboveBottom(BOX_BOTTOM + height / 2));
     Sprite& rays = creSprite(services(), box, "task_rays.png", box.size().centre());
-    fitInto(rays, {height * 1.4F, height * 1.4F}).runAction(act::forever(act::rotateBy(12, 360)));
+    fitInto(rays, {height * RAYS_REACH, height * RAYS_REACH}).runAction(act::forever(act::rotateBy(12, 360)));
     creLabel(services(), box, "奖励:", box.size().at(0, 1) + CAPTION_FROM_TOP_LEFT, inkText(30));
     addPrizeTile(services(), box, prize, box.size().centre(), height - TILE_MARGINS);
 }

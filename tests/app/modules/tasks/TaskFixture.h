@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/KeyEventManage.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/tasks/SevenDayData.h"
 #include "app/modules/tasks/TaskManage.h"
@@ -16,7 +17,9 @@ class TaskApp : public TestApp {
 public:
     explicit TaskApp(std::string tables = {})
         : TestApp({.save = R"({"Resource": {"ap": 30, "coin": 1000, "diamond": 60}, "MaximumCoin": 1000})",
-                   .tables = std::move(tables)}) {}
+                   .tables = std::move(tables)}) {
+        services().keys.eventToLayer(scene());
+    }
 
     [[nodiscard]] TaskManage& achievements() const { return services().achievements; }
     [[nodiscard]] TaskManageEx& tasks() const { return services().tasks; }
