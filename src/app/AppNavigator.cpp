@@ -58,12 +58,12 @@ void AppNavigator::announceTaskSuccess(int depth) {
         TaskSucView::show(services_, *scene, depth);
 }
 
-void AppNavigator::showReadyAt(int /*depth*/, int /*level*/) {
-    // WIRE(road): ReadyScene on the running scene
+void AppNavigator::showReadyAt(int depth, int level) {
+    runningScene(services_).addAt<ReadyScene>(depth, services_, ReadyParams{.lv = level});
 }
 
-void AppNavigator::showExtremeReadyAt(int /*depth*/) {
-    // WIRE(road): ExtremeReady on the running scene
+void AppNavigator::showExtremeReadyAt(int depth) {
+    runningScene(services_).addAt<ExtremeReady>(depth, services_);
 }
 
 void AppNavigator::fillWithActivity(Node& /*area*/, int /*row*/) {

@@ -1,4 +1,5 @@
 #include "app/modules/Navigation.h"
+#include "app/scenes/prelevel/ReadyScene.h"
 #include "app/modules/OnlineParams.h"
 #include "app/modules/tasks/TaskFixture.h"
 #include "app/scenes/map/GameHallScene.h"
@@ -86,6 +87,22 @@ TEST(TaskBoard, ADoneTaskIsPaidOnceAndLeadsOnToTheNext) {
 
     app.tapText("前往");
     EXPECT_TRUE(app.hasText("尚未解锁6关,挑战5关吧！"));
+    EXPECT_NE(app.find<ReadyScene>(), nullptr);
+}
+
+TEST(TaskBoard, OnTheMapThePopupsComeBeforeTheNextLevel) {
+    TaskApp app(firstTask("passLevel", "3"));
+    app.reachLevel(4);
+    app.tasks().upDateTask({.type = TaskType::PassLevel, .value = 3});
+    app.show<GameHallScene>(MapEntryParams{.lv = 4, .returnLv = 3, .showNext = true});
+    app.waitFor<TaskSucView>();
+    app.wait(0.3);
+    app.tapText("领取");
+    app.wait(3);
+    EXPECT_EQ(app.find<ReadyScene>(), nullptr);
+
+    app.tapText("知道了");
+    app.waitFor<ReadyScene>(2);
 }
 
 TEST(TaskBoard, ATaskThatIsCompleteAtOnceFollowsWithItsOwnPopup) {
