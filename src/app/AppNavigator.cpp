@@ -6,6 +6,7 @@
 #include "app/scenes/tasks/AchievementView.h"
 #include "app/modules/tasks/SevenDayData.h"
 #include "app/modules/Services.h"
+#include "app/scenes/liveops/ActivityContent.h"
 #include "app/scenes/liveops/ActivityCenter.h"
 #include "app/scenes/liveops/EverySignLayer.h"
 #include "app/scenes/liveops/WelfareLayer.h"
@@ -66,8 +67,8 @@ void AppNavigator::showExtremeReadyAt(int depth) {
     runningScene(services_).addAt<ExtremeReady>(depth, services_);
 }
 
-void AppNavigator::fillWithActivity(Node& /*area*/, int /*row*/) {
-    // WIRE(liveops): upDataActivity(row, area, area.size())
+void AppNavigator::fillWithActivity(Node& area, int row) {
+    upDataActivity(services_, row, area, area.addAt(1).setPosition(area.toLocal({0, 0})));
 }
 
 void AppNavigator::openTitle() {

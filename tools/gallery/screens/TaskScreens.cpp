@@ -11,10 +11,6 @@
 namespace quillomo {
 namespace {
 
-constexpr const char* SAMPLE_ACTIVITIES = R"({"activity_count_table": {
-    "1": {"activity_id": 1002, "title_pngName": "icon_gold.png", "title_name": "消费有礼", "title_content": "花掉钻石，就能领到更多奖励！"},
-    "2": {"activity_id": 1003, "title_pngName": "icon_level.png", "title_name": "闯关有礼", "title_content": "每过几关就有一份礼物，走得越远礼物越丰厚，快来看看吧！"}}})";
-
 void showMap(AppHarness& app, int level) {
     app.reachLevel(level);
     app.services().achievements.updateData({.level = level - 1, .killCount = 1320});
@@ -89,7 +85,7 @@ void addTaskScreens(Gallery& gallery) {
         app.wait(3);
     });
     gallery.add("tasks-daily", showDailyTab);
-    gallery.add("tasks-activities", {.tables = SAMPLE_ACTIVITIES}, [](AppHarness& app) { showHiddenTab(app, TaskLayer::Tab::Activity); });
+    gallery.add("tasks-activities", [](AppHarness& app) { showHiddenTab(app, TaskLayer::Tab::Activity); });
     gallery.add("tasks-draw-paid", [](AppHarness& app) { showLuckyDraw(app, "task_lihe_open_1.png"); });
     gallery.add("tasks-draw-locked", [](AppHarness& app) { showLuckyDraw(app, "task_lihe_3.png"); });
     gallery.add("tasks-draw-chase", [](AppHarness& app) {
