@@ -2,6 +2,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/MyApp.h"
+#include "app/modules/GuideLayer.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/SaveFile.h"
 #include "app/modules/SoundManage.h"
@@ -61,6 +62,14 @@ std::unique_ptr<Window> openWindow(Director& director, const HarnessOptions& opt
         return nullptr;
     }
     return std::make_unique<Window>(director, WindowOptions{.size = options.window, .offscreen = true});
+}
+
+void finishGuides(Services& services) {
+    const SaveTransaction together(services.dao);
+    for (const GuideRow& row : services.guide.getGuideTable()) {
+        if (!services.guide.isFinished(row.id))
+            services.guide.FinishGuideForId(row.id);
+    }
 }
 
 } // namespace
@@ -123,7 +132,8 @@ void AppHarness::prepareFolder() const {
 void AppHarness::start() {
     run_ = std::make_unique<Run>(*this);
     run_->app.run(options.title ? nullptr : std::make_shared<Scene>(run_->director));
-    // WIRE(guide): unless options.tutorial, save every guide as finished
+    if (!options.tutorial)
+        finishGuides(services());
     step();
 }
 

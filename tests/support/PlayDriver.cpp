@@ -1,12 +1,12 @@
 #include "support/PlayDriver.h"
 
+#include "app/modules/GuideLayer.h"
 #include "app/modules/LevelSession.h"
 #include "app/scenes/play/GameScene.h"
 #include "support/TextLevels.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -54,7 +54,7 @@ HarnessOptions withLevel(int level, const std::string& text, HarnessOptions opti
 }
 
 void PlayDriver::open(const PreLevelParams& params) {
-    app_.services().level.storeCheckPoint(params.level);
+    app_.services().guide.setCheckPoint(params.level);
     app_.services().level.getPreProps(params);
     app_.show<GameScene>();
 }
@@ -134,8 +134,7 @@ void PlayDriver::place(int column, int turns) {
 }
 
 void PlayDriver::tapItem(int item) {
-    const auto index = std::ranges::find(ITEM_SLOTS, item) - ITEM_SLOTS.begin();
-    app_.tap(scene().itemBar().worldPositionOf(static_cast<int>(index) + 1));
+    app_.tap(scene().itemBar().worldPositionOf(slotOfItem(item)));
 }
 
 void PlayDriver::tapCell(Cell cell) {

@@ -22,8 +22,6 @@ constexpr float SCREEN_TOP = config::CONFIG_SCREEN_HEIGHT;
 constexpr float DEAD_LINE = 816;
 /// A group counts as so much lower than its lowest ball.
 constexpr float GROUP_MARGIN = 20;
-/// The group of level 1 that brings the target-score explainer.
-constexpr int THIRD_GROUP = 3;
 
 std::string saveKeyOf(int id) {
     return "id_" + std::to_string(id);
@@ -100,7 +98,7 @@ bool GuideLayer::dispatchSingle() {
         TeShuPaoPao(*cutScene_, BubblePanelUse::Tutorial);
         return true;
     }
-    if (cutGuideId_ == guideId::FIRST_TARGET && cutBallNum_ != THIRD_GROUP)
+    if (cutGuideId_ == guideId::FIRST_TARGET && cutBallNum_ != FIRST_TARGET_GROUP)
         return false;
     const std::optional<SingleScreen> screen = screenOf(cutGuideId_);
     if (!screen)

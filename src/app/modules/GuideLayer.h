@@ -19,6 +19,8 @@ struct Services;
 /// The hole for what has no picture of its own: an item button, a cell.
 inline constexpr const char* ROUND_HOLE = "Guide_Black.png";
 inline constexpr int GUIDE_DEPTH = 1000;
+/// The group of level 1 that brings the target-score explainer.
+inline constexpr int FIRST_TARGET_GROUP = 3;
 
 /// What a guide points at. A spotlight's hole has the shape and size of the picture.
 struct GuideTarget {

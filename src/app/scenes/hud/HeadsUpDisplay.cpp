@@ -14,15 +14,10 @@
 namespace quillomo {
 namespace {
 
-constexpr float CAPTION_SIZE = 24;
-constexpr float LIMIT_CAPTION_SIZE = 16;
-constexpr float LIMIT_SCALE = 1.3F;
 constexpr float LIMIT_ROOM = 60;
 
-// Each from its caption.
-constexpr Vec2 TARGET_DIGITS{120, -13};
+/// From its caption.
 constexpr Vec2 SCORE_NUMBER{116, 0};
-constexpr Vec2 LIMIT_NUMBER{30, 30};
 
 constexpr Vec2 LEVEL_PREFIX{238, -90};
 constexpr Vec2 LEVEL_SUFFIX{303, -90};
@@ -46,7 +41,7 @@ HeadsUpDisplay::HeadsUpDisplay(Services& services, const LevelRules& rules, int 
     creSprite(services, *this, "ye.png", fromTop(services, {0, 0}))
         .setAnchor(anchors::TOP)
         .setScale(1.005F, 1);
-    addCaption("下个:", band::NEXT_CAPTION, CAPTION_SIZE);
+    addBandCaption(services_, *this, "下个:", band::NEXT_CAPTION);
     addTarget();
     addScore();
     if (rules.isExtreme()) {
@@ -58,40 +53,30 @@ HeadsUpDisplay::HeadsUpDisplay(Services& services, const LevelRules& rules, int 
     }
 }
 
-void HeadsUpDisplay::addCaption(std::string text, Vec2 offset, float size) {
-    creLabel(services_, *this, std::move(text), fromTop(services_, offset), {.size = size})
-        .setAnchor(anchors::LEFT);
-}
-
 void HeadsUpDisplay::addTarget() {
     const SectionRow& row = rules_.row();
-    addCaption(targetCaption(row.target_type), band::TARGET_CAPTION, CAPTION_SIZE);
+    addBandCaption(services_, *this, targetCaption(row.target_type), band::TARGET_CAPTION);
     counters_ = add<TargetCounters>(services_, row.targets);
     if (row.target_type == TargetKind::Objects)
         return;
-    targetScore_ =
-        add().setPosition(fromTop(services_, band::TARGET_CAPTION + TARGET_DIGITS)).setVisible(false);
+    targetScore_ = addTargetDigits(services_, *this).setVisible(false);
     setTargetScore(row.targetScore);
 }
 
 void HeadsUpDisplay::setTargetScore(int score) {
-    getNum(services_, *targetScore_, score, {.img = "score_", .max = 5, .spacing = -1, .leftAligned = true});
+    showTargetDigits(services_, *targetScore_, score);
 }
 
 void HeadsUpDisplay::addScore() {
-    addCaption("当前分数:", band::SCORE_CAPTION, CAPTION_SIZE);
+    addBandCaption(services_, *this, "当前分数:", band::SCORE_CAPTION);
     scoreLabel_ = creBitmapLabel(services_, *this, "0", "passAndtarget.fnt",
                                  fromTop(services_, band::SCORE_CAPTION + SCORE_NUMBER));
     scoreLabel_->setAnchor(anchors::LEFT);
 }
 
 void HeadsUpDisplay::addLimitBox() {
-    creSprite(services_, *this, "limitBg.png", fromTop(services_, band::LIMIT_BOX)).setAnchor(anchors::LEFT);
     const bool countsSteps = rules_.limit().kind() == LimitKind::Steps;
-    addCaption(countsSteps ? "剩余步数" : "剩余时间", band::LIMIT_CAPTION, LIMIT_CAPTION_SIZE);
-    limitLabel_ = creBitmapLabel(services_, *this, "0", "white.fnt",
-                                 fromTop(services_, band::LIMIT_CAPTION + LIMIT_NUMBER));
-    limitLabel_->setScale(LIMIT_SCALE);
+    limitLabel_ = addLimitCounter(services_, *this, countsSteps ? "剩余步数" : "剩余时间");
 }
 
 void HeadsUpDisplay::addLevelNumber() {
@@ -125,7 +110,7 @@ void HeadsUpDisplay::updateLimit() {
     shownLimit_ =
         rollToward(shownLimit_, limit.left(), limit.kind() == LimitKind::Steps ? STEP_ROLL : TIME_ROLL);
     limitLabel_->setText(std::to_string(shownLimit_));
-    shrinkToWidth(limitLabel_->setScale(LIMIT_SCALE), LIMIT_ROOM);
+    shrinkToWidth(limitLabel_->setScale(band::LIMIT_SCALE), LIMIT_ROOM);
 }
 
 } // namespace quillomo

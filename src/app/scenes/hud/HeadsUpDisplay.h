@@ -3,8 +3,6 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/NodeRef.h"
 
-#include <string>
-
 namespace quillomo {
 
 class BitmapLabel;
@@ -34,7 +32,6 @@ public:
     [[nodiscard]] StageBar& stageBar() const { return *stageBar_; }
 
 private:
-    void addCaption(std::string text, Vec2 offset, float size);
     void addTarget();
     void addScore();
     void addLimitBox();

@@ -72,7 +72,7 @@ void GameScene::onExit() {
 }
 
 void GameScene::LoadGuide() {
-    // WIRE(guide): pick the level's guide; itemBar_, fall_, touch_, actions_ and tail_ have what it drives
+    play_.guide.loadGuide(itemBar_, play_.layers.touchLayer);
 }
 
 void GameScene::noticeWin(WinNotice notice) {

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] ItemBar& itemBar() { return itemBar_; }
     [[nodiscard]] FieldActions& actions() { return actions_; }
     [[nodiscard]] FallControl& fall() { return fall_; }
+    [[nodiscard]] TouchControl& touch() { return touch_; }
+    [[nodiscard]] RoundTail& tail() { return tail_; }
     [[nodiscard]] const LevelEnd& levelEnd() const { return levelEnd_; }
 
 private:

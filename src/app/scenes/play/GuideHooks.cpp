@@ -1,59 +1,120 @@
 #include "app/scenes/play/GuideHooks.h"
 
-namespace quillomo {
+#include "app/modules/GuideLayer.h"
+#include "app/modules/Services.h"
+#include "app/scenes/play/ItemBar.h"
+#include "base/CallIfSet.h"
+#include "platform/scene/Node.h"
 
-GuideHooks::GuideHooks(Services& services, Node& scene) : services_(services), scene_(scene) {}
+#include <algorithm>
+#include <utility>
+
+namespace quillomo {
+namespace {
+
+constexpr FallStartUp HURRIED_START_UP{.speed = 4 * -1000.0 / 18, .seconds = 1.5};
+constexpr double ITEM_GUIDE_LOCK_SECONDS = 0.1;
+constexpr Vec2 ITEM_HOLE_OFFSET{2, -2};
+constexpr double SECOND_DROP_DELAY = 0.5;
+constexpr int SECOND_DROP_STEP = 3;
+
+} // namespace
+
+GuideHooks::GuideHooks(Services& services, Node& scene) : services_(services), guide_(services.guide), scene_(scene) {}
 
 bool GuideHooks::isGuideOpen() const {
-    // WIRE(guide): getIsOpenGUide
-    return false;
+    return guide_.getIsOpenGUide();
 }
 
 FallStartUp GuideHooks::fallStartUp() const {
-    // WIRE(guide): FALL_SPEED_UP and FALL_SPEED_UP_SECOND as quickDown and resumeDown leave them
-    return {};
+    return guide_.isQuickDown() ? HURRIED_START_UP : FallStartUp{};
 }
 
 void GuideHooks::playStarted() const {
-    // WIRE(guide): setGuideID(scene)
+    guide_.setGuideID(scene_);
+}
+
+void GuideHooks::loadGuide(ItemBar& itemBar, Node& touchLayer) const {
+    guide_.setGuideID(scene_);
+    if (guide_.getGuideID() != guideId::STEP_BOOST)
+        guide_.SetIsInGuideIng(false);
+    const auto& rows = guide_.getGuideTable();
+    const auto row = std::ranges::find_if(
+        rows, [this](const GuideRow& each) { return each.controlScene && each.checkpoint == guide_.getCheckPoint(); });
+    if (row == rows.end())
+        return;
+    guide_.setCutStep(1);
+    if (guide_.isFinished(row->id))
+        return;
+    const std::optional<int> item = itemOfGuide(row->id);
+    guide_.setGuideID(scene_, row->id, item ? std::optional(prepareItem(*item, itemBar, touchLayer)) : std::nullopt);
+}
+
+GuideTarget GuideHooks::prepareItem(int item, ItemBar& itemBar, Node& touchLayer) const {
+    const auto enable = [&itemBar, &touchLayer](bool enabled) {
+        itemBar.setButtonLayerEnabled(enabled);
+        touchLayer.setTouchEnabled(enabled);
+    };
+    enable(false);
+    scene_.after(ITEM_GUIDE_LOCK_SECONDS, [enable] { enable(true); });
+    itemBar.addTempItem(item, 1);
+    return {.picture = ROUND_HOLE, .position = itemBar.worldPositionOf(slotOfItem(item)) + ITEM_HOLE_OFFSET};
 }
 
 void GuideHooks::slowFallStarted() const {
-    // WIRE(guide): AddBallNum(1); guide 100304 with 3 groups goes on to 100305
+    guide_.AddBallNum(1);
+    if (guide_.getGuideID() == guideId::FIRST_MATCH && guide_.getBallNum() == FIRST_TARGET_GROUP)
+        guide_.goOnTo(scene_, guideId::FIRST_TARGET);
 }
 
 void GuideHooks::itemStarted() const {
-    // WIRE(guide): run and clear EndFunc of an open item guide
+    if (itemOfGuide(guide_.getGuideID()) && guide_.getIsOpenGUide())
+        callIfSet(std::exchange(guide_.EndFunc, nullptr));
 }
 
-void GuideHooks::roundEnded(Callback /*disablePause*/) const {
-    // WIRE(guide): guide 101601 blocks touches for 0.5 s, calls disablePause and goes on to 101602 at step 3
+void GuideHooks::roundEnded(Callback disablePause) const {
+    if (guide_.getGuideID() != guideId::MAKE_BOMB)
+        return;
+    scene_.after(SECOND_DROP_DELAY, [this, layer = guide_.createNoTouchLayer(), disablePause = std::move(disablePause)] {
+        layer.remove();
+        disablePause();
+        guide_.setCutStep(SECOND_DROP_STEP);
+        guide_.setGuideID(scene_, guideId::FIRE_BOMB);
+    });
 }
 
 void GuideHooks::playEnded() const {
-    // WIRE(guide): AddBallNum(0)
+    guide_.AddBallNum(0);
 }
 
 void GuideHooks::rewardTimeBegan() const {
-    // WIRE(guide): removeTeshuPaoPao
+    guide_.removeTeshuPaoPao();
 }
 
 bool GuideHooks::holdsPass() const {
-    // WIRE(guide): guide 100303 goes on to 100304 and holds the pass
-    return false;
+    return guide_.getGuideID() == guideId::DROP && holdFor(guideId::FIRST_MATCH);
 }
 
-bool GuideHooks::holdsPetSkill() {
-    // WIRE(guide): start guide 101900 once (isFirstPlay_) for pet 101 while no guide is current
-    return false;
+bool GuideHooks::holdsPetSkill() const {
+    // WIRE(guide): pet
+    return guide_.getGuideID() == guideId::NONE && holdFor(guideId::PET_SKILL);
 }
 
-void GuideHooks::replayChosen(Node& /*pausePanel*/) const {
-    // WIRE(guide): setGuideID(pausePanel, 0)
+bool GuideHooks::holdFor(int id) const {
+    const GuideRow* row = guide_.rowOf(id);
+    if (row == nullptr || guide_.isFinished(id))
+        return false;
+    guide_.setCutStep(row->cutStep);
+    guide_.goOnTo(scene_, id);
+    return true;
+}
+
+void GuideHooks::replayChosen(Node& pausePanel) const {
+    guide_.setGuideID(pausePanel);
 }
 
 void GuideHooks::showSpecialBubbles() const {
-    // WIRE(guide): TeShuPaoPao(2)
+    guide_.TeShuPaoPao(scene_, BubblePanelUse::Help);
 }
 
 } // namespace quillomo

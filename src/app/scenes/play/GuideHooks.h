@@ -4,6 +4,9 @@
 
 namespace quillomo {
 
+class GuideLayer;
+class ItemBar;
+struct GuideTarget;
 struct Services;
 
 /// How a new group enters: faster than it falls later.
@@ -23,6 +26,8 @@ public:
     [[nodiscard]] FallStartUp fallStartUp() const;
 
     void playStarted() const;
+    /// Starts the guide of this level, if it has one that is unfinished.
+    void loadGuide(ItemBar& itemBar, Node& touchLayer) const;
     void slowFallStarted() const;
     void itemStarted() const;
     /// `disablePause` is called if the round's end leads into a guide.
@@ -33,16 +38,20 @@ public:
     /// Whether a guide first shows what the search has found; it then calls `packMacElimData` itself.
     [[nodiscard]] bool holdsPass() const;
     /// Whether a guide first explains the pet's skill; it then calls `executePetSkill` again.
-    [[nodiscard]] bool holdsPetSkill();
+    [[nodiscard]] bool holdsPetSkill() const;
 
     void replayChosen(Node& pausePanel) const;
     void showSpecialBubbles() const;
 
 private:
+    /// Grants the item that a guide teaches, and gives its button as the guide's target.
+    [[nodiscard]] GuideTarget prepareItem(int item, ItemBar& itemBar, Node& touchLayer) const;
+    /// Starts a guide that play must wait for, provided that it is sure to fire.
+    [[nodiscard]] bool holdFor(int id) const;
+
     Services& services_;
+    GuideLayer& guide_;
     Node& scene_;
-    /// The pet's guide has been started in this level.
-    bool isFirstPlay_ = false;
 };
 
 } // namespace quillomo

@@ -2,6 +2,7 @@
 
 #include "app/data/ItemId.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -16,6 +17,10 @@ inline constexpr std::array ITEM_SLOTS{ItemId::RANGE_BOMB, ItemId::HUMMINGBIRD, 
 /// Slots are counted from 1.
 [[nodiscard]] constexpr int itemOfSlot(int slot) {
     return ITEM_SLOTS.at(static_cast<std::size_t>(slot) - 1);
+}
+
+[[nodiscard]] constexpr int slotOfItem(int item) {
+    return static_cast<int>(std::ranges::find(ITEM_SLOTS, item) - ITEM_SLOTS.begin()) + 1;
 }
 
 [[nodiscard]] constexpr bool isNeedTarget(int item) {

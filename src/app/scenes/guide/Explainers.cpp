@@ -1,0 +1,175 @@
+#include "app/scenes/guide/Explainers.h"
+
+#include "app/modules/LevelSession.h"
+#include "app/modules/Services.h"
+#include "app/scenes/guide/GuideKit.h"
+#include "app/scenes/hud/HudLayout.h"
+#include "app/scenes/play/ElementPictures.h"
+#include "app/scenes/play/GameScene.h"
+#include "app/ui/Layout.h"
+#include "app/ui/myTool.h"
+#include "platform/scene/Action.h"
+
+#include <map>
+#include <optional>
+
+namespace quillomo {
+namespace {
+
+using namespace guideId;
+
+constexpr Cell BOMB_CELL{5, 3};
+constexpr float BOX_BUBBLE_SCALE = 0.8F;
+constexpr float BOOST_TILE_SCALE = 0.86F;
+/// Of the boost's picture: the part that takes the press.
+constexpr float BOOST_PRESS_SHARE = 0.7F;
+
+/// What the target-score explainer shows, whatever the level's own numbers are.
+constexpr int SHOWN_TARGET = 11000;
+constexpr const char* SHOWN_STEPS = "13";
+constexpr double STEPS_DELAY = 1;
+
+std::optional<ElementId> obstacleOf(int id) {
+    static const std::map<int, ElementId> obstacles{
+        {ICE, ElementId::Ice},     {WOOD, ElementId::Wood},         {BIRD, ElementId::Bird},
+        {STONE, ElementId::Stone}, {FUZZBALL, ElementId::Fuzzball}, {OBJECT_2007, toElementId(2007)},
+    };
+    return obstacles.contains(id) ? std::optional(obstacles.at(id)) : std::nullopt;
+}
+
+void lightCell(GameScene& scene, Node& dim, int id, Cell cell) {
+    const PlayContext& play = scene.play();
+    const CellContent content = play.field.contentAt(cell);
+    const Vec2 at = play.layers.getGroundBallWorldPos(cell);
+
+    if (const auto kind = obstacleOf(id); kind && play.field.hasObstacle(cell, *kind)) {
+        if (id == ICE)
+            lightBall(scene, dim, cell);
+        createStillElement(play.services, dim, id == STONE ? ElementId::WholeStonePicture : *kind, at);
+    } else if (id == REWARD_BOX && content.reward) {
+        creSprite(play.services, dim, "bg_item_bubble.png", at).setScale(BOX_BUBBLE_SCALE);
+        createStillElement(play.services, dim, *content.reward, at);
+    } else if (id == DIAMOND && content.diamond) {
+        createStillElement(play.services, dim, *content.diamond, at);
+    }
+}
+
+void lightObjects(GameScene& scene, Node& dim, int id) {
+    if (id == FIRST_MATCH) {
+        for (const Cell cell : scene.actions().passes.tbBallElimination().cells())
+            lightBall(scene, dim, cell);
+    } else if (id == FIRE_BOMB) {
+        lightBall(scene, dim, BOMB_CELL);
+    } else {
+        for (const Cell cell : scene.play().field.objectCells())
+            lightCell(scene, dim, id, cell);
+    }
+}
+
+void playOn(GameScene& scene, int id) {
+    GuideLayer& guide = scene.play().services.guide;
+    guide.stopSound();
+    scene.play().setGameState(GameState::Playing);
+    if (id == FIRST_MATCH) {
+        guide.SetIsInGuideIng(false);
+        scene.actions().passes.packMacElimData();
+        scene.fall().resumeFall();
+        return;
+    }
+    scene.fall().startSlowFall();
+    if (id == FIRE_BOMB) {
+        guide.quickDown();
+        scene.fall().startSlowFall();
+        guide.goOnTo(scene, AFTER_BOMB);
+        guide.setIsOpenGUide(true);
+    }
+}
+
+/// Makes the same piece twice: one comes to stay, and its echo swells away.
+void addWithEcho(Node& dim, Vec2 centre, double delay, const std::function<void(Node&)>& build) {
+    for (const bool isEcho : {false, true}) {
+        Node& piece = dim.add().setPosition(centre);
+        build(piece.add().setPosition(-centre));
+        const Action echo = act::parallel({act::scaleTo(0.5, 2), act::fadeOut(0.5).eased(Ease::ExponentialIn)});
+        fadeAsOne(piece).setOpacity(0).runAction(
+            act::sequence({act::delay(delay), act::fadeIn(0.2), isEcho ? echo : act::delay(0)}));
+    }
+}
+
+} // namespace
+
+void explainObjects(GameScene& scene) {
+    Services& services = scene.play().services;
+    const int id = services.guide.getGuideID();
+    scene.play().setGameState(GameState::Paused);
+    scene.fall().stopFallAndCleanData();
+    if (id == FIRST_MATCH)
+        scene.itemBar().setButtonLayerEnabled(false);
+
+    Node& dim = createGuideBG(services, scene);
+    lightObjects(scene, dim, id);
+    createDialogBox(services, dim, screenCentre(services) + Vec2(0, 80));
+    createNextGuide(services, dim, screenCentre(services) + Vec2(200, -80));
+    closeOnPress(services, dim, [&scene, id] { playOn(scene, id); });
+}
+
+void explainStepBoost(Services& services, Node& screen) {
+    services.level.gameState().setGameState(GameState::Paused);
+    const GuideTarget& target = services.guide.target();
+    const Vec2 at = target.centre();
+    Node& dim = createGuideBG(services, screen);
+    creSprite(services, dim, "com_item_bg.png", at).setScale(BOOST_TILE_SCALE);
+    const Size size = creSprite(services, dim, target.picture, at).size();
+    createDialogBox(services, dim, screenCentre(services) + Vec2(0, 280));
+    addPointingHand(services, dim, at);
+
+    const Vec2 reach = size.centre() * BOOST_PRESS_SHARE;
+    dim.setTouchHandler([&services, &dim, area = Rect::around({at - reach, at + reach})](const Touch& touch) {
+        if (touch.phase != TouchPhase::Began || !area.contains(touch.position))
+            return true;
+        services.guide.stopSound();
+        services.guide.endGuide();
+        dim.removeFromParent();
+        return false;
+    });
+}
+
+void explainTargetScore(GameScene& scene) {
+    Services& services = scene.play().services;
+    scene.fall().stopFallAndCleanData();
+    Node& dim = createGuideBG(services, scene);
+
+    addWithEcho(dim, fromTop(services, band::TARGET_CAPTION + Vec2(110, 0)), 0, [&](Node& piece) {
+        addBandCaption(services, piece, "目标分数:", band::TARGET_CAPTION);
+        showTargetDigits(services, addTargetDigits(services, piece), SHOWN_TARGET);
+    });
+    addWithEcho(dim, fromTop(services, band::LIMIT_CAPTION + Vec2(30, 15)), STEPS_DELAY,
+                [&](Node& piece) { addLimitCounter(services, piece, "剩余步数").setText(SHOWN_STEPS); });
+    if (services.guide.firedRow().showText)
+        createDialogBox(services, dim, atHeight(services, 0.7F));
+
+    closeOnPress(services, dim, [&services, &scene] {
+        services.guide.SetIsInGuideIng(false);
+        services.guide.resumeDown();
+        scene.fall().startSlowFall();
+    });
+}
+
+void explainPetSkill(GameScene& scene) {
+    Services& services = scene.play().services;
+    scene.itemBar().buttonPause().setEnabled(true);
+    scene.play().setGameState(GameState::Paused);
+
+    Node& dim = createGuideBG(services, scene, ZORDER_PET_LAYER - 1);
+    createNextGuide(services, dim, screenSize(services).at(1, 0.5F) - Vec2(100, 200));
+    if (services.guide.firedRow().showText)
+        createDialogBox(services, dim, screenCentre(services));
+
+    closeOnPress(services, dim, [&scene] {
+        scene.play().setGameState(GameState::Playing);
+        scene.itemBar().setButtonLayerEnabled(false);
+        scene.tail().executePetSkill();
+    });
+}
+
+} // namespace quillomo

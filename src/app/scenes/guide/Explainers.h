@@ -1,0 +1,21 @@
+#pragma once
+
+namespace quillomo {
+
+class GameScene;
+class Node;
+struct Services;
+
+/// Holds play and lights the objects that the current guide is about, until a touch.
+void explainObjects(GameScene& scene);
+
+/// Lights the boost that adds 5 steps on the pre-level screen, until it is pressed.
+void explainStepBoost(Services& services, Node& screen);
+
+/// Lights the target score and the steps of the heads-up display, until a touch.
+void explainTargetScore(GameScene& scene);
+
+/// Dims all but the pet, whose skill waits for a touch.
+void explainPetSkill(GameScene& scene);
+
+} // namespace quillomo

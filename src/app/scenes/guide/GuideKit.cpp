@@ -1,0 +1,85 @@
+#include "app/scenes/guide/GuideKit.h"
+
+#include "app/modules/Services.h"
+#include "app/scenes/play/ElementPictures.h"
+#include "app/scenes/play/GameScene.h"
+#include "app/ui/Layout.h"
+#include "app/ui/effects/SpecialEffect.h"
+#include "app/ui/myTool.h"
+#include "platform/scene/Action.h"
+
+#include <utility>
+
+namespace quillomo {
+namespace {
+
+constexpr Size DIALOG_SIZE{470, 188};
+constexpr Vec2 DIALOG_TEXT{278, 96};
+constexpr Vec2 DIALOG_BIRD{50, 100};
+constexpr double DIALOG_FADE = 0.3;
+constexpr double HAND_SPEED = 1.5;
+
+AnimationNode& addHand(Services& services, Node& parent, int id, Vec2 at, int depth) {
+    return services.effects.createSkeletonEffect({.target = parent, .id = id, .position = at, .z = depth})
+        .setTimeScale(HAND_SPEED);
+}
+
+} // namespace
+
+Node& createGuideBG(Services& services, Node& parent, int depth) {
+    services.guide.setIsOpenGUide(true);
+    return creTouchLayer(services, parent, DIM_ALPHA, depth);
+}
+
+void closeOnPress(Services& services, Node& layer, Callback then) {
+    layer.setName("guideScreen").setTouchHandler([&services, &layer, then = std::move(then)](const Touch&) {
+        layer.removeFromParent();
+        services.guide.endGuide();
+        then();
+        return true;
+    });
+}
+
+void createDialogBox(Services& services, Node& parent, Vec2 at) {
+    Sprite& frame = creNineSlice(services, parent, "com_frame.png", DIALOG_SIZE, at);
+    creRichLabel(services, frame, services.guide.firedRow().guideExplain, DIALOG_TEXT,
+                 {.size = 24, .color = colors::INK, .outline = 0, .maxWidth = 300});
+    creSprite(services, frame, "pet_bird.png", DIALOG_BIRD);
+    fadeAsOne(frame).setOpacity(0).runAction(act::fadeIn(DIALOG_FADE));
+}
+
+void createNextGuide(Services& services, Node& parent, Vec2 corner) {
+    creSprite(services, parent, "guide_next.png", corner)
+        .setAnchor(anchors::BOTTOM_RIGHT)
+        .runAction(act::forever(act::sequence({act::show(), act::delay(1.5), act::hide(), act::delay(0.5)})));
+}
+
+void createNextGuide(Services& services, Node& parent) {
+    createNextGuide(services, parent, {screenSize(services).width - 100, 80});
+}
+
+Node& addPointingHand(Services& services, Node& parent, Vec2 at, int depth) {
+    return addHand(services, parent, effectId::TAPPING_HAND, at, depth).setName("guideHand");
+}
+
+Node& addSwipingHand(Services& services, Node& parent, Vec2 at, std::string_view motion) {
+    AnimationNode& hand = addHand(services, parent, effectId::SWIPING_HAND, at, 0);
+    hand.play(motion);
+    return hand.setName("guideSwipe-" + std::string(motion));
+}
+
+void lightBall(GameScene& scene, Node& dim, Cell cell) {
+    const PlayContext& play = scene.play();
+    const CellContent content = play.field.contentAt(cell);
+    if (!content.ball)
+        return;
+    Sprite& ball = createStillElement(play.services, dim, *content.ball, play.layers.getGroundBallWorldPos(cell));
+    if (content.bomb)
+        createBombEffect(play.services, ball, *content.bomb);
+}
+
+GameScene& playSceneOf(Node& owner) {
+    return dynamic_cast<GameScene&>(owner);
+}
+
+} // namespace quillomo
