@@ -18,6 +18,7 @@ constexpr Vec2 DIALOG_TEXT{278, 96};
 constexpr Vec2 DIALOG_BIRD{50, 100};
 constexpr double DIALOG_FADE = 0.3;
 constexpr double HAND_SPEED = 1.5;
+constexpr float HAND_ROOM = 120;
 
 AnimationNode& addHand(Services& services, Node& parent, int id, Vec2 at, int depth) {
     return services.effects.createSkeletonEffect({.target = parent, .id = id, .position = at, .z = depth})
@@ -59,7 +60,12 @@ void createNextGuide(Services& services, Node& parent) {
 }
 
 Node& addPointingHand(Services& services, Node& parent, Vec2 at, int depth) {
-    return addHand(services, parent, effectId::TAPPING_HAND, at, depth).setName("guideHand");
+    // The hand reaches down and to the right; near those edges of the screen it is mirrored.
+    const Vec2 onScreen = parent.toWorld(at);
+    const bool fitsBeside = onScreen.x < screenSize(services).width - HAND_ROOM;
+    return addHand(services, parent, effectId::TAPPING_HAND, at, depth)
+        .setScale(fitsBeside ? 1 : -1, onScreen.y > HAND_ROOM ? 1 : -1)
+        .setName("guideHand");
 }
 
 Node& addSwipingHand(Services& services, Node& parent, Vec2 at, std::string_view motion) {

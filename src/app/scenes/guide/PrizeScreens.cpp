@@ -1,6 +1,8 @@
 #include "app/scenes/guide/PrizeScreens.h"
 
+#include "app/data/ItemId.h"
 #include "app/modules/Hub.h"
+#include "app/modules/PetUtils.h"
 #include "app/modules/Services.h"
 #include "app/scenes/guide/GuideKit.h"
 #include "app/ui/effects/SpecialEffect.h"
@@ -29,7 +31,8 @@ Node& addStage(Services& services, Node& owner, const std::string& caption) {
 } // namespace
 
 void showPetGift(Services& services, Node& resultScreen) {
-    // WIRE(guide): pet
+    services.pets.setPetUnLock(ItemId::FIRST_PET);
+    services.pets.setPetWarIndex(0);
     Node& dim = addStage(services, resultScreen, "guide_text_2.png");
     services.effects.quickSkeleton(dim, "pet_1", screenCentre(services) + PET_OFFSET);
     closeOnPress(services, dim, [&services, &resultScreen] {

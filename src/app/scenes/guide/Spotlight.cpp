@@ -176,7 +176,7 @@ void Spotlight::end() {
     } else if (row_.id == PET_LEVEL_UP) {
         guide_.finishGuides({PET_RETURN, PETS_BUTTON, PET_FIGHT, PET_GROW, PET_LEVEL_UP});
         guide_.endGuide();
-        services_.navigation.showTaskSuccess(runningScene(services_));
+        services_.navigation.announceTaskSuccess(GUIDE_DEPTH);
     }
 }
 

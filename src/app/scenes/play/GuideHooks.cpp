@@ -1,6 +1,7 @@
 #include "app/scenes/play/GuideHooks.h"
 
 #include "app/modules/GuideLayer.h"
+#include "app/modules/PetUtils.h"
 #include "app/modules/Services.h"
 #include "app/scenes/play/ItemBar.h"
 #include "base/CallIfSet.h"
@@ -96,8 +97,9 @@ bool GuideHooks::holdsPass() const {
 }
 
 bool GuideHooks::holdsPetSkill() const {
-    // WIRE(guide): pet
-    return guide_.getGuideID() == guideId::NONE && holdFor(guideId::PET_SKILL);
+    const std::optional<PetEntry> pet = services_.pets.fightPet();
+    const bool firstPetFights = pet && pet->id == ItemId::FIRST_PET;
+    return firstPetFights && guide_.getGuideID() == guideId::NONE && holdFor(guideId::PET_SKILL);
 }
 
 bool GuideHooks::holdFor(int id) const {
