@@ -1,6 +1,7 @@
 #include "app/scenes/settings/ExchangeLayer.h"
 
 #include "app/scenes/settings/RedeemEntry.h"
+#include "app/modules/Services.h"
 #include "app/ui/UIUtils.h"
 
 namespace quillomo {

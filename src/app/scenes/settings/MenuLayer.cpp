@@ -1,5 +1,6 @@
 #include "app/scenes/settings/MenuLayer.h"
 
+#include "app/modules/Services.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/BestScore.h"
 #include "app/modules/GameName.h"

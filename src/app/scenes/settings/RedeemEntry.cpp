@@ -1,5 +1,6 @@
 #include "app/scenes/settings/RedeemEntry.h"
 
+#include "app/modules/Services.h"
 #include "app/ui/UIUtils.h"
 #include "platform/widgets/EditBox.h"
 

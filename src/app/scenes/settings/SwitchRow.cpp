@@ -1,5 +1,6 @@
 #include "app/scenes/settings/SwitchRow.h"
 
+#include "app/modules/Services.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/Sdk.h"
 #include "app/modules/SoundManage.h"

@@ -1,5 +1,6 @@
 #include "app/scenes/store/BuyConfirm.h"
 
+#include "app/modules/Services.h"
 #include "app/data/ItemId.h"
 #include "app/data/TableFile.h"
 #include "app/modules/TableLoader.h"

@@ -1,5 +1,6 @@
 #include "app/scenes/store/DiamondTopUp.h"
 
+#include "app/modules/Services.h"
 #include "app/data/ItemId.h"
 #include "app/modules/store/Shop.h"
 #include "app/scenes/store/StorePieces.h"

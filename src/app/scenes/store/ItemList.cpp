@@ -1,5 +1,6 @@
 #include "app/scenes/store/ItemList.h"
 
+#include "app/modules/Services.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/WhileAlive.h"

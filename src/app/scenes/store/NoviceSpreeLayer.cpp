@@ -1,5 +1,6 @@
 #include "app/scenes/store/NoviceSpreeLayer.h"
 
+#include "app/modules/Services.h"
 #include "app/data/ItemId.h"
 #include "app/data/StoreTables.h"
 #include "app/modules/GuideChains.h"

@@ -1,5 +1,6 @@
 #include "app/scenes/store/StarLevelList.h"
 
+#include "app/modules/Services.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/Navigation.h"
 #include "app/modules/store/StarRewards.h"

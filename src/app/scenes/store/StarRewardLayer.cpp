@@ -1,5 +1,6 @@
 #include "app/scenes/store/StarRewardLayer.h"
 
+#include "app/modules/Services.h"
 #include "app/data/CoreTables.h"
 #include "app/data/StoreTables.h"
 #include "app/scenes/store/StarLevelList.h"

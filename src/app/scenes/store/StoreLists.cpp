@@ -1,5 +1,6 @@
 #include "app/scenes/store/StoreLists.h"
 
+#include "app/modules/Services.h"
 #include "app/data/ItemId.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"

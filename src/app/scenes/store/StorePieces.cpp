@@ -1,5 +1,6 @@
 #include "app/scenes/store/StorePieces.h"
 
+#include "app/modules/Services.h"
 #include "app/ui/UIUtils.h"
 
 #include <utility>

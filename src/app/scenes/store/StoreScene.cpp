@@ -1,5 +1,6 @@
 #include "app/scenes/store/StoreScene.h"
 
+#include "app/modules/Services.h"
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
 #include "app/scenes/store/DiamondTopUp.h"
