@@ -27,6 +27,13 @@ SaveValue BagSave::entry(int item) const {
     return record_[std::to_string(item)]["num"];
 }
 
+void MenuOffSave::store(bool music, bool audio, bool apTips) const {
+    const SaveTransaction together(dao_);
+    record_["musicOff"].set(music);
+    record_["audioOff"].set(audio);
+    record_["apTipsOff"].set(apTips);
+}
+
 int SectionSave::at(int level) const {
     return level < 1 ? LOCKED : list_[level - 1].get(LOCKED);
 }

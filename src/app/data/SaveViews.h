@@ -92,17 +92,20 @@ private:
 /// `MenuOff`: the switches of the settings menu. Despite their saved names, true means on.
 class MenuOffSave {
 public:
-    explicit MenuOffSave(DAO& dao) : record_(dao["MenuOff"]) {}
+    explicit MenuOffSave(DAO& dao) : dao_(dao), record_(dao["MenuOff"]) {}
 
     [[nodiscard]] bool musicOn() const { return record_["musicOff"].get(true); }
     [[nodiscard]] bool audioOn() const { return record_["audioOff"].get(true); }
     [[nodiscard]] bool apTipsOn() const { return record_["apTipsOff"].get(true); }
 
-    void setMusicOn(bool on) const { record_["musicOff"].set(on); }
-    void setAudioOn(bool on) const { record_["audioOff"].set(on); }
-    void setApTipsOn(bool on) const { record_["apTipsOff"].set(on); }
+    void setMusicOn(bool on) const { store(on, audioOn(), apTipsOn()); }
+    void setAudioOn(bool on) const { store(musicOn(), on, apTipsOn()); }
+    void setApTipsOn(bool on) const { store(musicOn(), audioOn(), on); }
 
 private:
+    void store(bool music, bool audio, bool apTips) const;
+
+    DAO& dao_;
     SaveValue record_;
 };
 

@@ -12,7 +12,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 #include <ranges>
 
@@ -52,7 +51,7 @@ Node& StoreList::addCell() {
     Node& cell = content().add().setSize({SIZE.width, pitch_});
     const float length = pitch_ * static_cast<float>(content().children().size());
     setContentLength(length);
-    float top = std::max(length, SIZE.height);
+    float top = length;
     for (const auto& row : content().children())
         row->setY(top -= pitch_);
     return cell;

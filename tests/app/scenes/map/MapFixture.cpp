@@ -14,7 +14,7 @@ namespace {
 
 constexpr int LEVEL_COUNT = 120;
 
-std::string mapTables() {
+nlohmann::json mapTables() {
     const auto keyOf = [](int level) { return std::to_string(LEVEL_KEY_BASE + level); };
     const nlohmann::json shipped = levelTablesJson(LevelBook::fromFolder(QUILLOMO_LEVELS_DIR).tables());
     nlohmann::json patch;
@@ -26,12 +26,14 @@ std::string mapTables() {
     }
     for (int chapter = 1; chapter <= 4; ++chapter)
         patch["starNum"][std::to_string(chapter)] = {{"star", 60 * chapter}, {"level", 30 * chapter}};
-    return patch.dump();
+    return patch;
 }
 
 HarnessOptions withMapTables(HarnessOptions options) {
-    static const std::string TABLES = mapTables();
-    options.tables = TABLES;
+    nlohmann::json patch = mapTables();
+    if (!options.tables.empty())
+        patch.update(nlohmann::json::parse(options.tables), true);
+    options.tables = patch.dump();
     return options;
 }
 

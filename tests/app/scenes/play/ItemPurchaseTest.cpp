@@ -9,6 +9,7 @@ public:
     ItemOffered(int item, bool losesFocus)
         : PlayedLevel(text("g g y . . . . . . b b\ny y g g . . . . . y y", "score 90000\nlimit 60 seconds")) {
         BagSave(app.dao()).setNum(item, 0);
+        driver.start(LEVEL);
         app.waitUntil([this] { return limitLeft() < 60; });
         driver.tapItem(item);
         if (losesFocus)

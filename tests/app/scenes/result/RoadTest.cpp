@@ -54,15 +54,24 @@ TEST(Road, AWinLeadsBackToTheMapAndOutlastsARestart) {
     playFromTheTitle(app, 6);
     tapSoon(app, "win_btn2.png");
     app.waitFor<GameHallScene>();
+    const int coinsWon = ResourceSave(app.dao()).coin() - coins;
+    EXPECT_EQ(coinsWon, app.services().tables.get<LevelTables>().props_fall.at(LEVEL).level_drop);
+
+    // The win has also completed the first task.
+    for (const char* caption : {"领取", "知道了"}) {
+        app.waitForText(caption);
+        app.wait(3);
+        app.tapText(caption);
+    }
     app.waitFor<ReadyScene>();
+    const int coinsOwned = ResourceSave(app.dao()).coin();
     EXPECT_TRUE(app.hasText(":4;"));
 
     app.restart();
     EXPECT_EQ(SectionSave(app.dao()).at(LEVEL), 1);
     EXPECT_EQ(SectionSave(app.dao()).at(LEVEL + 1), SectionSave::OPEN);
     EXPECT_EQ(ResourceSave(app.dao()).ap(), 25);
-    EXPECT_EQ(ResourceSave(app.dao()).coin(),
-              coins + app.services().tables.get<LevelTables>().props_fall.at(LEVEL).level_drop);
+    EXPECT_EQ(ResourceSave(app.dao()).coin(), coinsOwned);
 }
 
 TEST(Road, ALostLevelIsReplayedInItsColoursForMoreStamina) {

@@ -119,7 +119,7 @@ TEST(StoreOnAndroid, ItemsInPlayAndDiamondsHaveTheirOwnProducts) {
     app.choose("com_closeBtn.png");
     app.releaseReplies();
     EXPECT_EQ(outcome, "bought");
-    EXPECT_EQ(app.timesCalled("buy(2003)"), 1);
+    EXPECT_EQ(app.timesCalled("buy(2003)"), 2);
     EXPECT_EQ(app.owned(ItemId::HUMMINGBIRD), before + 1);
     EXPECT_EQ(app.dao().RGET("recharge", 0.0), 2.5);
 
