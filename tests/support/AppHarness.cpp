@@ -2,8 +2,8 @@
 
 #include "app/AppEnvironment.h"
 #include "app/MyApp.h"
-#include "app/modules/GuideLayer.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/GuideLayer.h"
 #include "app/modules/SaveFile.h"
 #include "app/modules/SoundManage.h"
 #include "base/CallIfSet.h"

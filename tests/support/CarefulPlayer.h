@@ -16,7 +16,8 @@ struct Placement {
 
 /// Tries every turn and column on a copy of the field, and takes the one that does most for the targets that
 /// are left, or for the score, while it keeps the field low. It sees only what a player sees.
-[[nodiscard]] Placement choosePlacement(const Field& field, const FallingGroup& group, const ElementCounts& wanted);
+[[nodiscard]] Placement choosePlacement(const Field& field, const FallingGroup& group,
+                                        const ElementCounts& wanted);
 
 /// Places the group that is in the air in that way.
 void placeCarefully(PlayDriver& driver);

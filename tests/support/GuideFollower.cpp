@@ -27,8 +27,9 @@ void GuideFollower::playUntil(const std::function<bool()>& condition, double lim
     for (const double end = app_.director().seconds() + limit; !condition(); app_.step(GLANCE_STEPS)) {
         if (app_.director().seconds() > end) {
             const GuideLayer& guide = app_.services().guide;
-            throw HarnessError(fmt::format("stuck at level {} with guide {}, before: {}", guide.getCheckPoint(),
-                                           guide.getGuideID(), fmt::join(app_.texts(), " | ")));
+            throw HarnessError(fmt::format("stuck at level {} with guide {}, before: {}",
+                                           guide.getCheckPoint(), guide.getGuideID(),
+                                           fmt::join(app_.texts(), " | ")));
         }
         act();
     }
@@ -67,7 +68,6 @@ void GuideFollower::followGuide() {
         app_.tap(cue.name() == "guideHand" ? at : ANYWHERE);
 }
 
-void GuideFollower::goOn() {
-}
+void GuideFollower::goOn() {}
 
 } // namespace quillomo

@@ -2,7 +2,6 @@
 
 #include "app/data/ActivityTables.h"
 #include "app/data/BoostTables.h"
-#include "app/data/ActivityTables.h"
 #include "app/data/CoreTables.h"
 #include "app/data/EffectTables.h"
 #include "app/data/GiftTables.h"

@@ -99,7 +99,8 @@ NovicePackRow readNovicePack(const TableRow& row) {
                        .showDate = row.get<std::vector<std::string>>("showDate")};
     row.require(!pack.rewards.empty() && ItemId::isPet(pack.rewards.front().item), "reward_type",
                 "must begin with a pet");
-    row.require(pack.showDate.size() == pack.imgName.size(), "showDate", "must have an entry for each picture");
+    row.require(pack.showDate.size() == pack.imgName.size(), "showDate",
+                "must have an entry for each picture");
     return pack;
 }
 

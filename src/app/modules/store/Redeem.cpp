@@ -65,8 +65,9 @@ bool Redeem::send(RedeemRequest request) {
     services_.exchangeBridge.onCodeKeyCallBackFunc(
         [this](bool ok, const std::string& text) { takeReply(ok, text, true); });
     services_.sdk.setExchangeCallBack([this](bool ok, const std::string& text) {
- if (request_.routes == RedeemRoutes::Both)
- takeReply(ok, text, false); });
+        if (request_.routes == RedeemRoutes::Both)
+            takeReply(ok, text, false);
+    });
     return true;
 }
 

@@ -37,8 +37,10 @@ const StarRewardTier* StarRewards::nextTier() const {
 }
 
 int StarRewards::getRewardNum() const {
-    const auto reached = std::ranges::count_if(
-        tiers(services_), [total = getAllStarNum()](const StarRewardTier& tier) { return tier.stars <= total; });
+    const auto reached =
+        std::ranges::count_if(tiers(services_), [total = getAllStarNum()](const StarRewardTier& tier) {
+            return tier.stars <= total;
+        });
     return static_cast<int>(reached) - claimedTiers(services_).get(0);
 }
 

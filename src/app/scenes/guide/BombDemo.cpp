@@ -90,7 +90,8 @@ void BombDemo::play() {
 
 void BombDemo::playBlast() {
     const auto blast = [this](int id) -> Node& {
-        return services_.effects.createSkeletonEffect({.target = ballLayer_, .id = id, .z = 2, .autoRemove = true});
+        return services_.effects.createSkeletonEffect(
+            {.target = ballLayer_, .id = id, .z = 2, .autoRemove = true});
     };
     switch (bomb_) {
     case BombType::Range:

@@ -49,7 +49,8 @@ BubblePanel::BubblePanel(GameScene& scene, BubblePanelUse use)
 }
 
 void BubblePanel::addRow(int number, BombType bomb) {
-    Node& row = frame_.addInset(ROW_SIZE, frame_.belowTop(FIRST_ROW + static_cast<float>(number - 1) * ROW_PITCH));
+    Node& row =
+        frame_.addInset(ROW_SIZE, frame_.belowTop(FIRST_ROW + static_cast<float>(number - 1) * ROW_PITCH));
     const std::string pictures = "guide_more_" + std::to_string(number);
     creSprite(services_, row, pictures + "_1.png", RECIPE_PLACE);
     createBombEffect(services_, createStillElement(services_, row, ElementId::BlueBall, BALL_PLACE), bomb);

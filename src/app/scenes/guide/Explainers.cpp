@@ -90,7 +90,8 @@ void addWithEcho(Node& dim, Vec2 centre, double delay, const std::function<void(
     for (const bool isEcho : {false, true}) {
         Node& piece = dim.add().setPosition(centre);
         build(piece.add().setPosition(-centre));
-        const Action echo = act::parallel({act::scaleTo(0.5, 2), act::fadeOut(0.5).eased(Ease::ExponentialIn)});
+        const Action echo =
+            act::parallel({act::scaleTo(0.5, 2), act::fadeOut(0.5).eased(Ease::ExponentialIn)});
         fadeAsOne(piece).setOpacity(0).runAction(
             act::sequence({act::delay(delay), act::fadeIn(0.2), isEcho ? echo : act::delay(0)}));
     }

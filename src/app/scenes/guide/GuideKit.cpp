@@ -79,7 +79,8 @@ void lightBall(GameScene& scene, Node& dim, Cell cell) {
     const CellContent content = play.field.contentAt(cell);
     if (!content.ball)
         return;
-    Sprite& ball = createStillElement(play.services, dim, *content.ball, play.layers.getGroundBallWorldPos(cell));
+    Sprite& ball =
+        createStillElement(play.services, dim, *content.ball, play.layers.getGroundBallWorldPos(cell));
     if (content.bomb)
         createBombEffect(play.services, ball, *content.bomb);
 }

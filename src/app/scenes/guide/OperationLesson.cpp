@@ -22,16 +22,29 @@ constexpr float LONGEST_SHIFT = 80;
 constexpr float ONE_COLUMN = 67;
 
 /// The patch of level 2 that the first drop clears.
-constexpr std::array<Cell, 14> WINGS{{{2, 4}, {3, 4}, {4, 3}, {4, 4}, {5, 3}, {5, 4}, {6, 2},
-                                      {6, 3}, {7, 3}, {7, 4}, {8, 3}, {8, 4}, {9, 4}, {10, 4}}};
+constexpr std::array<Cell, 14> WINGS{{{2, 4},
+                                      {3, 4},
+                                      {4, 3},
+                                      {4, 4},
+                                      {5, 3},
+                                      {5, 4},
+                                      {6, 2},
+                                      {6, 3},
+                                      {7, 3},
+                                      {7, 4},
+                                      {8, 3},
+                                      {8, 4},
+                                      {9, 4},
+                                      {10, 4}}};
 constexpr Cell BOMB_CELL{6, 1};
 
 Action ghostMotion(Lesson lesson) {
     const bool sideways = lesson == Lesson::SwipeRight;
     const Vec2 way = sideways ? Vec2(GHOST_WAY, 0) : Vec2(0, -GHOST_WAY);
-    return act::forever(act::sequence({act::fadeTo(0.1, GHOST_OPACITY),
-                                       sideways ? act::moveBy(0.67, way) : act::moveBy(0.6, way).eased(Ease::SineIn),
-                                       act::fadeOut(sideways ? 0.3 : 0.37), act::moveBy(0, -way)}));
+    return act::forever(
+        act::sequence({act::fadeTo(0.1, GHOST_OPACITY),
+                       sideways ? act::moveBy(0.67, way) : act::moveBy(0.6, way).eased(Ease::SineIn),
+                       act::fadeOut(sideways ? 0.3 : 0.37), act::moveBy(0, -way)}));
 }
 
 } // namespace
@@ -73,7 +86,9 @@ void OperationLesson::addGhostGroup() {
     for (const FallingGroup::Ball& ball : group->balls()) {
         const Vec2 at = scene_.play().layers.sprGroundBallNode.toWorld(toVec2(group->positionOf(ball)));
         if (lesson_ != Lesson::Tap)
-            createStillElement(services_, *this, ball.nColor, at, -1).setOpacity(0).runAction(ghostMotion(lesson_));
+            createStillElement(services_, *this, ball.nColor, at, -1)
+                .setOpacity(0)
+                .runAction(ghostMotion(lesson_));
         createStillElement(services_, *this, ball.nColor, at);
     }
 }

@@ -45,8 +45,9 @@ void showExtremeKey(Services& services, Node& resultScreen) {
     Node& dim = addStage(services, resultScreen, "guide_text_1.png");
     creSprite(services, dim, "guide_key.png", screenCentre(services));
     creSprite(services, dim, "guide_key_title.png", screenCentre(services) + CAPTION_OFFSET);
-    closeOnPress(services, dim,
-                 [&services, &resultScreen] { services.guide.goOnTo(resultScreen, guideId::EXTREME_RETURN); });
+    closeOnPress(services, dim, [&services, &resultScreen] {
+        services.guide.goOnTo(resultScreen, guideId::EXTREME_RETURN);
+    });
 }
 
 void unlockExtremeMode(Services& services) {

@@ -15,7 +15,8 @@ constexpr Vec2 TARGET_DIGITS{120, -13};
 constexpr Vec2 LIMIT_NUMBER{30, 30};
 
 void addCaption(Services& services, Node& parent, std::string text, Vec2 offset, float size) {
-    creLabel(services, parent, std::move(text), fromTop(services, offset), {.size = size}).setAnchor(anchors::LEFT);
+    creLabel(services, parent, std::move(text), fromTop(services, offset), {.size = size})
+        .setAnchor(anchors::LEFT);
 }
 
 } // namespace
@@ -43,8 +44,8 @@ void showTargetDigits(Services& services, Node& digits, int score) {
 BitmapLabel& addLimitCounter(Services& services, Node& parent, std::string caption) {
     creSprite(services, parent, "limitBg.png", fromTop(services, band::LIMIT_BOX)).setAnchor(anchors::LEFT);
     addCaption(services, parent, std::move(caption), band::LIMIT_CAPTION, LIMIT_CAPTION_SIZE);
-    BitmapLabel& number =
-        creBitmapLabel(services, parent, "0", "white.fnt", fromTop(services, band::LIMIT_CAPTION + LIMIT_NUMBER));
+    BitmapLabel& number = creBitmapLabel(services, parent, "0", "white.fnt",
+                                         fromTop(services, band::LIMIT_CAPTION + LIMIT_NUMBER));
     number.setScale(band::LIMIT_SCALE);
     return number;
 }

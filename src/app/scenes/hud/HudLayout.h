@@ -26,7 +26,8 @@ inline constexpr float LIMIT_SCALE = 1.3F;
 /// The point on the screen's middle line at this share of its height.
 [[nodiscard]] Vec2 atHeight(Services& services, float share);
 
-// The pieces of the band that the tutorial draws again over its dim layer. `parent` lies at the screen's origin.
+// The pieces of the band that the tutorial draws again over its dim layer. `parent` lies at the screen's
+// origin.
 
 void addBandCaption(Services& services, Node& parent, std::string text, Vec2 offset);
 /// The empty place of the target score, which `showTargetDigits` fills.

@@ -21,7 +21,8 @@ constexpr int SECOND_DROP_STEP = 3;
 
 } // namespace
 
-GuideHooks::GuideHooks(Services& services, Node& scene) : services_(services), guide_(services.guide), scene_(scene) {}
+GuideHooks::GuideHooks(Services& services, Node& scene)
+    : services_(services), guide_(services.guide), scene_(scene) {}
 
 bool GuideHooks::isGuideOpen() const {
     return guide_.getIsOpenGUide();
@@ -40,15 +41,17 @@ void GuideHooks::loadGuide(ItemBar& itemBar, Node& touchLayer) const {
     if (guide_.getGuideID() != guideId::STEP_BOOST)
         guide_.SetIsInGuideIng(false);
     const auto& rows = guide_.getGuideTable();
-    const auto row = std::ranges::find_if(
-        rows, [this](const GuideRow& each) { return each.controlScene && each.checkpoint == guide_.getCheckPoint(); });
+    const auto row = std::ranges::find_if(rows, [this](const GuideRow& each) {
+        return each.controlScene && each.checkpoint == guide_.getCheckPoint();
+    });
     if (row == rows.end())
         return;
     guide_.setCutStep(1);
     if (guide_.isFinished(row->id))
         return;
     const std::optional<int> item = itemOfGuide(row->id);
-    guide_.setGuideID(scene_, row->id, item ? std::optional(prepareItem(*item, itemBar, touchLayer)) : std::nullopt);
+    guide_.setGuideID(scene_, row->id,
+                      item ? std::optional(prepareItem(*item, itemBar, touchLayer)) : std::nullopt);
 }
 
 GuideTarget GuideHooks::prepareItem(int item, ItemBar& itemBar, Node& touchLayer) const {
@@ -76,12 +79,13 @@ void GuideHooks::itemStarted() const {
 void GuideHooks::roundEnded(Callback disablePause) const {
     if (guide_.getGuideID() != guideId::MAKE_BOMB)
         return;
-    scene_.after(SECOND_DROP_DELAY, [this, layer = guide_.createNoTouchLayer(), disablePause = std::move(disablePause)] {
-        layer.remove();
-        disablePause();
-        guide_.setCutStep(SECOND_DROP_STEP);
-        guide_.setGuideID(scene_, guideId::FIRE_BOMB);
-    });
+    scene_.after(SECOND_DROP_DELAY,
+                 [this, layer = guide_.createNoTouchLayer(), disablePause = std::move(disablePause)] {
+                     layer.remove();
+                     disablePause();
+                     guide_.setCutStep(SECOND_DROP_STEP);
+                     guide_.setGuideID(scene_, guideId::FIRE_BOMB);
+                 });
 }
 
 void GuideHooks::playEnded() const {

@@ -1,7 +1,7 @@
 #include "app/scenes/settings/ExchangeLayer.h"
 
-#include "app/scenes/settings/RedeemEntry.h"
 #include "app/modules/Services.h"
+#include "app/scenes/settings/RedeemEntry.h"
 #include "app/ui/UIUtils.h"
 
 namespace quillomo {
@@ -25,7 +25,8 @@ ExchangeLayer::ExchangeLayer(Services& services)
     creSprite(services, frame(), "exchange_bg.png", frame().belowTop(PICTURE_DROP));
     auto& entry = frame().add<RedeemEntry>(services, *this);
     entry.setPosition(frame().belowTop(ENTRY_DROP));
-    creButton(services, frame(), "exchange_button.png", frame().aboveBottom(BUTTON_Y), [&entry] { entry.submit(); });
+    creButton(services, frame(), "exchange_button.png", frame().aboveBottom(BUTTON_Y),
+              [&entry] { entry.submit(); });
 }
 
 } // namespace quillomo

@@ -1,10 +1,10 @@
 #include "app/scenes/settings/MenuLayer.h"
 
-#include "app/modules/Services.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/BestScore.h"
 #include "app/modules/GameName.h"
 #include "app/modules/OnlineParams.h"
+#include "app/modules/Services.h"
 #include "app/modules/store/ShareReward.h"
 #include "app/scenes/settings/ExchangeLayer.h"
 #include "app/scenes/settings/SwitchRow.h"
@@ -89,7 +89,8 @@ void MenuLayer::showShareOffer() {
             offer.remove();
         });
     };
-    showEasyTemplate(services(), "share/share_text.png", EasyContent::ShareForDiamonds, "confirm_btn.png", share);
+    showEasyTemplate(services(), "share/share_text.png", EasyContent::ShareForDiamonds, "confirm_btn.png",
+                     share);
 }
 
 void MenuLayer::showAbout() {

@@ -13,7 +13,8 @@ constexpr Color PLACEHOLDER_COLOR = Color::hex(0xb99a72);
 
 } // namespace
 
-RedeemEntry::RedeemEntry(Services& services, Node& dialog, RedeemRoutes routes) : services_(services), dialog_(dialog), routes_(routes) {
+RedeemEntry::RedeemEntry(Services& services, Node& dialog, RedeemRoutes routes)
+    : services_(services), dialog_(dialog), routes_(routes) {
     creSprite(services, *this, "exchange_input_frame.png");
     auto& box = add<EditBox>(services.resources, EditBoxOptions{.size = BOX_SIZE,
                                                                 .style = {.size = 30, .color = colors::INK},
@@ -26,7 +27,8 @@ RedeemEntry::RedeemEntry(Services& services, Node& dialog, RedeemRoutes routes) 
 void RedeemEntry::submit() {
     const auto showGrant = [&services = services_](const RewardList& goods) { showReward(services, goods); };
     const auto onReply = [this] { overlay_.remove(); };
-    if (services_.redeem.send({.code = code_, .routes = routes_, .entry = *this, .onReply = onReply, .showGrant = showGrant}))
+    if (services_.redeem.send(
+            {.code = code_, .routes = routes_, .entry = *this, .onReply = onReply, .showGrant = showGrant}))
         overlay_ = showLoading(services_, "正在兑换", &dialog_).display;
 }
 

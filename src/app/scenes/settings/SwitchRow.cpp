@@ -1,8 +1,8 @@
 #include "app/scenes/settings/SwitchRow.h"
 
-#include "app/modules/Services.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/Sdk.h"
+#include "app/modules/Services.h"
 #include "app/modules/SoundManage.h"
 #include "app/modules/store/Restore.h"
 #include "app/ui/UIUtils.h"
@@ -24,7 +24,8 @@ constexpr float BAN_SCALE = 1.2F;
 } // namespace
 
 SwitchRow::SwitchRow(Services& services)
-    : services_(services), slots_(services.settings.platform == PlatformName::Android ? ANDROID_SLOTS : SLOTS) {
+    : services_(services),
+      slots_(services.settings.platform == PlatformName::Android ? ANDROID_SLOTS : SLOTS) {
     creNineSlice(services, *this, "com_frame2.png", BOX_SIZE);
     addSoundSwitches();
     if (services.settings.platform == PlatformName::Android) {

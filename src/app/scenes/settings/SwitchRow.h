@@ -20,7 +20,8 @@ private:
     /// Fills the next slot; `name` is that of its pictures.
     Button& addButton(const std::string& name, Callback action);
     /// `subject` begins the message that follows a press.
-    void addSwitch(const std::string& name, const std::string& subject, bool on, std::function<void(bool)> turn);
+    void addSwitch(const std::string& name, const std::string& subject, bool on,
+                   std::function<void(bool)> turn);
     void addSoundSwitches();
     void addAppStoreButtons();
 

@@ -1,8 +1,8 @@
 #include "app/scenes/store/BuyConfirm.h"
 
-#include "app/modules/Services.h"
 #include "app/data/ItemId.h"
 #include "app/data/TableFile.h"
+#include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
 #include "app/modules/store/Shop.h"
@@ -40,8 +40,9 @@ constexpr int BLOCKER_DEPTH = 1;
 } // namespace
 
 BuyConfirm::BuyConfirm(Services& services, BuyConfirmOptions options)
-    : Popup(services,
-            {.size = PANEL_SIZE, .title = "confirm_title.png", .motion = PopupMotion::None, .backKey = false}),
+    : Popup(
+          services,
+          {.size = PANEL_SIZE, .title = "confirm_title.png", .motion = PopupMotion::None, .backKey = false}),
       options_(std::move(options)) {
     setOnClosed(options_.fn2);
     creSprite(services, frame(), "confirm_txt.png", frame().belowTop(QUESTION_DROP));
@@ -63,15 +64,19 @@ void BuyConfirm::addProduct() {
 }
 
 void BuyConfirm::addConfirmButton() {
-    Node& button = creSliceButton(
-        services(), frame(), "confirm_btn.png", frame().aboveBottom(options_.costsMoney ? MONEY_BUTTON_Y : BUTTON_Y),
-        [this] { confirm(); }, {.audioNum = sounds::BUY, .delayTime = BUTTON_DEAF_SECONDS});
+    Node& button =
+        creSliceButton(services(), frame(), "confirm_btn.png",
+                       frame().aboveBottom(options_.costsMoney ? MONEY_BUTTON_Y : BUTTON_Y),
+                       [this] { confirm(); }, {.audioNum = sounds::BUY, .delayTime = BUTTON_DEAF_SECONDS});
     const std::string price = numberText(options_.price);
-    std::vector<Node*> caption{&creLabel(services(), button, "购买", {}, outlinedText(32, colors::GREEN_LINE))};
+    std::vector<Node*> caption{
+        &creLabel(services(), button, "购买", {}, outlinedText(32, colors::GREEN_LINE))};
     if (options_.costsMoney)
-        creLabel(services(), frame(), "提示：支付" + price + "元即可获得！", frame().aboveBottom(NOTE_Y), inkText(18));
+        creLabel(services(), frame(), "提示：支付" + price + "元即可获得！", frame().aboveBottom(NOTE_Y),
+                 inkText(18));
     else
-        caption.push_back(&addIconText(services(), button, ItemId::DIAMOND, price, {}, 30, colors::GREEN_LINE));
+        caption.push_back(
+            &addIconText(services(), button, ItemId::DIAMOND, price, {}, 30, colors::GREEN_LINE));
     layOutRow(caption, button.size().centre() + CAPTION_LIFT, 8);
 }
 
@@ -118,13 +123,14 @@ void buyProp(Services& services, int item, Callback onSuccess, Callback onClose)
         services.wallet.setPropData({{item, 1}});
         callIfSet(onSuccess);
     };
-    showDialog<BuyConfirm>(services, BuyConfirmOptions{.id = row->id,
-                                                       .name = row->namePicture,
-                                                       .price = costsMoney ? row->rmb : row->offers.front().price,
-                                                       .costsMoney = costsMoney,
-                                                       .desc = row->desc,
-                                                       .fn = deliver,
-                                                       .fn2 = std::move(onClose)});
+    showDialog<BuyConfirm>(services,
+                           BuyConfirmOptions{.id = row->id,
+                                             .name = row->namePicture,
+                                             .price = costsMoney ? row->rmb : row->offers.front().price,
+                                             .costsMoney = costsMoney,
+                                             .desc = row->desc,
+                                             .fn = deliver,
+                                             .fn2 = std::move(onClose)});
 }
 
 } // namespace quillomo

@@ -1,7 +1,7 @@
 #include "app/scenes/store/DiamondTopUp.h"
 
-#include "app/modules/Services.h"
 #include "app/data/ItemId.h"
+#include "app/modules/Services.h"
 #include "app/modules/store/Shop.h"
 #include "app/scenes/store/StorePieces.h"
 #include "app/ui/UIUtils.h"
@@ -45,9 +45,10 @@ DiamondTopUp::DiamondTopUp(Services& services, StockPlaces places, bool animated
                        .offset = PANEL_OFFSET}),
       places_(places) {
     const std::vector<DiamondPack>& packs = Shop(services).diamondPacks();
-    auto& list = frame().add<ListView>(LIST_SIZE, ScrollAxis::Vertical, PITCH, [this, &packs](Node& cell, int row) {
-        addPack(cell, packs[static_cast<std::size_t>(row)]);
-    });
+    auto& list =
+        frame().add<ListView>(LIST_SIZE, ScrollAxis::Vertical, PITCH, [this, &packs](Node& cell, int row) {
+            addPack(cell, packs[static_cast<std::size_t>(row)]);
+        });
     list.setPosition(frame().aboveBottom(LIST_BOTTOM, -LIST_SIZE.width / 2));
     list.setRowCount(static_cast<int>(packs.size()));
 }

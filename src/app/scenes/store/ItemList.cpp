@@ -1,7 +1,7 @@
 #include "app/scenes/store/ItemList.h"
 
-#include "app/modules/Services.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/WhileAlive.h"
 #include "app/modules/store/Shop.h"
@@ -46,9 +46,8 @@ BitmapLabel& addCount(Services& services, Node& parent, int count, Vec2 at) {
 
 /// Shows the goods in the middle of the screen, flies them to the target and calls `fn`.
 void propMove(Services& services, Reward goods, const Node& target, Callback fn) {
-    Node& icon =
-        creSprite(services, runningScene(services), getPropIcon(services, goods.item), screenCentre(services),
-                  depths::DIALOG);
+    Node& icon = creSprite(services, runningScene(services), getPropIcon(services, goods.item),
+                           screenCentre(services), depths::DIALOG);
     addCount(services, icon, goods.count, icon.size().at(1, 0.1F)).setScale(1.2F);
     fadeAsOne(icon).setOpacity(0);
     icon.runAction(act::sequence({
@@ -79,7 +78,8 @@ void ItemList::addItem(const StoreItem& item, int rowNumber) {
         creSprite(services(), cell, fmt::format("store_propFrame{}.png", rowNumber), cell.size().centre());
     addItemIcon(services(), row, item.id, ICON_AT, ICON_SIDE);
     creSprite(services(), row, item.namePicture, NAME_LEFT).setAnchor({0, 0.5F});
-    creLabel(services(), row, item.desc, DESC_TOP_LEFT, {.size = 20, .color = colors::INK, .wrapWidth = DESC_WIDTH})
+    creLabel(services(), row, item.desc, DESC_TOP_LEFT,
+             {.size = 20, .color = colors::INK, .wrapWidth = DESC_WIDTH})
         .setAnchor({0, 1});
     Label& owned = addOwnedCount(row, item.id);
     for (std::size_t index = 0; index < OFFER_AT.size(); ++index)
@@ -101,11 +101,13 @@ void ItemList::addOffer(Node& row, const StoreItem& item, std::size_t index, Lab
     const Color line = PRICE_LINES[index];
     addItemIcon(services(), row, item.id, at, OFFER_ICON_SIDE);
     addCount(services(), row, offer.goods.count, at + OFFER_COUNT_OFFSET).setScale(0.8F);
-    Node& button = addBuyButton(services(), row, fmt::format("store_buyBtn_{}.png", index + 1),
-                                at + OFFER_BUTTON_OFFSET, [this, &item, &offer, &owned] { buy(item, offer, owned); });
-    layOutRow({&addIconText(services(), button, item.shownCurrency, std::to_string(offer.price), {}, 23, line),
-               &creLabel(services(), button, "购买", {}, outlinedText(23, line))},
-              button.size().centre() + CAPTION_LIFT, 6);
+    Node& button =
+        addBuyButton(services(), row, fmt::format("store_buyBtn_{}.png", index + 1), at + OFFER_BUTTON_OFFSET,
+                     [this, &item, &offer, &owned] { buy(item, offer, owned); });
+    layOutRow(
+        {&addIconText(services(), button, item.shownCurrency, std::to_string(offer.price), {}, 23, line),
+         &creLabel(services(), button, "购买", {}, outlinedText(23, line))},
+        button.size().centre() + CAPTION_LIFT, 6);
 }
 
 void ItemList::addDiscount(Node& row, double discount) {
@@ -117,8 +119,8 @@ void ItemList::addDiscount(Node& row, double discount) {
 void ItemList::buy(const StoreItem& item, const Offer& offer, Label& owned) {
     const Shop shop(services());
     if (!shop.canPay(offer.price)) {
-        showTipsSupplement(services(),
-                           {.type = static_cast<ShortageKind>(item.shownCurrency), .places = StockPlaces::Store});
+        showTipsSupplement(services(), {.type = static_cast<ShortageKind>(item.shownCurrency),
+                                        .places = StockPlaces::Store});
         return;
     }
     shop.buy(offer);

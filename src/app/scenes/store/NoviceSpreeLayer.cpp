@@ -1,9 +1,9 @@
 #include "app/scenes/store/NoviceSpreeLayer.h"
 
-#include "app/modules/Services.h"
 #include "app/data/ItemId.h"
 #include "app/data/StoreTables.h"
 #include "app/modules/GuideChains.h"
+#include "app/modules/Services.h"
 #include "app/scenes/store/StorePieces.h"
 #include "app/ui/UIUtils.h"
 #include "app/ui/effects/SpecialEffect.h"
@@ -72,7 +72,8 @@ void NoviceSpreeLayer::addCrown() {
 }
 
 void NoviceSpreeLayer::addPet(Node& stage) {
-    services().effects.quickSkeleton(stage, fmt::format("pet_{}", pack_.pet() - ItemId::FIRST_PET + 1), PET_AT);
+    services().effects.quickSkeleton(stage, fmt::format("pet_{}", pack_.pet() - ItemId::FIRST_PET + 1),
+                                     PET_AT);
 }
 
 void NoviceSpreeLayer::addGoods(Node& stage) {
@@ -88,8 +89,9 @@ void NoviceSpreeLayer::addGoods(Node& stage) {
 }
 
 Node& NoviceSpreeLayer::addBuyButton() {
-    Node& button = creButton(services(), frame(), "novice_button.png", frame().belowTop(BUTTON_DROP),
-                             [this] { pack_.buy(*this, [this] { showBought(); }); }, {.audioNum = sounds::BUY});
+    Node& button =
+        creButton(services(), frame(), "novice_button.png", frame().belowTop(BUTTON_DROP),
+                  [this] { pack_.buy(*this, [this] { showBought(); }); }, {.audioNum = sounds::BUY});
     const std::string price = fmt::format("{}元", pack_.yuan());
     creLabel(services(), button, isAndroid(services()) ? "购买" : "购买" + price, {0, 5},
              outlinedText(38, colors::GREEN_LINE));

@@ -1,8 +1,8 @@
 #include "app/scenes/store/StarLevelList.h"
 
-#include "app/modules/Services.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/Navigation.h"
+#include "app/modules/Services.h"
 #include "app/modules/store/StarRewards.h"
 #include "app/ui/UIUtils.h"
 #include "base/CallIfSet.h"
@@ -40,9 +40,10 @@ StarLevelList::StarLevelList(Services& services, Callback onListClosed)
     creLabel(services, frame(), "挑战一下关卡可获得更多星星!", frame().belowTop(ADVICE_DROP), inkText(30));
     frame().addInset(WELL_SIZE, frame().aboveBottom(LIST_BOTTOM + LIST_SIZE.height / 2));
     const std::vector<int> levels = StarRewards(services).levelsLackingStars();
-    auto& list = frame().add<ListView>(LIST_SIZE, ScrollAxis::Vertical, PITCH, [this, levels](Node& cell, int row) {
-        addLevel(cell, levels[static_cast<std::size_t>(row)]);
-    });
+    auto& list =
+        frame().add<ListView>(LIST_SIZE, ScrollAxis::Vertical, PITCH, [this, levels](Node& cell, int row) {
+            addLevel(cell, levels[static_cast<std::size_t>(row)]);
+        });
     list.setPosition(frame().aboveBottom(LIST_BOTTOM, -LIST_SIZE.width / 2));
     list.setRowCount(static_cast<int>(levels.size()));
     creButton(services, frame(), "star_confirmBtn.png", frame().aboveBottom(BUTTON_Y), [this] { close(); });
@@ -51,7 +52,8 @@ StarLevelList::StarLevelList(Services& services, Callback onListClosed)
 void StarLevelList::addLevel(Node& cell, int level) {
     Node& row = creSprite(services(), cell, "star_frame2.png", cell.size().centre());
     creSprite(services(), row, "star_numBg.png", NUMBER_AT);
-    shrinkToWidth(creBitmapLabel(services(), row, std::to_string(level), "store_num1.fnt", NUMBER_AT), NUMBER_WIDTH);
+    shrinkToWidth(creBitmapLabel(services(), row, std::to_string(level), "store_num1.fnt", NUMBER_AT),
+                  NUMBER_WIDTH);
     const int earned = SectionSave(services().dao).at(level);
     for (int star = 0; star < STARS; ++star)
         creSprite(services(), row, star < earned ? "star_icon_2.png" : "star_icon_1.png",

@@ -1,8 +1,8 @@
 #include "app/scenes/store/StarRewardLayer.h"
 
-#include "app/modules/Services.h"
 #include "app/data/CoreTables.h"
 #include "app/data/StoreTables.h"
+#include "app/modules/Services.h"
 #include "app/scenes/store/StarLevelList.h"
 #include "app/ui/UIUtils.h"
 

@@ -1,7 +1,7 @@
 #include "app/scenes/store/StoreLists.h"
 
-#include "app/modules/Services.h"
 #include "app/data/ItemId.h"
+#include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
 #include "app/modules/store/Shop.h"
@@ -64,9 +64,10 @@ PackageList::PackageList(Services& services) : StoreList(services, PACKAGE_PITCH
 
 void PackageList::addPackage(const StorePackage& package) {
     Node& cell = addCell();
-    Node& row = creSliceButton(services(), cell, fmt::format("store_package_frame_{}.png", package.number),
-                               cell.size().centre(), [this, &package] { offer(package); },
-                               {.swallow = false, .beganScale = PACKAGE_PRESSED_SCALE, .audioNum = sounds::SILENT});
+    Node& row =
+        creSliceButton(services(), cell, fmt::format("store_package_frame_{}.png", package.number),
+                       cell.size().centre(), [this, &package] { offer(package); },
+                       {.swallow = false, .beganScale = PACKAGE_PRESSED_SCALE, .audioNum = sounds::SILENT});
     creSprite(services(), row, namePicture(package), PACKAGE_NAME_AT);
     addIconText(services(), row, ItemId::DIAMOND, std::to_string(package.price), PACKAGE_PRICE_AT, 30,
                 colors::GREEN_LINE);
@@ -104,7 +105,8 @@ void PackList::addPack(const CurrencyPack& pack) {
     Node& row = addPackRow(services(), addCell(), coins ? "add_itemframe2.png" : "add_itemframe.png",
                            fmt::format("{}{}.png", prefix, pack.number));
     if (pack.sale != SaleType::None)
-        addPackRibbon(services(), row, pack.sale == SaleType::Discount ? "add_discount.png" : "add_recmd.png");
+        addPackRibbon(services(), row,
+                      pack.sale == SaleType::Discount ? "add_discount.png" : "add_recmd.png");
     creSprite(services(), row, prefix + "txt.png", PACK_NAME_AT);
     creBitmapLabel(services(), row, fmt::format(":{}", pack.offer.goods.count),
                    coins ? "add_num3.fnt" : "add_num1.fnt", PACK_AMOUNT_AT);

@@ -1,8 +1,8 @@
 #include "app/scenes/store/StoreScene.h"
 
-#include "app/modules/Services.h"
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/Services.h"
 #include "app/scenes/store/DiamondTopUp.h"
 #include "app/scenes/store/ItemList.h"
 #include "app/ui/ResourceManager.h"
@@ -101,7 +101,8 @@ void StoreScene::addFootBar() {
     addItemIcon(services_, bar, ItemId::DIAMOND, along(0.45F), 56);
     creSprite(services_, bar, "main_state_add.png", along(0.9F));
     const ResourceSave saved(services_.dao);
-    auto& figure = creBitmapLabel(services_, bar, std::to_string(saved.diamond()), "store_num1.fnt", along(0.68F));
+    auto& figure =
+        creBitmapLabel(services_, bar, std::to_string(saved.diamond()), "store_num1.fnt", along(0.68F));
     figure.everyStep([&figure, saved, shown = saved.diamond()]() mutable {
         shown = stepTowards(shown, saved.diamond());
         figure.setText(std::to_string(shown));

@@ -61,9 +61,9 @@ void AchievementView::addItem(Node& cell, const AchievementRow& row) {
     creSprite(services(), card, "icon_" + row.icon + ".png", ICON_AT);
     creSprite(services(), card, std::string(nameOf(row.goals.front().type)) + ".png", TITLE_AT)
         .setAnchor(anchors::LEFT);
-    shrinkToWidth(
-        creLabel(services(), card, engine.getStringForType(row.taskid), CONDITION_AT, inkText(CONDITION_SIZE)),
-        CONDITION_ROOM)
+    shrinkToWidth(creLabel(services(), card, engine.getStringForType(row.taskid), CONDITION_AT,
+                           inkText(CONDITION_SIZE)),
+                  CONDITION_ROOM)
         .setAnchor(anchors::LEFT);
     for (int star = 0; star < AchievementRow::LAST_TIER; ++star) {
         creSprite(services(), card, star < row.star ? "star_special.png" : "star_normal.png",
@@ -77,8 +77,8 @@ void AchievementView::addItem(Node& cell, const AchievementRow& row) {
 
 void AchievementView::addRewardButton(Node& card, const AchievementRow& row) {
     const bool claimable = services().achievements.isReceive(row.taskid);
-    Button& button = creButton(services(), card, claimable ? "button_v2.png" : "button_cannot_v2.png", BUTTON_AT,
-                               [this, taskid = row.taskid] { claim(taskid); });
+    Button& button = creButton(services(), card, claimable ? "button_v2.png" : "button_cannot_v2.png",
+                               BUTTON_AT, [this, taskid = row.taskid] { claim(taskid); });
     if (!claimable)
         button.setPressedScale(1);
     if (!row.rewards.empty()) {

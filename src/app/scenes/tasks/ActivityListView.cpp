@@ -49,8 +49,9 @@ void ActivityListView::showList() {
 }
 
 void ActivityListView::addRow(Node& cell, const ActivityRow& activity, int place) {
-    Button& row = creButton(services_, cell, "task_frme_bg_" + std::to_string(place % ROW_BACKGROUNDS + 1) + ".png",
-                            cell.size().centre(), [this, number = activity.number] { onRowTapped(number); });
+    Button& row =
+        creButton(services_, cell, "task_frme_bg_" + std::to_string(place % ROW_BACKGROUNDS + 1) + ".png",
+                  cell.size().centre(), [this, number = activity.number] { onRowTapped(number); });
     row.setDragTolerance(DRAG_TOLERANCE);
     fitInto(creSprite(services_, row, activity.titlePicture, PICTURE_AT), PICTURE_BOX);
     creRichLabel(services_, row, activity.titleName, NAME_AT, {.size = 30, .lineColor = Color::hex(0xa32f00)})

@@ -42,10 +42,10 @@ constexpr Size REFRESH_SIZE{188, 60};
 
 Action wobble(double pause) {
     constexpr double SWING = 0.3;
-    return act::forever(act::sequence(
-        {act::rotateBy(SWING, -10).eased(Ease::SineOut), act::rotateBy(SWING, 10).eased(Ease::SineOut),
-         act::rotateBy(SWING, 10).eased(Ease::SineInOut), act::rotateBy(SWING, -10).eased(Ease::SineInOut),
-         act::delay(pause)}));
+    return act::forever(act::sequence({act::rotateBy(SWING, -10).eased(Ease::SineOut),
+                                       act::rotateBy(SWING, 10).eased(Ease::SineOut),
+                                       act::rotateBy(SWING, 10).eased(Ease::SineInOut),
+                                       act::rotateBy(SWING, -10).eased(Ease::SineInOut), act::delay(pause)}));
 }
 
 } // namespace
@@ -73,14 +73,16 @@ void DailyTaskView::updateTitleTextrue() {
     creSprite(services_, *strip_, "task_huoyue_power_bg.png", POINTS_AT);
     creLabel(services_, *strip_, std::to_string(points), POINTS_AT + Vec2(0, 8), outlinedText(35));
     for (int number = 1; const int tier : DailyTasks::DRAW_TIERS)
-        addChest(number++, tier, BAR_AT + Vec2(BAR_WIDTH * (static_cast<float>(tier) / 100 - 0.5F), CHEST_RISE));
+        addChest(number++, tier,
+                 BAR_AT + Vec2(BAR_WIDTH * (static_cast<float>(tier) / 100 - 0.5F), CHEST_RISE));
 }
 
 void DailyTaskView::addChest(int number, int tier, Vec2 at) {
     const DailyTasks& daily = services_.tasks.daily();
     const bool opened = daily.freeDrawUsed(tier).get(false);
-    Button& chest = creButton(services_, *strip_, fmt::format("task_lihe_{}{}.png", opened ? "open_" : "", number),
-                              at, [this, tier] { onChestTapped_(tier); });
+    Button& chest =
+        creButton(services_, *strip_, fmt::format("task_lihe_{}{}.png", opened ? "open_" : "", number), at,
+                  [this, tier] { onChestTapped_(tier); });
     creLabel(services_, *strip_, std::to_string(tier), at - Vec2(0, CHEST_RISE + 22), outlinedText(23));
     if (opened)
         return;
@@ -91,14 +93,15 @@ void DailyTaskView::addChest(int number, int tier, Vec2 at) {
 }
 
 void DailyTaskView::addFooter() {
-    creLabel(services_, *this, "TIPS:任务每天最多完成7次，凌晨0点自\n动刷新，已完成任务不受金币刷新影响", TIPS_AT,
-             {.size = 19, .color = colors::INK})
+    creLabel(services_, *this, "TIPS:任务每天最多完成7次，凌晨0点自\n动刷新，已完成任务不受金币刷新影响",
+             TIPS_AT, {.size = 19, .color = colors::INK})
         .setAnchor(anchors::LEFT);
     const auto refresh = [this] {
         if (services_.tasks.daily().buyRefresh())
             reloadSoon();
     };
-    Button& button = creButton(services_, *this, "com_btn_green.png", REFRESH_AT, refresh, {.size = REFRESH_SIZE});
+    Button& button =
+        creButton(services_, *this, "com_btn_green.png", REFRESH_AT, refresh, {.size = REFRESH_SIZE});
     creLabel(services_, button, "500金币刷新任务", {0, 4}, outlinedText(19, colors::GREEN_LINE));
 }
 
@@ -134,8 +137,8 @@ void DailyTaskView::newItem(Node& cell, int index) {
                       {.size = BUTTON_SIZE});
     } else {
         creTextButton(services_, card, "前往", BUTTON_AT,
-                      [this, type = task.type] { goToWhichPlace(services_, type, board_); }, ButtonColor::Blue,
-                      {.size = BUTTON_SIZE});
+                      [this, type = task.type] { goToWhichPlace(services_, type, board_); },
+                      ButtonColor::Blue, {.size = BUTTON_SIZE});
     }
 }
 

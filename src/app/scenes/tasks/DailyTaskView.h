@@ -10,7 +10,8 @@ namespace quillomo {
 /// The board's daily tab: the activity points with their three chests, and today's tasks.
 class DailyTaskView : public Node {
 public:
-    DailyTaskView(Services& services, Size size, BoardActions board, std::function<void(int tier)> onChestTapped);
+    DailyTaskView(Services& services, Size size, BoardActions board,
+                  std::function<void(int tier)> onChestTapped);
 
     /// Builds the strip of activity points anew.
     void updateTitleTextrue();

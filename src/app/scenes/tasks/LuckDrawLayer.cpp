@@ -41,7 +41,8 @@ LuckDrawLayer::LuckDrawLayer(Services& services, int tier)
                        .dimAlpha = DRAW_DIM_ALPHA,
                        .backKey = false}),
       draw_(services, tier),
-      selection_(creSprite(services, frame(), "task_select_frame.png", {}, SELECTION_DEPTH).setVisible(false)) {
+      selection_(
+          creSprite(services, frame(), "task_select_frame.png", {}, SELECTION_DEPTH).setVisible(false)) {
     addRing();
     showOffer();
 }
@@ -49,7 +50,8 @@ LuckDrawLayer::LuckDrawLayer(Services& services, int tier)
 void LuckDrawLayer::addRing() {
     for (std::size_t i = 0; i < RING.size(); ++i) {
         const Vec2 at = RING_CENTRE + (RING.at(i) - Vec2(1.5F, 1.5F)) * CELL_PITCH;
-        cells_.push_back(&addPrizeTile(services(), frame(), draw_.getCutAllElement().at(i).prize, at, CELL_SIDE));
+        cells_.push_back(
+            &addPrizeTile(services(), frame(), draw_.getCutAllElement().at(i).prize, at, CELL_SIDE));
     }
 }
 
@@ -58,8 +60,9 @@ void LuckDrawLayer::showOffer() {
     const Offer offer = draw_.offer();
     button_.remove();
     if (offer == Offer::Free || offer == Offer::Paid) {
-        button_ = creButton(services(), frame(), offer == Offer::Free ? "task_btn_start.png" : "task_btn_again.png",
-                            RING_CENTRE, [this] { onDrawTapped(); });
+        button_ =
+            creButton(services(), frame(), offer == Offer::Free ? "task_btn_start.png" : "task_btn_again.png",
+                      RING_CENTRE, [this] { onDrawTapped(); });
     } else {
         button_ = creSprite(services(), frame(), "task_huoyue_power_not.png", RING_CENTRE);
     }
@@ -97,7 +100,8 @@ void LuckDrawLayer::startLucky(int pickedCell) {
         chase.push_back(act::delay(hold));
         chase.push_back(act::call([this, &cell] { light(cell, false); }));
     }
-    chase.push_back(act::call([this, pickedCell] { endChase(*cells_[static_cast<std::size_t>(pickedCell - 1)]); }));
+    chase.push_back(
+        act::call([this, pickedCell] { endChase(*cells_[static_cast<std::size_t>(pickedCell - 1)]); }));
     runAction(act::sequence(std::move(chase)));
 }
 

@@ -52,9 +52,11 @@ SevenDayMissionItem::SevenDayMissionItem(Services& services, int day, Listener l
 void SevenDayMissionItem::addGoal(const AchievementRow& task) {
     // A goal of two parts is the level and its stars.
     const int level = task.goals.front().target;
-    const std::string text = task.goals.size() == 1 ? fmt::format("通过第{}关", level)
-                                                    : fmt::format("{}星通过第{}关", task.goals[1].target, level);
-    shrinkToWidth(creLabel(services_, card_, text, GOAL_AT, outlinedText(30)), GOAL_ROOM).setAnchor(anchors::LEFT);
+    const std::string text = task.goals.size() == 1
+                                 ? fmt::format("通过第{}关", level)
+                                 : fmt::format("{}星通过第{}关", task.goals[1].target, level);
+    shrinkToWidth(creLabel(services_, card_, text, GOAL_AT, outlinedText(30)), GOAL_ROOM)
+        .setAnchor(anchors::LEFT);
 }
 
 void SevenDayMissionItem::refresh() {
@@ -70,7 +72,8 @@ void SevenDayMissionItem::changeTaskState(State state) {
         creSprite(services_, stateView_, "ach_haved.png", MARK_AT);
         return;
     }
-    addRewardRow(services_, stateView_, services_.sevenDays.getSevenDayData(day_).rewards, REWARDS_END, REWARD_SIDE, 2)
+    addRewardRow(services_, stateView_, services_.sevenDays.getSevenDayData(day_).rewards, REWARDS_END,
+                 REWARD_SIDE, 2)
         .setAnchor(anchors::RIGHT);
     if (state == State::Plain)
         return;
@@ -84,8 +87,8 @@ void SevenDayMissionItem::changeTaskState(State state) {
             refresh();
     });
     creLabel(services_, restart, "重新开始", {-52, 4}, outlinedText(28, colors::ORANGE_LINE));
-    addIconText(services_, restart, ItemId::DIAMOND, fmt::format("×{}", SevenDayData::RESTART_PRICE), {66, 4}, 26,
-                colors::ORANGE_LINE);
+    addIconText(services_, restart, ItemId::DIAMOND, fmt::format("×{}", SevenDayData::RESTART_PRICE), {66, 4},
+                26, colors::ORANGE_LINE);
 }
 
 void SevenDayMissionItem::updateCountdown() const {

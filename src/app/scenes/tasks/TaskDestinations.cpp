@@ -71,21 +71,33 @@ void share(Services& services, const BoardActions& board) {
 
 void goToWhichPlace(Services& services, TaskType type, const BoardActions& board) {
     switch (type) {
-    case TaskType::PassLevel: goToTaskLevel(services); break;
+    case TaskType::PassLevel:
+        goToTaskLevel(services);
+        break;
     case TaskType::UseProps:
     case TaskType::PassNum:
     case TaskType::DesCancelBubble:
-    case TaskType::BackNum: services.navigation.showReadyAt(READY_DEPTH, topLevel(services)); break;
+    case TaskType::BackNum:
+        services.navigation.showReadyAt(READY_DEPTH, topLevel(services));
+        break;
     case TaskType::DesPetLevel:
     case TaskType::LevelPet:
-    case TaskType::UsePet: goToPets(services, board); break;
-    case TaskType::TopScoreNum: goToExtremeMode(services); break;
-    case TaskType::Raffle: callIfSet(board.reloadDailyList); break;
+    case TaskType::UsePet:
+        goToPets(services, board);
+        break;
+    case TaskType::TopScoreNum:
+        goToExtremeMode(services);
+        break;
+    case TaskType::Raffle:
+        callIfSet(board.reloadDailyList);
+        break;
     case TaskType::HaveGold:
         callIfSet(board.remove);
         services.navigation.openStore(StoreTab::Coins);
         break;
-    case TaskType::AskDiamonds: share(services, board); break;
+    case TaskType::AskDiamonds:
+        share(services, board);
+        break;
     }
 }
 

@@ -72,9 +72,9 @@ void TaskLayer::addTabs() {
     const Vec2 centre = frame().aboveBottom(PANEL_BOTTOM + PANEL_SIZE.height + TAB_HEIGHT / 2 - 1);
     for (const Tab tab : TABS) {
         const auto index = static_cast<std::size_t>(tab);
-        tabs_.at(index) = &creSliceButton(
-            services(), frame(), std::string(TAB_PICTURES.at(index)) + "_1.png",
-            placeInRow(centre, static_cast<int>(tab), TABS.size(), TAB_PITCH), [this, tab] { onTabTapped(tab); });
+        tabs_.at(index) = &creSliceButton(services(), frame(), std::string(TAB_PICTURES.at(index)) + "_1.png",
+                                          placeInRow(centre, static_cast<int>(tab), TABS.size(), TAB_PITCH),
+                                          [this, tab] { onTabTapped(tab); });
         tabButton(tab).setVisible(tab == Tab::MainLine);
     }
 }
@@ -113,14 +113,21 @@ void TaskLayer::setBtnSelectState(Tab tab) {
     showTabPictures();
     panel_.removeAllChildren();
     switch (tab) {
-    case Tab::MainLine: zxTaskView(); break;
-    case Tab::Daily: mrTaskView(); break;
-    case Tab::Activity: panel_.add<ActivityListView>(services(), PANEL_SIZE); break;
+    case Tab::MainLine:
+        zxTaskView();
+        break;
+    case Tab::Daily:
+        mrTaskView();
+        break;
+    case Tab::Activity:
+        panel_.add<ActivityListView>(services(), PANEL_SIZE);
+        break;
     }
 }
 
 void TaskLayer::showTabPictures() const {
-    const bool online = services().platformBridge.isNetworkAvailable() && services().online.hasActivityCenter();
+    const bool online =
+        services().platformBridge.isNetworkAvailable() && services().online.hasActivityCenter();
     for (const Tab tab : TABS) {
         const char* look = tab == selected_ ? "_2.png" : "_1.png";
         tabButton(tab).setPicture(TAB_PICTURES.at(static_cast<std::size_t>(tab)) +
@@ -156,8 +163,8 @@ void TaskLayer::addTaskCard(const MainTaskRow& task) {
     if (!skippable)
         return;
     creButton(services(), card, "task_success.png", SKIP_AT, [this, &task] {
-        runningScene(services()).addAt<SkipView>(SKIP_VIEW_DEPTH, services(),
-                                                 whileAlive(*this, [this, &task] { skip(task); }));
+        runningScene(services())
+            .addAt<SkipView>(SKIP_VIEW_DEPTH, services(), whileAlive(*this, [this, &task] { skip(task); }));
     });
 }
 

@@ -77,7 +77,8 @@ bool TaskSucView::show(Services& services, Node& scene, int depth, Callback onCl
         return true;
     if (!services.tasks.isCurrentDone())
         return false;
-    scene.addAt<TaskSucView>(depth, services, *services.tasks.getCutZxTask(), std::move(onClaimed)).setName(NAME);
+    scene.addAt<TaskSucView>(depth, services, *services.tasks.getCutZxTask(), std::move(onClaimed))
+        .setName(NAME);
     return true;
 }
 
@@ -114,8 +115,8 @@ void TaskSucView::onClosed() {
 
 NewTaskView::NewTaskView(Services& services, const MainTaskRow& task)
     : TemplateView(services, "新任务！" + quoted(task)) {
-    shrinkToWidth(creLabel(services, frame(), "目标：" + task.data, frame().aboveBottom(BOX_BOTTOM + LOW_BOX + 32),
-                           inkText(28)),
+    shrinkToWidth(creLabel(services, frame(), "目标：" + task.data,
+                           frame().aboveBottom(BOX_BOTTOM + LOW_BOX + 32), inkText(28)),
                   BOX_WIDTH);
     addRewardBox(task.prize, LOW_BOX);
     addButton("知道了", -1, [this, &services] {

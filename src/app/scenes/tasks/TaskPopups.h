@@ -25,8 +25,8 @@ class TaskSucView : public TemplateView {
 public:
     static constexpr const char* NAME = "TaskSucView";
 
-    /// Puts the pop-up on the scene, if the current task is done and none stands there, and answers whether one
-    /// stands there now.
+    /// Puts the pop-up on the scene, if the current task is done and none stands there, and answers whether
+    /// one stands there now.
     static bool show(Services& services, Node& scene, int depth, Callback onClaimed = {});
 
     TaskSucView(Services& services, const MainTaskRow& task, Callback onClaimed);

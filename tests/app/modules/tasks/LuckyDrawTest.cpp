@@ -14,7 +14,8 @@ TEST(LuckyDraw, EachDistinctWeightIsOneClass) {
     struct Case {
         int classDraw, cellDraw, cell;
     };
-    for (const Case test : {Case{141, 1, 12}, {1, 2, 10}, {10, 1, 11}, {11, 4, 6}, {40, 3, 9}, {41, 5, 1}, {140, 4, 5}}) {
+    for (const Case test :
+         {Case{141, 1, 12}, {1, 2, 10}, {10, 1, 11}, {11, 4, 6}, {40, 3, 9}, {41, 5, 1}, {140, 4, 5}}) {
         ScriptedDice dice({test.classDraw, test.cellDraw});
         EXPECT_EQ(getRandomForWeight(ring, dice), test.cell) << test.classDraw;
     }

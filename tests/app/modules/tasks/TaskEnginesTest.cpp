@@ -71,13 +71,22 @@ TEST(MainLine, EachTypeIsDoneByItsLastReportAndNoSooner) {
     using enum TaskType;
     const std::vector<Case> cases{
         {"passLevel", "10", {{PassLevel, {}, 9}, {PassLevel, {}, 11}, {PassLevel, {}, 10}}, false},
-        {"useProps", "[5002, 2]", {{UseProps, 5001}, {UseProps, 5001}, {UseProps, 5002}, {UseProps, 5002}}, false},
+        {"useProps",
+         "[5002, 2]",
+         {{UseProps, 5001}, {UseProps, 5001}, {UseProps, 5002}, {UseProps, 5002}},
+         false},
         {"topScoreNum", "[7, 2]", {{TopScoreNum, 0}, {PassNum}, {TopScoreNum, 0}}, false},
-        {"desPetLevel", "[103, 5]", {{DesPetLevel, 101, 5}, {DesPetLevel, 103, 4}, {DesPetLevel, 103, 6}}, true},
+        {"desPetLevel",
+         "[103, 5]",
+         {{DesPetLevel, 101, 5}, {DesPetLevel, 103, 4}, {DesPetLevel, 103, 6}},
+         true},
         {"raffle", "2", {{Raffle}, {Raffle}}, true},
         {"haveGold",
          "500",
-         {{HaveGold, {}, 1300, 1000}, {HaveGold, {}, 1200, 1300}, {HaveGold, {}, 1499, 1200}, {HaveGold, {}, 1500, 1499}},
+         {{HaveGold, {}, 1300, 1000},
+          {HaveGold, {}, 1200, 1300},
+          {HaveGold, {}, 1499, 1200},
+          {HaveGold, {}, 1500, 1499}},
          true},
     };
     for (const Case& test : cases) {
@@ -116,15 +125,22 @@ TEST(MainLine, EveryShippedTaskIsDoableWhenItComesUp) {
         SCOPED_TRACE(task.data);
         EXPECT_EQ(task.skip, 10);
         switch (task.type) {
-        case TaskType::PassLevel: EXPECT_LT(std::exchange(passed, task.target), task.target); break;
-        case TaskType::UseProps: EXPECT_LE(unlocks.at(task.key.value_or(0)), passed + 1); break;
-        case TaskType::TopScoreNum: EXPECT_GE(passed, 20); break;
+        case TaskType::PassLevel:
+            EXPECT_LT(std::exchange(passed, task.target), task.target);
+            break;
+        case TaskType::UseProps:
+            EXPECT_LE(unlocks.at(task.key.value_or(0)), passed + 1);
+            break;
+        case TaskType::TopScoreNum:
+            EXPECT_GE(passed, 20);
+            break;
         case TaskType::DesPetLevel:
             EXPECT_GE(passed, 10);
             EXPECT_EQ(task.key, 101);
             EXPECT_LE(task.target, app.services().pets.getPetLvMax(101));
             break;
-        default: EXPECT_EQ(task.type, TaskType::HaveGold);
+        default:
+            EXPECT_EQ(task.type, TaskType::HaveGold);
         }
     }
     EXPECT_EQ(passed, 120);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/modules/KeyEventManage.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/KeyEventManage.h"
 #include "app/modules/tasks/SevenDayData.h"
 #include "app/modules/tasks/TaskManage.h"
 #include "app/modules/tasks/TaskManageEx.h"
@@ -29,7 +29,8 @@ public:
     [[nodiscard]] int diamonds() const { return ResourceSave(dao()).diamond(); }
 };
 
-/// Tables whose first main-line task has this type and target and pays 300 coins. The second is to pass level 6.
+/// Tables whose first main-line task has this type and target and pays 300 coins. The second is to pass
+/// level 6.
 inline std::string firstTask(const std::string& type, const std::string& target) {
     return R"({"newTask": {"1": {"reward": 2, "number": 300, "data": "甲", "type": ")" + type +
            R"(", "ifnumber": )" + target +

@@ -95,10 +95,10 @@ TEST(Redeem, WhatCannotBeSentLeavesNoOverlay) {
         const char* message;
         HarnessOptions options;
     };
-    for (const Case& given : {Case{"QUILLOM", "请输入正确的兑换码", {}},
-                              Case{"QUILLOM泡", "请输入正确的兑换码", {}},
-                              Case{"QUILLOMO", "需要网络连接", {.native = {.networkAvailable = false}}},
-                              Case{"QUILLOMO", "网络异常", {.settings = {.platform = PlatformName::Windows}}}}) {
+    for (const Case& given :
+         {Case{"QUILLOM", "请输入正确的兑换码", {}}, Case{"QUILLOM泡", "请输入正确的兑换码", {}},
+          Case{"QUILLOMO", "需要网络连接", {.native = {.networkAvailable = false}}},
+          Case{"QUILLOMO", "网络异常", {.settings = {.platform = PlatformName::Windows}}}}) {
         ShopApp app(given.options);
         openRedeemDialog(app);
         redeem(app, given.code);
@@ -111,9 +111,10 @@ TEST(Redeem, WhatCannotBeSentLeavesNoOverlay) {
 TEST(Redeem, OnlyNumericEntriesOfAnAcceptedCodeAreGranted) {
     ShopApp app;
     openRedeemDialog(app);
-    for (const char* reply : {R"({"success": false, "data": [{"productKey": 1, "value": 5}]})",
-                              R"({"success": true, "data": []})", R"({"data": [{"productKey": "x", "value": 5}, 7]})",
-                              "<html>", R"({"success": false, "message": "no"})"}) {
+    for (const char* reply :
+         {R"({"success": false, "data": [{"productKey": 1, "value": 5}]})",
+          R"({"success": true, "data": []})", R"({"data": [{"productKey": "x", "value": 5}, 7]})", "<html>",
+          R"({"success": false, "message": "no"})"}) {
         app.native.codeReply = reply;
         redeem(app, "ABCD1234");
         EXPECT_FALSE(app.dao().has("ex_ABCD1234")) << reply;

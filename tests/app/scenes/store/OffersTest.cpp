@@ -9,7 +9,9 @@ namespace {
 
 TEST(NovicePack, ItIsGrantedOnceWithBothPetsWhetherOrNotItsDialogIsStillOpen) {
     for (const bool closedMeanwhile : {false, true}) {
-        ShopApp app({.tables = R"({"package": {"1": {"reward_type": [104, 1, 2, 3], "reward_item": [1, 7, 80, 5]}}})"});
+        ShopApp app(
+            {.tables =
+                 R"({"package": {"1": {"reward_type": [104, 1, 2, 3], "reward_item": [1, 7, 80, 5]}}})"});
         const int pets = app.services().pets.getPetCount();
         app.choose("main_newPackage.png");
         app.native.refusePurchases = true;
@@ -59,7 +61,8 @@ TEST(StarRewards, TiersAreClaimedInOrderUntilTheStarsRunShort) {
 }
 
 TEST(StarRewards, TheLastTierTakesTheDialogAndTheMapsButtonAway) {
-    ShopApp app({.save = R"({"StarReward": {"count": 23}})", .tables = R"({"star_reward": {"24": {"stars": 33}}})"});
+    ShopApp app(
+        {.save = R"({"StarReward": {"count": 23}})", .tables = R"({"star_reward": {"24": {"stars": 33}}})"});
     app.choose("main_starGift.png");
     app.choose("star_receiveBtn.png");
     EXPECT_TRUE(app.hasText("奖励领取完了!"));

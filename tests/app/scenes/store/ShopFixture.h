@@ -24,7 +24,8 @@ public:
     [[nodiscard]] ResourceSave stock() const { return ResourceSave(dao()); }
     [[nodiscard]] int owned(int item) const { return BagSave(dao()).num(item); }
     [[nodiscard]] auto timesCalled(std::string_view start) const {
-        return std::ranges::count_if(native.calls, [start](const auto& call) { return call.starts_with(start); });
+        return std::ranges::count_if(native.calls,
+                                     [start](const auto& call) { return call.starts_with(start); });
     }
 
     /// Taps a picture or a text, and waits for the window or the reply that follows.

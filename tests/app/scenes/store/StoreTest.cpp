@@ -109,7 +109,8 @@ TEST(StoreOnAndroid, ItemsInPlayAndDiamondsHaveTheirOwnProducts) {
     ShopApp app({.tables = PRICES, .settings = {.platform = PlatformName::Android}});
     const int before = app.owned(ItemId::HUMMINGBIRD);
     std::string outcome;
-    app.services().navigation.buyProp(ItemId::HUMMINGBIRD, [&] { outcome += "bought"; }, [&] { outcome += "closed"; });
+    app.services().navigation.buyProp(
+        ItemId::HUMMINGBIRD, [&] { outcome += "bought"; }, [&] { outcome += "closed"; });
     app.native.refusePurchases = true;
     app.choose("confirm_btn.png");
     EXPECT_TRUE(app.hasText("支付失败"));

@@ -1,8 +1,8 @@
 #include "app/modules/Navigation.h"
-#include "app/scenes/prelevel/ReadyScene.h"
 #include "app/modules/OnlineParams.h"
 #include "app/modules/tasks/TaskFixture.h"
 #include "app/scenes/map/GameHallScene.h"
+#include "app/scenes/prelevel/ReadyScene.h"
 #include "app/scenes/tasks/AchievementView.h"
 #include "app/scenes/tasks/DailyTaskView.h"
 #include "app/scenes/tasks/LuckDrawLayer.h"
@@ -194,8 +194,7 @@ TEST(LuckyDrawScreen, OneDrawIsFreeAndTheSecondIsPaid) {
 
 TEST(LuckyDrawScreen, LeavingDuringTheChaseSettlesTheDrawOnce) {
     const std::vector<std::function<void(TaskApp&)>> ways{
-        [](TaskApp& app) { app.tapPicture("com_closeBtn.png"); },
-        [](TaskApp& app) { app.pressBack(); },
+        [](TaskApp& app) { app.tapPicture("com_closeBtn.png"); }, [](TaskApp& app) { app.pressBack(); },
         [](TaskApp& app) { app.scene().removeAllChildren(); }};
     for (const auto& leave : ways) {
         TaskApp app(coinRing());
@@ -211,7 +210,8 @@ TEST(LuckyDrawScreen, LeavingDuringTheChaseSettlesTheDrawOnce) {
 }
 
 TEST(SevenDayList, OpensOnlyOnceStartedAndThenClaimsCountsDownAndRestarts) {
-    TaskApp app(R"({"task": {"2000": {"ifnumber": 3, "reward": 2, "number": 500}, "2001": {"ifnumber": 8}}})");
+    TaskApp app(
+        R"({"task": {"2000": {"ifnumber": 3, "reward": 2, "number": 500}, "2001": {"ifnumber": 8}}})");
     app.services().navigation.showSevenDayMissions(app.scene());
     ASSERT_EQ(app.find<SevenDayMissionLayer>(), nullptr);
 
