@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <future>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 namespace quillomo {
@@ -55,6 +56,29 @@ std::set<std::string> sheetFilesUnder(const std::string& folder) {
     return files;
 }
 
+/// A search path with the names in it, which spare most look-ups a question to the file system.
+struct ListedFolder {
+    fs::path path;
+    std::set<std::string, std::less<>> names;
+
+    explicit ListedFolder(const std::string& folder) : path(folder) {
+        std::error_code error;
+        for (fs::directory_iterator entry(path / ".", error), end; !error && entry != end;
+             entry.increment(error))
+            names.insert(entry->path().filename().string());
+    }
+
+    [[nodiscard]] bool mayHold(std::string_view name) const {
+        return name.starts_with('/') || name.starts_with('.') || names.contains(name.substr(0, name.find('/')));
+    }
+};
+
+std::optional<std::string> fileIn(const fs::path& folder, const std::string& name) {
+    const fs::path path = (folder / name).lexically_normal();
+    std::error_code error;
+    return fs::is_regular_file(path, error) ? std::optional(path.string()) : std::nullopt;
+}
+
 } // namespace
 
 struct Resources::State {
@@ -62,6 +86,7 @@ struct Resources::State {
     std::vector<std::string> searchPaths;
     std::string defaultFont;
     bool decodesAhead = false;
+    std::vector<ListedFolder> listed;
     ByName<std::optional<std::string>> paths;
     ByName<std::optional<Sheet>> sheets;
     std::optional<ByName<const Sheet*>> sheetsByFrame;
@@ -89,6 +114,7 @@ void Resources::addSearchPath(const std::string& folder, bool inFront) {
 }
 
 void Resources::rescan() {
+    state_->listed.clear();
     state_->paths.clear();
     state_->sheetsByFrame.reset();
     state_->sheets.clear();
@@ -106,12 +132,15 @@ std::optional<std::string> Resources::find(const std::string& name) {
     const auto [entry, isNew] = state_->paths.try_emplace(name);
     if (!isNew)
         return entry->second;
-    for (const std::string& folder : searchedFolders()) {
-        const fs::path path = (fs::path(folder) / name).lexically_normal();
-        if (std::error_code error; fs::is_regular_file(path, error))
-            return entry->second = path.string();
+    if (state_->listed.empty()) {
+        for (const std::string& folder : state_->searchPaths)
+            state_->listed.emplace_back((fs::path(state_->root) / folder).string());
     }
-    return std::nullopt;
+    for (const ListedFolder& folder : state_->listed) {
+        if (auto path = folder.mayHold(name) ? fileIn(folder.path, name) : std::nullopt)
+            return entry->second = std::move(path);
+    }
+    return entry->second = fileIn(state_->root, name);
 }
 
 std::optional<std::string> Resources::read(const std::string& name) {
