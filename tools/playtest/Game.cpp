@@ -9,6 +9,7 @@
 #include "support/PlayDriver.h"
 #include "support/PlayWatch.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int SHORTEST_THOUGHT = STEPS_PER_SECOND;
 constexpr int LONGEST_THOUGHT = 2 * STEPS_PER_SECOND;
+/// The careful player takes any of its few best moves. It thus finds what many landings achieve, and mostly
+/// misses the one freak chain, which no person would foresee and for which no level should be tuned.
+constexpr std::size_t GOOD_MOVES = 4;
 /// No game lasts so long, not even one of the extreme mode.
 constexpr int MOST_ROUNDS = 2000;
 /// Chaos buys revives, so its game is broken off, and counts as lost.
@@ -79,7 +83,8 @@ private:
         const std::vector<Move> moves = possibleMoves(driver_.group(), play_.field);
         if (player_ == Player::Random)
             return drawFrom(moves, dice_);
-        return bestMove(moves, play_.field, play_.layerGameState.rules().targets().toRemove());
+        const ElementCounts& wanted = play_.layerGameState.rules().targets().toRemove();
+        return drawFrom(bestMoves(moves, play_.field, wanted, GOOD_MOVES), dice_);
     }
 
     AppHarness& app_;

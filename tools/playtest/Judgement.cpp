@@ -5,6 +5,8 @@
 #include "app/rules/level/ScoreKeeper.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 namespace quillomo {
 namespace {
@@ -105,11 +107,18 @@ double worthOf(const Move& move, Field field, const ElementCounts& wanted) {
 
 } // namespace
 
-const Move& bestMove(const std::vector<Move>& moves, const Field& field, const ElementCounts& wanted) {
-    std::vector<double> worths;
+std::vector<Move> bestMoves(const std::vector<Move>& moves, const Field& field, const ElementCounts& wanted,
+                            std::size_t count) {
+    std::multimap<double, const Move*, std::greater<>> ranking;
     for (const Move& move : moves)
-        worths.push_back(worthOf(move, field, wanted));
-    return moves.at(static_cast<std::size_t>(std::ranges::max_element(worths) - worths.begin()));
+        ranking.emplace(worthOf(move, field, wanted), &move);
+
+    std::vector<Move> best;
+    for (const auto& [worth, move] : ranking) {
+        if (best.size() < count && worth > ranking.begin()->first - GAME_DECIDED / 2)
+            best.push_back(*move);
+    }
+    return best;
 }
 
 } // namespace quillomo
