@@ -2,10 +2,22 @@
 
 #include "app/modules/GuideLayer.h"
 #include "app/scenes/play/GameScene.h"
-#include "support/CarefulPlayer.h"
+#include "app/data/SaveViews.h"
+#include "app/modules/Stamina.h"
+#include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/map/GameHallScene.h"
+#include "app/scenes/map/LevelButton.h"
+#include "app/scenes/map/LevelPath.h"
+#include "app/scenes/prelevel/ReadyWindow.h"
+#include "app/scenes/tasks/TaskPopups.h"
+#include "support/Judgement.h"
+#include "support/PetSaves.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quillomo {
 namespace {
@@ -16,6 +28,11 @@ constexpr Vec2 SWIPE_RIGHT{150, 0};
 constexpr Vec2 SWIPE_DOWN{0, -150};
 /// Outside every window.
 constexpr Vec2 ANYWHERE{300, 30};
+constexpr double BREAK_SECONDS = 5 * 3600;
+/// A level's button further than this from the middle of the screen is dragged towards it.
+constexpr float WITHIN_REACH = 300;
+/// The first level that is free for the pet's skill to be explained in.
+constexpr int PET_SKILL_LEVEL = 11;
 
 Node* findCue(const AppHarness& app) {
     return app.find([](const Node& node) { return node.name().starts_with("guide"); });
@@ -23,9 +40,22 @@ Node* findCue(const AppHarness& app) {
 
 } // namespace
 
+void GuideFollower::skipToLevelOf(int id) {
+    GuideLayer& guide = app_.services().guide;
+    const int level = id == guideId::PET_SKILL ? PET_SKILL_LEVEL : guide.getTableCheckPoint(id).value();
+    app_.reachLevel(level);
+    for (const GuideRow& row : guide.getGuideTable()) {
+        if (row.checkpoint < level && row.id != id)
+            guide.FinishGuideForId(row.id);
+    }
+    if (id == guideId::PET_SKILL)
+        fightWithPet(app_, 1);
+    app_.show<GameHallScene>();
+}
+
 void GuideFollower::playUntil(const std::function<bool()>& condition, double limit) {
-    for (const double end = app_.director().seconds() + limit; !condition(); app_.step(GLANCE_STEPS)) {
-        if (app_.director().seconds() > end) {
+    for (int glances = 0; !condition(); app_.step(GLANCE_STEPS)) {
+        if (++glances * GLANCE_STEPS > limit * STEPS_PER_SECOND) {
             const GuideLayer& guide = app_.services().guide;
             throw HarnessError(fmt::format("stuck at level {} with guide {}, before: {}",
                                            guide.getCheckPoint(), guide.getGuideID(),
@@ -50,7 +80,7 @@ void GuideFollower::act() {
     else if (app_.services().guide.getIsOpenGUide())
         return;
     else if (driver_.canSteer())
-        placeCarefully(driver_);
+        placeGroup();
     else
         goOn();
 }
@@ -68,6 +98,63 @@ void GuideFollower::followGuide() {
         app_.tap(cue.name() == "guideHand" ? at : ANYWHERE);
 }
 
-void GuideFollower::goOn() {}
+void GuideFollower::placeGroup() {
+    const PlayContext& play = driver_.play();
+    const ElementCounts& wanted = play.layerGameState.rules().targets().toRemove();
+    const Move move = bestMoves(possibleMoves(driver_.group(), play.field), play.field, wanted, 1).front();
+    driver_.place(move.column, move.turns);
+}
+
+void GuideFollower::goOn() {
+    if (app_.find<TemplateView>()) {
+        app_.tapText(app_.find<TaskSucView>() ? "领取" : "知道了");
+    } else if (app_.find<ReadyWindow>()) {
+        startLevel();
+    } else if (app_.find<Popup>()) {
+        app_.pressBack();
+    } else if (auto* map = app_.find<MapScene>()) {
+        chooseLevel(*map);
+    } else {
+        for (const char* way : {"title_playBtn.png", "skip.png", "win_btn2.png", "com_returnBtn.png"}) {
+            if (app_.hasPicture(way))
+                return app_.tapPicture(way);
+        }
+    }
+}
+
+void GuideFollower::startLevel() {
+    // A guide may be about to point at something here.
+    app_.wait(0.5);
+    if (app_.services().guide.getIsOpenGUide() || !app_.find<ReadyWindow>())
+        return;
+    if (app_.services().stamina.canPayForLevel()) {
+        app_.tapPicture("ready_startBtn.png");
+    } else {
+        ++breaksTaken_;
+        app_.options.title = true;
+        app_.restart([this] { app_.clock.advance(BREAK_SECONDS); });
+    }
+}
+
+void GuideFollower::chooseLevel(MapScene& map) {
+    const LevelButton* button = map.path().button(nextLevel());
+    if (!map.path().isComplete() || button == nullptr)
+        return;
+    const Vec2 middle = map.size().centre();
+    const float away = button->worldPosition().y - middle.y;
+    if (std::abs(away) < WITHIN_REACH || nextLevel() <= 3)
+        app_.tap(*button);
+    else
+        app_.drag(middle, middle - Vec2(0, std::copysign(WITHIN_REACH / 2, away)), 30);
+}
+
+int GuideFollower::nextLevel() const {
+    const SectionSave levels(app_.dao());
+    const int top = levels.getTopLevel();
+    if (!levels.isPassed(top))
+        return top;
+    const std::vector<int> stars = levels.all();
+    return static_cast<int>(std::min_element(stars.begin(), stars.begin() + top) - stars.begin()) + 1;
+}
 
 } // namespace quillomo

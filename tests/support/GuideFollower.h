@@ -7,11 +7,17 @@
 
 namespace quillomo {
 
+class MapScene;
+
 /// A new player. Where a guide is shown it touches only what that points at; otherwise it plays carefully and
-/// takes the straight way from level to level.
+/// takes the straight way from level to level. It buys nothing: out of stamina it quits and comes back some hours
+/// later, and at a closed gate it replays the levels with the fewest stars.
 class GuideFollower {
 public:
     explicit GuideFollower(AppHarness& app) : app_(app), driver_(app) {}
+
+    /// Makes the save that of a player who has come to this guide's level, and shows the map.
+    void skipToLevelOf(int id);
 
     /// Goes on until the condition holds. Throws when it does not within so many seconds of game time.
     void playUntil(const std::function<bool()>& condition, double limit = 600);
@@ -23,14 +29,21 @@ public:
     /// The guides that it has followed, in order.
     [[nodiscard]] const std::vector<int>& followed() const { return followed_; }
 
+    [[nodiscard]] int breaksTaken() const { return breaksTaken_; }
+
 private:
     void act();
     void followGuide();
+    void placeGroup();
     void goOn();
+    void startLevel();
+    void chooseLevel(MapScene& map);
+    [[nodiscard]] int nextLevel() const;
 
     AppHarness& app_;
     PlayDriver driver_;
     std::vector<int> followed_;
+    int breaksTaken_ = 0;
 };
 
 } // namespace quillomo

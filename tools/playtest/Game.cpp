@@ -4,7 +4,7 @@
 #include "app/rules/level/Draws.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/play/GameScene.h"
-#include "playtest/Judgement.h"
+#include "support/Judgement.h"
 #include "support/ChaosPlayer.h"
 #include "support/PlayDriver.h"
 #include "support/PlayWatch.h"

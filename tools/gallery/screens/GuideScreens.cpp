@@ -39,6 +39,23 @@ constexpr Shot IN_PLAY[]{
     {"diamond", guideId::DIAMOND},
 };
 
+/// These are reached from the map, some by winning their level.
+constexpr Shot AROUND_PLAY[]{
+    {"first-level", guideId::FIRST_LEVEL},
+    {"start-button", guideId::START_BUTTON},
+    {"step-boost", guideId::STEP_BOOST},
+    {"pet-gift", guideId::PET_GIFT},
+    {"pet-return", guideId::PET_RETURN},
+    {"pets-button", guideId::PETS_BUTTON},
+    {"pet-fight", guideId::PET_FIGHT},
+    {"pet-grow", guideId::PET_GROW},
+    {"pet-level-up", guideId::PET_LEVEL_UP},
+    {"pet-skill", guideId::PET_SKILL},
+    {"extreme-key", guideId::EXTREME_KEY},
+    {"extreme-return", guideId::EXTREME_RETURN},
+    {"extreme-button", guideId::EXTREME_BUTTON},
+};
+
 } // namespace
 
 void addGuideScreens(Gallery& gallery) {
@@ -49,6 +66,14 @@ void addGuideScreens(Gallery& gallery) {
             PlayDriver(app).open({.level = level});
             GuideFollower(app).playUntilGuide(id);
             app.wait(id == guideId::FIRST_TARGET ? 2 : 0.4);
+        });
+    }
+    for (const Shot& shot : AROUND_PLAY) {
+        gallery.add(std::string("guide-") + shot.name, {.tutorial = true}, [id = shot.id](AppHarness& app) {
+            GuideFollower player(app);
+            player.skipToLevelOf(id);
+            player.playUntilGuide(id);
+            app.wait(0.6);
         });
     }
 }

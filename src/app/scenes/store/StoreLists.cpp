@@ -13,7 +13,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <ranges>
 
 namespace quillomo {
 
@@ -58,8 +57,9 @@ Node& StoreList::addCell() {
 }
 
 PackageList::PackageList(Services& services) : StoreList(services, PACKAGE_PITCH) {
-    for (const StorePackage& package : services.tables.get<StoreTables>().packages | std::views::reverse)
-        addPackage(package);
+    const auto& packages = services.tables.get<StoreTables>().packages;
+    for (auto package = packages.rbegin(); package != packages.rend(); ++package)
+        addPackage(*package);
 }
 
 void PackageList::addPackage(const StorePackage& package) {
@@ -95,8 +95,8 @@ void PackageList::offer(const StorePackage& package) {
 
 PackList::PackList(Services& services, int currency) : StoreList(services, PACK_PITCH) {
     const auto& packs = services.tables.get<StoreTables>().currencyPacks.at(currency);
-    for (const CurrencyPack& pack : packs | std::views::reverse)
-        addPack(pack);
+    for (auto pack = packs.rbegin(); pack != packs.rend(); ++pack)
+        addPack(*pack);
 }
 
 void PackList::addPack(const CurrencyPack& pack) {

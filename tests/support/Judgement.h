@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/rules/level/ScoreEvent.h"
-#include "playtest/Moves.h"
+#include "support/Moves.h"
 
 #include <cstddef>
 #include <vector>

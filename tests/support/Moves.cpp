@@ -1,4 +1,4 @@
-#include "playtest/Moves.h"
+#include "support/Moves.h"
 
 #include "app/rules/field/FallingGroup.h"
 

@@ -1,4 +1,4 @@
-#include "playtest/Judgement.h"
+#include "support/Judgement.h"
 
 #include "app/rules/elimination/Resolution.h"
 #include "app/rules/field/DeadLine.h"
