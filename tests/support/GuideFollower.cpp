@@ -1,13 +1,14 @@
 #include "support/GuideFollower.h"
 
-#include "app/modules/GuideLayer.h"
-#include "app/scenes/play/GameScene.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/GuideLayer.h"
 #include "app/modules/Stamina.h"
 #include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/hud/StageBox.h"
 #include "app/scenes/map/GameHallScene.h"
 #include "app/scenes/map/LevelButton.h"
 #include "app/scenes/map/LevelPath.h"
+#include "app/scenes/play/GameScene.h"
 #include "app/scenes/prelevel/ReadyWindow.h"
 #include "app/scenes/tasks/TaskPopups.h"
 #include "support/Judgement.h"
@@ -112,6 +113,8 @@ void GuideFollower::goOn() {
         startLevel();
     } else if (app_.find<Popup>()) {
         app_.pressBack();
+    } else if (app_.find<StageBox>()) {
+        app_.tap(ANYWHERE);
     } else if (auto* map = app_.find<MapScene>()) {
         chooseLevel(*map);
     } else {

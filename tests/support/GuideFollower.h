@@ -10,8 +10,8 @@ namespace quillomo {
 class MapScene;
 
 /// A new player. Where a guide is shown it touches only what that points at; otherwise it plays carefully and
-/// takes the straight way from level to level. It buys nothing: out of stamina it quits and comes back some hours
-/// later, and at a closed gate it replays the levels with the fewest stars.
+/// takes the straight way from level to level. It buys nothing: out of stamina it quits and comes back some
+/// hours later, and at a closed gate it replays the levels with the fewest stars.
 class GuideFollower {
 public:
     explicit GuideFollower(AppHarness& app) : app_(app), driver_(app) {}

@@ -71,9 +71,9 @@ double workLeft(const Field& field, const ElementCounts& wanted) {
             continue;
         work += IN_THE_WAY * countAbove(field, cell) / 2 + WANTED_OBSTACLE * (obstacle.nState - 1) / 2;
         if (obstacle.nId == ElementId::Bird)
-            work += IN_THE_WAY * static_cast<double>(std::ranges::count_if(Neighbours(cell), [&](Cell beside) {
-                        return field.isObjectExist(beside);
-                    }));
+            work +=
+                IN_THE_WAY * static_cast<double>(std::ranges::count_if(
+                                 Neighbours(cell), [&](Cell beside) { return field.isObjectExist(beside); }));
     }
     for (const auto& [key, monster] : field.tbMonsterList) {
         if (countOf(wanted, monster.nType) > 0)

@@ -3,9 +3,10 @@
 #include "app/data/SaveViews.h"
 #include "app/rules/level/Draws.h"
 #include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/hud/StageBox.h"
 #include "app/scenes/play/GameScene.h"
-#include "support/Judgement.h"
 #include "support/ChaosPlayer.h"
+#include "support/Judgement.h"
 #include "support/PlayDriver.h"
 #include "support/PlayWatch.h"
 
@@ -59,6 +60,8 @@ private:
             playRound();
         else if (frontWindow(play_.scene) != nullptr)
             app_.pressBack();
+        else if (play_.params.level == EXTREME_LEVEL && app_.find<StageBox>())
+            app_.tap(play_.scene.size().centre());
         else
             app_.step();
     }

@@ -69,7 +69,8 @@ struct ListedFolder {
     }
 
     [[nodiscard]] bool mayHold(std::string_view name) const {
-        return name.starts_with('/') || name.starts_with('.') || names.contains(name.substr(0, name.find('/')));
+        return name.starts_with('/') || name.starts_with('.') ||
+               names.contains(name.substr(0, name.find('/')));
     }
 };
 

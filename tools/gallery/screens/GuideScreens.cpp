@@ -41,18 +41,12 @@ constexpr Shot IN_PLAY[]{
 
 /// These are reached from the map, some by winning their level.
 constexpr Shot AROUND_PLAY[]{
-    {"first-level", guideId::FIRST_LEVEL},
-    {"start-button", guideId::START_BUTTON},
-    {"step-boost", guideId::STEP_BOOST},
-    {"pet-gift", guideId::PET_GIFT},
-    {"pet-return", guideId::PET_RETURN},
-    {"pets-button", guideId::PETS_BUTTON},
-    {"pet-fight", guideId::PET_FIGHT},
-    {"pet-grow", guideId::PET_GROW},
-    {"pet-level-up", guideId::PET_LEVEL_UP},
-    {"pet-skill", guideId::PET_SKILL},
-    {"extreme-key", guideId::EXTREME_KEY},
-    {"extreme-return", guideId::EXTREME_RETURN},
+    {"first-level", guideId::FIRST_LEVEL},       {"start-button", guideId::START_BUTTON},
+    {"step-boost", guideId::STEP_BOOST},         {"pet-gift", guideId::PET_GIFT},
+    {"pet-return", guideId::PET_RETURN},         {"pets-button", guideId::PETS_BUTTON},
+    {"pet-fight", guideId::PET_FIGHT},           {"pet-grow", guideId::PET_GROW},
+    {"pet-level-up", guideId::PET_LEVEL_UP},     {"pet-skill", guideId::PET_SKILL},
+    {"extreme-key", guideId::EXTREME_KEY},       {"extreme-return", guideId::EXTREME_RETURN},
     {"extreme-button", guideId::EXTREME_BUTTON},
 };
 

@@ -40,13 +40,15 @@ TEST_P(QuittingAtAGuide, LeavesTheWayToTheNextLevelOpen) {
 
     app.options.title = true;
     app.restart();
-    player.playUntil([&] { return app.services().guide.getCheckPoint() > level && PlayDriver(app).canSteer(); });
+    player.playUntil(
+        [&] { return app.services().guide.getCheckPoint() > level && PlayDriver(app).canSteer(); });
     EXPECT_EQ(limitMode(app.dao()).get(false), level == 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, QuittingAtAGuide,
-                         testing::Values(START_BUTTON, TURN, FIRST_MATCH, FIRE_BOMB, RANGE_BOMB_CELL, STEP_BOOST,
-                                         PET_GIFT, PETS_BUTTON, PET_LEVEL_UP, EXTREME_RETURN, EXTREME_BUTTON));
+                         testing::Values(START_BUTTON, TURN, FIRST_MATCH, FIRE_BOMB, RANGE_BOMB_CELL,
+                                         STEP_BOOST, PET_GIFT, PETS_BUTTON, PET_LEVEL_UP, EXTREME_RETURN,
+                                         EXTREME_BUTTON));
 
 TEST(Tutorial, ChoosingALevelEndsAnyChainButTheOneIntoLevelOne) {
     TestApp app({.tutorial = true});
