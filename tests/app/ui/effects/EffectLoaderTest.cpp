@@ -72,6 +72,7 @@ TEST_F(EffectLoaderTest, ALevelAddsItsPetItsSeasonAndItsElements) {
 
 TEST_F(EffectLoaderTest, APictureThatCannotLoadIsLoggedAndCountsAsArrived) {
     folder.write("res/effect/guangbo/texture_boss.png", "not a picture");
+    resources.rescan();
     dao.save("starScene", true);
     run(EffectTarget::StartScene);
     EXPECT_EQ(seen.size(), 7);
