@@ -1,0 +1,128 @@
+#include "app/modules/GuideLayer.h"
+#include "app/scenes/guide/BubblePanel.h"
+#include "app/scenes/play/GameScene.h"
+#include "native/PlatformBridge.h"
+#include "support/GuideFollower.h"
+#include "support/PetSaves.h"
+#include "support/TestApp.h"
+
+#include <utility>
+
+namespace quillomo {
+namespace {
+
+using namespace guideId;
+
+/// A level opened with all guides unfinished.
+struct GuidedLevel {
+    explicit GuidedLevel(int level, std::string tables = {}) : app({.tutorial = true, .tables = std::move(tables)}) {
+        app.reachLevel(level);
+        if (level > app.services().guide.getTableCheckPoint(PET_GIFT))
+            fightWithPet(app, 1);
+        driver.open({.level = level});
+    }
+
+    TestApp app;
+    PlayDriver driver{app};
+    GuideFollower player{app};
+};
+
+TEST(OperationLesson, OnlyTheTaughtGestureReachesTheGroup) {
+    GuidedLevel level(1);
+    TestApp& app = level.app;
+    const Vec2 finger{300, 700};
+    const auto expectAfter = [&](Vec2 way, int moves, int guide, int column) {
+        app.drag(finger, finger + way, moves);
+        app.step(4);
+        EXPECT_EQ(level.player.shownGuide(), guide);
+        EXPECT_EQ(level.driver.group().centre().nColumn, column);
+    };
+
+    level.player.playUntilGuide(SHIFT);
+    expectAfter({-200, 0}, 5, SHIFT, 6);
+    expectAfter({50, -300}, 5, SHIFT, 6);
+    expectAfter({300, 0}, 1, TURN, 7);
+    expectAfter({-200, -200}, 5, DROP, 7);
+    expectAfter({200, 100}, 5, DROP, 7);
+    expectAfter({0, -30}, 1, DROP, 7);
+    EXPECT_FALSE(level.driver.scene().fall().isFastDropping());
+
+    level.player.playUntilGuide(FIRST_MATCH, 5);
+    EXPECT_FALSE(level.driver.scene().actions().passes.tbBallElimination().empty());
+}
+
+TEST(OperationLesson, TheSecondDropOfLevelTwoFindsItsBombAndGivesThePauseButtonBack) {
+    GuidedLevel level(2);
+    level.player.playUntilGuide(FIRE_BOMB);
+    EXPECT_EQ(level.driver.play().field.contentAt({6, 1}).bomb, BombType::SameColor);
+    level.app.notify(NativeCallback::FOCUS_LOST);
+    EXPECT_FALSE(level.driver.play().state.bPause);
+
+    level.player.playUntil([&] { return level.player.shownGuide() == NONE; }, 5);
+    level.driver.waitForGroup();
+    level.driver.tapPause();
+    EXPECT_TRUE(level.driver.play().state.bPause);
+}
+
+TEST(BubblePanel, AsHelpItPlaysItsDemosAndLeavesPlayPaused) {
+    TestApp app;
+    PlayDriver driver(app);
+    driver.start(3);
+    driver.tapPause();
+    driver.play().guide.showSpecialBubbles();
+
+    for (int demo = 0; demo < 4; ++demo)
+        app.tapPicture("guide_playAi.png");
+    EXPECT_FALSE(app.hasPicture("guide_playAi.png"));
+    app.wait(1.5);
+    EXPECT_TRUE(app.hasPicture("guide_playAi.png"));
+
+    app.tap(Vec2(384, 30));
+    EXPECT_EQ(app.find<BubblePanel>(), nullptr);
+    EXPECT_FALSE(app.services().guide.getIsOpenGUide());
+    EXPECT_TRUE(driver.play().state.bPause);
+}
+
+TEST(PetSkillGuide, WithoutItsRowTheSkillDoesNotWait) {
+    GuidedLevel level(11, R"({"GuideTable": {"101900": null}})");
+    const PlayState& state = level.driver.play().state;
+    level.player.playUntil([&] { return !state.tbPetSkillInventory.empty(); }, 60);
+    level.app.waitUntil([&] { return state.tbPetSkillInventory.empty(); }, 20);
+    EXPECT_EQ(level.app.services().guide.getGuideID(), NONE);
+}
+
+TEST(GuideTable, EachObjectIsExplainedInViewOnTheFirstLevelThatHasIt) {
+    using Shows = bool (*)(const CellContent&);
+    static constexpr auto has = [](const CellContent& cell, ElementId id) {
+        return cell.obstacle && cell.obstacle->nId == id;
+    };
+    const std::pair<int, Shows> objects[]{
+        {BIRD, [](const CellContent& cell) { return has(cell, ElementId::Bird); }},
+        {ICE, [](const CellContent& cell) { return has(cell, ElementId::Ice); }},
+        {WOOD, [](const CellContent& cell) { return has(cell, ElementId::Wood); }},
+        {STONE, [](const CellContent& cell) { return has(cell, ElementId::Stone); }},
+        {FUZZBALL, [](const CellContent& cell) { return has(cell, ElementId::Fuzzball); }},
+        {REWARD_BOX, [](const CellContent& cell) { return cell.reward.has_value(); }},
+        {DIAMOND, [](const CellContent& cell) { return cell.diamond.has_value(); }},
+    };
+    constexpr int BELOW_THE_DIALOG = 5;
+    TestApp app;
+    PlayDriver driver(app);
+    for (int level = 1; level <= 20; ++level) {
+        driver.open({.level = level});
+        const Field& field = driver.play().field;
+        for (const auto& [id, shows] : objects) {
+            int lowest = 0;
+            for (const Cell cell : field.objectCells()) {
+                if (shows(field.contentAt(cell)) && (lowest == 0 || cell.nHeight < lowest))
+                    lowest = cell.nHeight;
+            }
+            const int explainedAt = app.services().guide.getTableCheckPoint(id).value();
+            EXPECT_FALSE(level < explainedAt && lowest > 0) << id << " comes early, in level " << level;
+            EXPECT_FALSE(level == explainedAt && (lowest == 0 || lowest > BELOW_THE_DIALOG)) << id;
+        }
+    }
+}
+
+} // namespace
+} // namespace quillomo
