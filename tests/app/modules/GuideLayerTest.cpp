@@ -90,10 +90,8 @@ TEST(GuideLayer, ARowFiresOnlyAtItsStepAndOnlyWhileUnfinished) {
         bool finished;
         Shown shown;
     } cases[]{
-        {nlohmann::json::object(), false, {"explainer"}},
-        {nlohmann::json::object(), true, {}},
-        {{{"cutStep", 2}, {"countStep", 2}}, false, {}},
-        {{{"countStep", 0}}, false, {}},
+        {nlohmann::json::object(), false, {"explainer"}}, {nlohmann::json::object(), true, {}},
+        {{{"cutStep", 2}, {"countStep", 2}}, false, {}},  {{{"countStep", 0}}, false, {}},
         {{{"guidetType", "other"}}, false, {}},
     };
     for (const auto& [patch, finished, shown] : cases) {

@@ -1,11 +1,13 @@
 #include "app/scenes/guide/Explainers.h"
 
+#include "app/data/ItemId.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Services.h"
 #include "app/scenes/guide/GuideKit.h"
 #include "app/scenes/hud/HudLayout.h"
 #include "app/scenes/play/ElementPictures.h"
 #include "app/scenes/play/GameScene.h"
+#include "app/ui/ItemViews.h"
 #include "app/ui/Layout.h"
 #include "app/ui/myTool.h"
 #include "platform/scene/Action.h"
@@ -21,6 +23,7 @@ using namespace guideId;
 constexpr Cell BOMB_CELL{5, 3};
 constexpr float BOX_BUBBLE_SCALE = 0.8F;
 constexpr float BOOST_TILE_SCALE = 0.86F;
+constexpr float BOOST_ICON_SIDE = 80;
 /// Of the boost's picture: the part that takes the press.
 constexpr float BOOST_PRESS_SHARE = 0.7F;
 
@@ -116,17 +119,20 @@ void explainObjects(GameScene& scene) {
 
 void explainStepBoost(Services& services, Node& screen) {
     services.level.gameState().setGameState(GameState::Paused);
-    const GuideTarget& target = services.guide.target();
-    const Vec2 at = target.centre();
+    const GuideTarget target = services.guide.target();
     Node& dim = createGuideBG(services, screen);
-    creSprite(services, dim, "com_item_bg.png", at).setScale(BOOST_TILE_SCALE);
-    const Size size = creSprite(services, dim, target.picture, at).size();
     createDialogBox(services, dim, screenCentre(services) + Vec2(0, 280));
-    addPointingHand(services, dim, at);
 
-    const Vec2 reach = size.centre() * BOOST_PRESS_SHARE;
-    dim.setTouchHandler([&services, &dim, area = Rect::around({at - reach, at + reach})](const Touch& touch) {
-        if (touch.phase != TouchPhase::Began || !area.contains(touch.position))
+    Node& tile = dim.add().setPosition(target.centre());
+    creSprite(services, tile, "com_item_bg.png").setScale(BOOST_TILE_SCALE);
+    const Vec2 reach = creSprite(services, tile, target.picture).size().centre() * BOOST_PRESS_SHARE;
+    addItemIcon(services, tile, ItemId::EXTRA_STEPS, {0, 0}, BOOST_ICON_SIDE);
+    addPointingHand(services, tile, {0, 0});
+    // The screen is still bouncing into place.
+    tile.everyStep([&tile, target] { tile.setPosition(target.centre()); });
+
+    dim.setTouchHandler([&services, &dim, &tile, area = Rect::around({-reach, reach})](const Touch& touch) {
+        if (touch.phase != TouchPhase::Began || !area.contains(tile.toLocal(touch.position)))
             return true;
         services.guide.stopSound();
         services.guide.endGuide();

@@ -15,7 +15,8 @@ using namespace guideId;
 
 /// A level opened with all guides unfinished.
 struct GuidedLevel {
-    explicit GuidedLevel(int level, std::string tables = {}) : app({.tutorial = true, .tables = std::move(tables)}) {
+    explicit GuidedLevel(int level, std::string tables = {})
+        : app({.tutorial = true, .tables = std::move(tables)}) {
         app.reachLevel(level);
         if (level > app.services().guide.getTableCheckPoint(PET_GIFT))
             fightWithPet(app, 1);
