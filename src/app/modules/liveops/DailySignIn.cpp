@@ -6,8 +6,7 @@
 #include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
-
-#include <fmt/core.h>
+#include "base/DateText.h"
 
 #include <algorithm>
 
@@ -18,11 +17,6 @@ constexpr int NOON = 12;
 
 SaveValue record(Services& services) {
     return services.dao["Sign"];
-}
-
-std::string dateText(EpochSeconds time) {
-    const DateTime date = localDateTime(time);
-    return fmt::format("{:04}{:02}{:02}", date.year, date.month, date.day);
 }
 
 } // namespace

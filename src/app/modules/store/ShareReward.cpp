@@ -7,9 +7,7 @@
 #include "app/modules/Services.h"
 #include "app/modules/Statistics.h"
 #include "app/modules/Wallet.h"
-#include "base/WallClock.h"
-
-#include <fmt/format.h>
+#include "base/DateText.h"
 
 #include <string>
 #include <utility>
@@ -22,8 +20,7 @@ constexpr Reward REWARD{ItemId::DIAMOND, 50};
 
 /// False when the last reward was earned today, or on a day that the device has not reached.
 bool grantOnceADay(Services& services) {
-    const DateTime now = services.clock.localNow();
-    const std::string today = fmt::format("{:04}{:02}{:02}", now.year, now.month, now.day);
+    const std::string today = dateText(services.clock.now());
     const SaveValue shareDay = services.dao["shareDay"];
     if (shareDay.get("") >= today)
         return false;

@@ -28,13 +28,14 @@ constexpr float ICON_SIDE = 96;
 constexpr Vec2 COUNT_AT{104, 26};
 constexpr Vec2 NAME_AT{160, 32};
 constexpr Vec2 TIP_BUTTON_AT{286, 166};
-constexpr float BUBBLE_LIFT = 40;
+/// Brings the tail of the description bubble over the tip button.
+constexpr Vec2 BUBBLE_OFFSET{-64, 44};
 
 constexpr float BUTTON_Y = 92;
-constexpr float MONEY_BUTTON_Y = 104;
+constexpr float MONEY_BUTTON_Y = 106;
 constexpr double BUTTON_DEAF_SECONDS = 0.3;
 constexpr Vec2 CAPTION_LIFT{0, 5};
-constexpr float NOTE_Y = 48;
+constexpr float NOTE_Y = 51;
 constexpr int BLOCKER_DEPTH = 1;
 
 } // namespace
@@ -59,7 +60,7 @@ void BuyConfirm::addProduct() {
     if (options_.desc.empty())
         return;
     creSliceButton(services(), box, "confirm_tips.png", TIP_BUTTON_AT, [this, &box] {
-        showDesc(services(), *this, options_.desc, {.at = box.toWorld(TIP_BUTTON_AT + Vec2(0, BUBBLE_LIFT))});
+        showDesc(services(), *this, options_.desc, {.at = box.toWorld(TIP_BUTTON_AT + BUBBLE_OFFSET)});
     });
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr Size PANEL_SIZE{611, 730};
 constexpr Vec2 PANEL_OFFSET{0, -30};
 constexpr Size LIST_SIZE{560, 620};
-constexpr float LIST_BOTTOM = 34;
+constexpr float LIST_BOTTOM = 39;
 constexpr float PITCH = 178;
 
 constexpr float AMOUNT_X = 268;

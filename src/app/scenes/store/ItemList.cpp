@@ -32,13 +32,13 @@ constexpr Vec2 DESC_TOP_LEFT{142, 141};
 constexpr float DESC_WIDTH = 240;
 
 /// Where each offer's row of icon, count and button begins.
-constexpr std::array<Vec2, 2> OFFER_AT{{{36, 50}, {284, 50}}};
+constexpr std::array<Vec2, 2> OFFER_AT{{{38, 50}, {294, 50}}};
 constexpr float OFFER_ICON_SIDE = 38;
 constexpr Vec2 OFFER_COUNT_OFFSET{40, -4};
-constexpr Vec2 OFFER_BUTTON_OFFSET{146, 0};
+constexpr Vec2 OFFER_BUTTON_OFFSET{144, 0};
 constexpr std::array PRICE_LINES{colors::GREEN_LINE, colors::ORANGE_LINE};
 constexpr Vec2 CAPTION_LIFT{0, 3};
-constexpr Vec2 DISCOUNT_AT{496, 100};
+constexpr Vec2 DISCOUNT_AT{492, 108};
 
 BitmapLabel& addCount(Services& services, Node& parent, int count, Vec2 at) {
     return creBitmapLabel(services, parent, fmt::format(":{}", count), "store_num1.fnt", at);

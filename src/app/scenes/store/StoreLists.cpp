@@ -22,10 +22,10 @@ constexpr float PACKAGE_PITCH = 245;
 /// A release while the list is further than this from rest is part of a drag.
 constexpr float TAP_SLACK = 7;
 constexpr float PACKAGE_PRESSED_SCALE = 0.96F;
-constexpr Vec2 PACKAGE_NAME_AT{256, 174};
-constexpr Vec2 PACKAGE_PRICE_AT{434, 177};
-constexpr Vec2 PACKAGE_CONTENT_AT{265, 68};
-constexpr float PACKAGE_TILE_SIDE = 78;
+constexpr Vec2 PACKAGE_NAME_AT{260, 178};
+constexpr Vec2 PACKAGE_PRICE_AT{434, 181};
+constexpr Vec2 PACKAGE_CONTENT_AT{265, 70};
+constexpr float PACKAGE_TILE_SIDE = 94;
 constexpr Vec2 PACKAGE_MARK_AT{34, 202};
 constexpr float CONFIRM_NAME_SCALE = 0.8F;
 
