@@ -19,7 +19,7 @@ namespace {
 
 constexpr float STRIP_DROP = 78;
 constexpr Vec2 POINTS_AT{62, 70};
-constexpr Vec2 BAR_AT{298, 44};
+constexpr Vec2 BAR_AT{304, 50};
 constexpr float BAR_WIDTH = 360;
 constexpr float CHEST_RISE = 46;
 constexpr double BAR_SECONDS = 0.3;
@@ -36,9 +36,8 @@ constexpr Vec2 PROGRESS_AT{258, 39};
 constexpr Vec2 BUTTON_AT{456, 72};
 constexpr Size BUTTON_SIZE{116, 68};
 
-constexpr Vec2 TIPS_AT{16, 44};
-constexpr Vec2 REFRESH_AT{448, 42};
-constexpr Size REFRESH_SIZE{188, 60};
+constexpr Vec2 TIPS_AT{14, 44};
+constexpr Vec2 REFRESH_AT{451, 42};
 
 Action wobble(double pause) {
     constexpr double SWING = 0.3;
@@ -83,7 +82,7 @@ void DailyTaskView::addChest(int number, int tier, Vec2 at) {
     Button& chest =
         creButton(services_, *strip_, fmt::format("task_lihe_{}{}.png", opened ? "open_" : "", number), at,
                   [this, tier] { onChestTapped_(tier); });
-    creLabel(services_, *strip_, std::to_string(tier), at - Vec2(0, CHEST_RISE + 22), outlinedText(23));
+    creLabel(services_, *strip_, std::to_string(tier), at - Vec2(0, CHEST_RISE + 25), outlinedText(23));
     if (opened)
         return;
     if (tier <= daily.activityPoints())
@@ -94,15 +93,13 @@ void DailyTaskView::addChest(int number, int tier, Vec2 at) {
 
 void DailyTaskView::addFooter() {
     creLabel(services_, *this, "TIPS:任务每天最多完成7次，凌晨0点自\n动刷新，已完成任务不受金币刷新影响",
-             TIPS_AT, {.size = 19, .color = colors::INK})
+             TIPS_AT, {.size = 18, .color = colors::INK})
         .setAnchor(anchors::LEFT);
     const auto refresh = [this] {
         if (services_.tasks.daily().buyRefresh())
             reloadSoon();
     };
-    Button& button =
-        creButton(services_, *this, "com_btn_green.png", REFRESH_AT, refresh, {.size = REFRESH_SIZE});
-    creLabel(services_, button, "500金币刷新任务", {0, 4}, outlinedText(19, colors::GREEN_LINE));
+    creButton(services_, *this, "task_btn_refresh.png", REFRESH_AT, refresh);
 }
 
 void DailyTaskView::reloadSoon() {
