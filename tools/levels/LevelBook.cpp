@@ -91,6 +91,8 @@ LevelBook LevelBook::fromFolder(const std::string& folder) {
         top.require(level > 0 && level < LEVEL_KEY_BASE,
                     "the file's name must start with the level's number");
         top.require(!book.tables_.section.contains(level), "another file has this level's number");
+        top.require(level == 1 || book.tables_.section.contains(level - 1),
+                    "the level before this one is missing");
         book.setLevel(level, readSource(path));
     }
     book.setStages(readSource(fs::path(folder) / "extreme.stages"));

@@ -1,0 +1,185 @@
+#include "bench/Trials.h"
+
+#include "app/modules/LevelSession.h"
+#include "app/modules/Navigation.h"
+#include "app/scenes/map/GameHallScene.h"
+#include "app/scenes/play/GameScene.h"
+#include "app/scenes/result/GameOverLayer.h"
+#include "bench/BareLoop.h"
+#include "platform/resources/Resources.h"
+#include "platform/window/Window.h"
+#include "support/PetSaves.h"
+#include "support/PlayDriver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <vector>
+
+namespace quillomo {
+namespace {
+
+constexpr int WINDOW_WIDTH = 768;
+constexpr int WINDOW_HEIGHT = 1136;
+constexpr int WARM_UP_FRAMES = 20;
+constexpr int TIMED_FRAMES = 120;
+constexpr int LEVEL = 25;
+constexpr int SETTLED_VISITS = 20;
+constexpr int VISITS = 200;
+constexpr const char* COMIC_SEEN = R"({"starScene": true, "isFristPalyAi": false})";
+
+double secondsFor(const Callback& work) {
+    const double start = steadySeconds();
+    work();
+    return steadySeconds() - start;
+}
+
+double medianSecondsFor(const Callback& work) {
+    std::vector<double> times;
+    for (int frame = 0; frame < WARM_UP_FRAMES + TIMED_FRAMES; ++frame)
+        times.push_back(secondsFor(work));
+    return quantile({times.begin() + WARM_UP_FRAMES, times.end()}, 0.5);
+}
+
+/// A line of the process's status: "VmRSS:" is its resident memory, "VmHWM:" the peak of that.
+double megabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != key;) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+void drawFrame(AppHarness& app) {
+    app.step();
+    app.window().present();
+    awaitDrawing();
+}
+
+/// Draws now and then until a scene of that kind has run for a second.
+template <typename Shown>
+void watchUntil(AppHarness& app) {
+    do {
+        app.step(STEPS_PER_SECOND / 2);
+        drawFrame(app);
+    } while (app.find<Shown>() == nullptr);
+    app.step(STEPS_PER_SECOND);
+    drawFrame(app);
+}
+
+/// Ten rows with every kind of thing in them. A red ball in the middle column makes a match.
+HarnessOptions withFullField(int targetScore) {
+    std::string level = fmt::format("score {0}\nlimit 20 steps\nstars {0} 60000 70000\n", targetScore);
+    level += "colors 4 red green blue yellow\ngroup shape=1001 color=red\nfield\n";
+    level += "g@ g? yI b- r . r Md b| g$ W\n";
+    for (int rows = 0; rows < 3; ++rows)
+        level += "r g y b g r y b r g y\nb r gI y b y S y b r g\ny b r gF y b r g W b r\n";
+    return withLevel(LEVEL, level, {.window = {WINDOW_WIDTH, WINDOW_HEIGHT}});
+}
+
+/// A player with a pet, whose game loads its pictures ahead as it does in a real window.
+void prepare(AppHarness& app) {
+    app.services().resources.setDecodesAhead(true);
+    app.reachLevel(LEVEL);
+    fightWithPet(app, 1);
+}
+
+void enterLevel(AppHarness& app) {
+    app.services().level.storeCheckPoint(LEVEL);
+    app.services().level.getPreProps({.level = LEVEL});
+    app.services().navigation.enterLevel();
+    watchUntil<GameScene>(app);
+    PlayDriver(app).waitForGroup();
+}
+
+Figures bareLoop() {
+    BareLoop loop(WINDOW_WIDTH, WINDOW_HEIGHT);
+    const Callback frame = [&loop] {
+        loop.drawFrame();
+        awaitDrawing();
+    };
+    frame();
+    const double firstFrameAt = steadySeconds();
+    const double seconds = medianSecondsFor(frame);
+    return {{"first_frame_at", firstFrameAt}, {"frame", seconds}, {"peak", megabytes("VmHWM:")}};
+}
+
+Figures start() {
+    AppHarness app({.title = true, .tutorial = true, .window = {WINDOW_WIDTH, WINDOW_HEIGHT}});
+    drawFrame(app);
+    return {{"first_frame_at", steadySeconds()}};
+}
+
+Figures fullField() {
+    AppHarness app(withFullField(50000));
+    prepare(app);
+    enterLevel(app);
+    const double frame = medianSecondsFor([&app] { drawFrame(app); });
+    const int drawCalls = app.window().drawCalls();
+    PlayDriver(app).start(LEVEL);
+    return {{"frame", frame}, {"draw_calls", drawCalls}, {"step", medianSecondsFor([&app] { app.step(); })}};
+}
+
+Figures winningSequence() {
+    AppHarness app(withFullField(100));
+    prepare(app);
+    enterLevel(app);
+    drawFrame(app);
+    PlayDriver(app).place(6);
+    std::vector<double> times;
+    while (app.find<GameOverLayer>() == nullptr)
+        times.push_back(secondsFor([&app] { drawFrame(app); }));
+    return {{"slow_frame", quantile(times, 0.99)}};
+}
+
+Figures visits() {
+    AppHarness app({.title = true, .save = COMIC_SEEN, .window = {WINDOW_WIDTH, WINDOW_HEIGHT}});
+    prepare(app);
+    while (!app.hasPicture("title_playBtn.png"))
+        drawFrame(app);
+    app.services().navigation.openMap({});
+    watchUntil<GameHallScene>(app);
+
+    Figures figures;
+    for (int visit = 1; visit <= VISITS; ++visit) {
+        enterLevel(app);
+        PlayDriver(app).place(6);
+        drawFrame(app);
+        app.services().navigation.returnToMap({});
+        watchUntil<GameHallScene>(app);
+
+        // What the harness has recorded is not the game's.
+        app.log.clear();
+        app.native.calls.clear();
+        app.audio().effects.clear();
+        if (visit == 1)
+            figures["peak"] = megabytes("VmHWM:");
+        if (visit == SETTLED_VISITS)
+            figures["growth"] = -megabytes("VmRSS:");
+    }
+    figures["growth"] += megabytes("VmRSS:");
+    return figures;
+}
+
+} // namespace
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double quantile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+Figures runTrial(const std::string& name) {
+    const std::map<std::string, Figures (*)()> trials{{"bare", bareLoop},
+                                                      {"start", start},
+                                                      {"field", fullField},
+                                                      {"win", winningSequence},
+                                                      {"visits", visits}};
+    return trials.at(name)();
+}
+
+} // namespace quillomo
