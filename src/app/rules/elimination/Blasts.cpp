@@ -17,7 +17,22 @@ class BlastPacker {
 public:
     BlastPacker(const Field& field, PassMaps& maps) : field_(field), maps_(maps) {}
 
-    void operator()(const RangeBlast& blast) {
+    void operator()(const RangeBlast& blast) { packRangeBombData(blast); }
+    void operator()(const RowBlast& blast) { packRowBombData(blast.tbTippingPoints, blast.bProps); }
+    void operator()(const ColumnBlast& blast) { packColumnBombData(blast.tbTippingPoints); }
+
+    void operator()(const CrossBlast& blast) {
+        packRowBombData(blast.tbTippingPoints, false);
+        packColumnBombData(blast.tbTippingPoints);
+    }
+
+    void operator()(const SameColorBlast& blast) {
+        for (const BlastColor& color : blast.tbColor)
+            packSameColorBombData(color, blast.source);
+    }
+
+private:
+    void packRangeBombData(const RangeBlast& blast) {
         const bool centreIsHit = strike(blast.centre, blast.bProps);
         if (centreIsHit || (blast.bElimMac && isMonster(blast.centre)) || isBlastMachine(blast.centre))
             maps_.markStep(blast.centre, 1);
@@ -32,18 +47,18 @@ public:
         }
     }
 
-    void operator()(const RowBlast& blast) {
-        for (const Cell tippingPoint : blast.tbTippingPoints) {
+    void packRowBombData(const std::vector<Cell>& tbTippingPoints, bool bProps) {
+        for (const Cell tippingPoint : tbTippingPoints) {
             for (Cell cell{1, tippingPoint.nHeight}; cell.nColumn <= WIDTH; ++cell.nColumn) {
-                if (strike(cell, blast.bProps) || isMonster(cell) || isBlastMachine(cell))
+                if (strike(cell, bProps) || isMonster(cell) || isBlastMachine(cell))
                     maps_.markStep(cell, rippleStep(cell, tippingPoint));
             }
         }
     }
 
     /// A machine in the column gets its step only when it goes off in the bomb chain.
-    void operator()(const ColumnBlast& blast) {
-        for (const Cell tippingPoint : blast.tbTippingPoints) {
+    void packColumnBombData(const std::vector<Cell>& tbTippingPoints) {
+        for (const Cell tippingPoint : tbTippingPoints) {
             for (Cell cell{tippingPoint.nColumn, 1}; cell.nHeight <= DEADLINE; ++cell.nHeight) {
                 if (strike(cell, false) || isMonster(cell))
                     maps_.markStep(cell, rippleStep(cell, tippingPoint));
@@ -51,17 +66,6 @@ public:
         }
     }
 
-    void operator()(const CrossBlast& blast) {
-        (*this)(RowBlast{blast.tbTippingPoints});
-        (*this)(ColumnBlast{blast.tbTippingPoints});
-    }
-
-    void operator()(const SameColorBlast& blast) {
-        for (const BlastColor& color : blast.tbColor)
-            packColor(color, blast.source);
-    }
-
-private:
     [[nodiscard]] bool isMonster(Cell cell) const { return field_.tbMonsterGrid.has(cell); }
     [[nodiscard]] bool isBlastMachine(Cell cell) const { return blastMachineAt(field_, cell).has_value(); }
 
@@ -78,7 +82,7 @@ private:
         return maps_.markBall(field_, cell) || breaks;
     }
 
-    void packColor(const BlastColor& color, SameColorSource source) {
+    void packSameColorBombData(const BlastColor& color, SameColorSource source) {
         std::vector<Cell> taken = getSameColorExplosionRange(field_, color.color).toVector();
         if (taken.empty())
             return;

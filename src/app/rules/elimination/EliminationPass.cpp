@@ -19,6 +19,32 @@ Cell tippingPointOf(const SameColorList& list, const CellSet& preferred) {
     return found == list.end() ? list.front() : *found;
 }
 
+void excludingEliminationFromGround(Field& field, const PassMaps& maps) {
+    for (const Cell cell : field.tbMachine.cells()) {
+        if (maps.removesMachine(field, cell))
+            field.tbMachine.erase(cell);
+    }
+    for (const Cell cell : maps.tbBallElimination.cells())
+        field.setContent(cell, {.obstacle = field.tbObstacle.get(cell)});
+    for (const Cell cell : maps.tbBombElimination.cells())
+        field.tbBomb.erase(cell);
+}
+
+CommitOutcome excludingObsData(Field& field, const PassMaps& maps) {
+    CommitOutcome outcome;
+    for (const Cell cell : maps.tbBrokenObs.cells()) {
+        if (!maps.destroysObstacle(field, cell)) {
+            --field.tbObstacle.at(cell).nState;
+            outcome.crackedStone = true;
+            continue;
+        }
+        if (field.hasObstacle(cell, ElementId::Bird))
+            outcome.freedBirds.push_back(cell);
+        field.tbObstacle.erase(cell);
+    }
+    return outcome;
+}
+
 } // namespace
 
 EliminationPass EliminationPass::startFindSameColorBall(Field& field, const BallGrid& tbStopBall,
@@ -69,27 +95,8 @@ void EliminationPass::poundMacElim(Field& field) {
 }
 
 CommitOutcome EliminationPass::commit(Field& field) const {
-    for (const Cell cell : field.tbMachine.cells()) {
-        if (maps_.removesMachine(field, cell))
-            field.tbMachine.erase(cell);
-    }
-    for (const Cell cell : maps_.tbBallElimination.cells())
-        field.setContent(cell, {.obstacle = field.tbObstacle.get(cell)});
-    for (const Cell cell : maps_.tbBombElimination.cells())
-        field.tbBomb.erase(cell);
-
-    CommitOutcome outcome;
-    for (const Cell cell : maps_.tbBrokenObs.cells()) {
-        if (!maps_.destroysObstacle(field, cell)) {
-            --field.tbObstacle.at(cell).nState;
-            outcome.crackedStone = true;
-            continue;
-        }
-        if (field.hasObstacle(cell, ElementId::Bird))
-            outcome.freedBirds.push_back(cell);
-        field.tbObstacle.erase(cell);
-    }
-    return outcome;
+    excludingEliminationFromGround(field, maps_);
+    return excludingObsData(field, maps_);
 }
 
 FallPlan EliminationPass::planFall(const Field& field) const {

@@ -6,6 +6,15 @@
 #include <algorithm>
 
 namespace quillomo {
+namespace {
+
+std::optional<Cell> getRandomMovablePos4Mao(Cell fuzzball, const CellSet& freeBalls, Dice& dice) {
+    std::vector<Cell> around = getAroundPos(fuzzball, 1);
+    std::erase_if(around, [&freeBalls](Cell cell) { return !freeBalls.has(cell); });
+    return pickOne(around, dice);
+}
+
+} // namespace
 
 std::vector<int> listSpitters(Field& field, ElementId kind) {
     std::vector<int> keys;
@@ -63,9 +72,7 @@ std::vector<FuzzballJump> planFuzzballJumps(const Field& field, Dice& dice) {
     for (const auto& [from, obstacle] : field.tbObstacle) {
         if (obstacle.nId != ElementId::Fuzzball)
             continue;
-        std::vector<Cell> around = getAroundPos(from, 1);
-        std::erase_if(around, [&freeBalls](Cell cell) { return !freeBalls.has(cell); });
-        if (const auto to = pickOne(around, dice)) {
+        if (const auto to = getRandomMovablePos4Mao(from, freeBalls, dice)) {
             freeBalls.erase(*to);
             jumps.push_back({from, *to});
         }

@@ -24,7 +24,6 @@ constexpr float DIGIT_GAP = -7;
 constexpr Vec2 BURST_PLACE{0, -10};
 constexpr Vec2 ITEM_LEAP{-30, 50};
 constexpr float DIMMED_OPACITY = 100;
-constexpr double RETURN_SECONDS = 1;
 
 enum Depth { BUBBLE = 2, MARKER, ITEM, BURST, BADGE = 50 };
 
@@ -122,7 +121,6 @@ void ItemButton::playButtonUsingAni(Callback onItemGone) {
              if (gone)
                  gone();
          })}));
-    after(RETURN_SECONDS, [this] { showButton(); });
 }
 
 void ItemButton::showButton() {

@@ -29,14 +29,15 @@ public:
 
     /// The bubble bursts.
     void playUseItemAni();
-    /// The item leaves its slot, and a new one grows there a moment later.
+    /// The item leaves its slot.
     void playButtonUsingAni(Callback onItemGone = {});
+    /// A new item grows in the slot.
+    void showButton();
     /// Shows the slot whole again, at once.
     void playCancelItem();
 
 private:
     void addWiggle();
-    void showButton();
 
     Services& services_;
     int item_;

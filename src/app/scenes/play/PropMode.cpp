@@ -25,6 +25,7 @@ constexpr int HUMMINGBIRD_SOUND = 2016;
 constexpr int SAME_COLOR_SOUND = 2017;
 constexpr double SAME_COLOR_SOUND_DELAY = 0.5;
 constexpr double NO_FLOAT_MESSAGE_SECONDS = 3;
+constexpr double BUTTON_RETURN_SECONDS = 1;
 constexpr int REVIVE_ROWS = 3;
 
 } // namespace
@@ -154,6 +155,15 @@ void PropMode::spend(int slot, Callback onItemGone) {
     itemBar_.useItem(itemOfSlot(slot));
     itemBar_.button(slot).playUseItemAni();
     itemBar_.button(slot).playButtonUsingAni(std::move(onItemGone));
+    play_.scene.after(BUTTON_RETURN_SECONDS, [this, slot] { bringButtonBack(slot); });
+}
+
+void PropMode::bringButtonBack(int slot) const {
+    const int item = itemOfSlot(slot);
+    if (isItemChosen() || item == ItemId::RANGE_BOMB || item == ItemId::RAINBOW)
+        itemBar_.button(slot).showButton();
+    else
+        itemBar_.button(slot).playCancelItem();
 }
 
 void PropMode::clearRowsForRevive() {

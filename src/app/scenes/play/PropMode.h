@@ -39,6 +39,8 @@ private:
     void usingPropsHummingbird(int slot);
     void usingAdsorption(int slot);
     void spend(int slot, Callback onItemGone = {});
+    /// After prop mode has ended, only the range bomb and the rainbow ball still come back with a pop.
+    void bringButtonBack(int slot) const;
     void releaseClock() const;
 
     PlayContext& play_;

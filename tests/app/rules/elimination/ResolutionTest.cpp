@@ -42,6 +42,10 @@ TEST(Landing, ARainbowBallServesEachColourAroundIt) {
         {"one ball on each side", ". * r g", {{{1, 1}, RedBall}}, ". . . g"},
         {"too few of either colour", ". * b g", {{{1, 1}, RedBall}}, "r * b g"},
         {"two colours at once", "r . * b b", {{{2, 1}, RedBall}}, "."},
+        {"a pair borrows it from another pair",
+         ". . *\n. . b\n.",
+         {{{2, 2}, RedBall}, {{3, 1}, BlueBall}},
+         ". r"},
     });
 }
 

@@ -1,9 +1,14 @@
 #include "app/modules/LevelSession.h"
 #include "app/scenes/hud/GameStateLayer.h"
+#include "platform/animation/LightningBolt.h"
 #include "support/StagedField.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace quillomo {
 namespace {
@@ -42,6 +47,42 @@ TEST(Passes, DyeingRecoloursBeforeTheOtherMachinesGoOff) {
     stage.place(5);
     stage.waitForGroup();
     EXPECT_EQ(stage.picture(), tidyPicture("y . . . . . y"));
+}
+
+TEST(Passes, TheCommitWaitsForTheLastStepAndACrackedStoneIsHeardThen) {
+    constexpr int STONE_CRACK_SOUND = 2024;
+    TestApp app(StagedField::level());
+    StagedField stage(app, "S r r r r r r r r r");
+    stage.place(11);
+    app.waitUntil([&stage] { return !stage.play().view.picture(FieldLayer::Ball, {2, 1})->isVisible(); });
+    EXPECT_EQ(stage.play().field.tbGroundBall.count(), 10);
+    EXPECT_EQ(app.timesPlayed(STONE_CRACK_SOUND), 0);
+
+    stage.waitForGroup();
+    EXPECT_EQ(stage.picture(), tidyPicture("S2"));
+    EXPECT_EQ(app.timesPlayed(STONE_CRACK_SOUND), 1);
+}
+
+TEST(Passes, PopUpsAndFlightsKeepToTheFieldOnEveryScreenWidth) {
+    for (const float width : {640.F, 852.F}) {
+        TestApp app(StagedField::level("score 99000", {.width = width}));
+        StagedField stage(app, "r? g g Ml");
+        const PlayLayers& layers = stage.play().layers;
+        stage.place(5);
+        EXPECT_EQ(app.waitFor<LightningBolt>().parent(), &layers.sprGroundBallNode);
+        app.waitForText("+200");
+        EXPECT_NEAR(app.findText("+200")->worldPosition().x, layers.getGroundBallWorldPos({4, 1}).x, 1);
+
+        const auto& flying = layers.sprFinishConditionNode.children();
+        app.waitUntil([&flying] { return !flying.empty(); });
+        Vec2 box = flying.front()->worldPosition();
+        EXPECT_NEAR(box.x, layers.getGroundBallWorldPos({1, 1}).x, 1);
+        for (; !flying.empty(); app.step())
+            box = flying.front()->worldPosition();
+        const ItemBar& bar = stage.scene().itemBar();
+        const auto isAtBox = [&](int slot) { return std::abs(bar.worldPositionOf(slot).x - box.x) < 20; };
+        EXPECT_TRUE(std::ranges::any_of(std::array{1, 2, 3, 4, 5}, isAtBox)) << width;
+    }
 }
 
 TEST(TargetFlights, EveryCountedTargetReachesItsCounter) {
@@ -105,6 +146,31 @@ TEST(ItemEffects, ActOnTheFieldAndCostNoStep) {
     }
 }
 
+TEST(ItemEffects, TheHammerHurtsEveryMonster) {
+    TestApp app(StagedField::level());
+    StagedField stage(app, "y g . . . X1 . . X1\nb");
+    stage.tapItem(ItemId::ADSORPTION);
+    stage.waitForGroup();
+    for (const int key : {1, 2})
+        EXPECT_EQ(stage.play().field.tbMonsterList.at(key).nCurHP, 10);
+}
+
+TEST(PetSkills, StrikeAfterTheirFlightAndDoNotStartTheClockBehindThePausePanel) {
+    constexpr int ONE_ROW = 24;
+    TestApp app(StagedField::level());
+    StagedField stage(app, "g b y");
+    stage.scene().fall().cleanFallBall();
+    ASSERT_TRUE(stage.scene().actions().petSkills.petSkillEnable(ONE_ROW));
+    app.wait(2.1);
+    EXPECT_EQ(gameState(app), GameState::Paused);
+    EXPECT_FALSE(stage.scene().actions().passes.isRunning());
+
+    stage.tapPause();
+    app.wait(2);
+    EXPECT_EQ(stage.picture(), tidyPicture("."));
+    EXPECT_EQ(gameState(app), GameState::Paused);
+}
+
 TEST(MonsterTurns, EachKindDoesItsMischiefWhileTheClockStands) {
     TestApp app(StagedField::level());
     StagedField stage(app, ". X2 . . X4 . . X3\n. . . . . . . . . y@ b-", {.hp = 20, .num = 2});
@@ -130,6 +196,20 @@ TEST(MonsterTurns, DoNotStartTheClockBehindThePausePanel) {
     app.wait(5);
     EXPECT_EQ(stage.play().field.tbObstacle.count(), 1);
     EXPECT_EQ(gameState(app), GameState::Paused);
+}
+
+TEST(MonsterTurns, LeaveADecidedLevelDecided) {
+    for (const GameState decided : {GameState::Won, GameState::Over}) {
+        TestApp app(StagedField::level());
+        StagedField stage(app, ". X4\n. . . . . g");
+        stage.scene().fall().cleanFallBall();
+        stage.play().setGameState(decided);
+        bool isOver = false;
+        stage.scene().actions().monsters.monster1Behavior([&isOver] { isOver = true; });
+        app.waitUntil([&isOver] { return isOver; });
+        EXPECT_EQ(stage.play().field.tbObstacle.count(), 1);
+        EXPECT_EQ(gameState(app), decided);
+    }
 }
 
 TEST(MonsterTurns, AFuzzballJumpsToTheBallBesideIt) {

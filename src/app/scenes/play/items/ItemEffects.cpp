@@ -5,6 +5,7 @@
 #include "app/modules/SoundManage.h"
 #include "app/rules/elimination/MonsterHarms.h"
 #include "app/rules/turns/ItemPlans.h"
+#include "app/scenes/play/DebugSwitches.h"
 #include "app/scenes/play/FieldEffects.h"
 #include "app/scenes/play/MonsterHarm.h"
 #include "app/scenes/play/PlayContext.h"
@@ -78,6 +79,10 @@ bool ItemEffects::checkAdsorptionEnable() const {
 }
 
 void ItemEffects::playEffectAdsorption() {
+    if (TEST_NO_SKELETON_ANI) {
+        callfunAfterAdsorptionAni();
+        return;
+    }
     playFieldEffect(play_, effectId::HAMMER, SCREEN_DESIGN_SIZE.at(0.5F, 0),
                     [this] { callfunAfterAdsorptionAni(); });
 }
@@ -92,11 +97,13 @@ void ItemEffects::callfunAfterAdsorptionAni() {
     for (const auto& [key, monster] : play_.field.tbMonsterList)
         harm_.harmMonster(key, BLAST_HARM);
     const FallPlan fall = adsorptionFall(play_.field);
-    play_.view.runFallDown(fall.objectRows, {}, [this, fall] {
-        const BallGrid moved = vacant2NewStopBall(play_.field, fall);
-        play_.view.refresh();
-        passes_.prepareFindSameColorBall(moved, StopCause::Fall);
-    });
+    play_.view.runFallDown(fall.objectRows, {}, [this, fall] { callfunAfterAdsorptionDownAni(fall); });
+}
+
+void ItemEffects::callfunAfterAdsorptionDownAni(const FallPlan& fall) {
+    const BallGrid moved = vacant2NewStopBall(play_.field, fall);
+    play_.view.refresh();
+    passes_.prepareFindSameColorBall(moved, StopCause::Fall);
 }
 
 } // namespace quillomo

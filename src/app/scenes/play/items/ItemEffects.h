@@ -6,6 +6,7 @@ namespace quillomo {
 
 class MonsterHarm;
 class PassRunner;
+struct FallPlan;
 struct PlayContext;
 
 /// What the five items do on the field. Their buttons, their counts and prop mode are the caller's.
@@ -29,6 +30,7 @@ public:
 private:
     void usingRainbow(Cell cell);
     void callfunAfterAdsorptionAni();
+    void callfunAfterAdsorptionDownAni(const FallPlan& fall);
 
     PlayContext& play_;
     PassRunner& passes_;

@@ -58,8 +58,13 @@ void PassRunner::packMacElimData() {
 }
 
 void PassRunner::useBlast(const Blast& blast) {
+    const auto* range = std::get_if<RangeBlast>(&blast);
+    if (range && range->nBang <= 0) {
+        logError("爆炸半径 <= 0");
+        return;
+    }
     begin();
-    if (const auto* range = std::get_if<RangeBlast>(&blast); range && !range->bSuperBomb)
+    if (range && !range->bSuperBomb)
         playEffectProps1(play_, range->centre);
     pass_ = EliminationPass::ofBlast(play_.field, blast);
     startElimination();
@@ -104,13 +109,16 @@ void PassRunner::runDyeingAni(const BallGrid& machines) {
     for (const Cell cell : machines.cells()) {
         const auto ended = [this, machines, running = nDyeingCount_.hold()] {
             running.release();
-            if (!nDyeingCount_.isZero())
-                return;
-            applyDyeing(play_.field, machines);
-            play_.view.refresh();
+            if (nDyeingCount_.isZero())
+                callfunAfterDyeingAni(machines);
         };
         playFieldEffect(play_, effectId::ITEM_BLAST, cellPosition(cell), ended);
     }
+}
+
+void PassRunner::callfunAfterDyeingAni(const BallGrid& machines) {
+    applyDyeing(play_.field, machines);
+    play_.view.refresh();
 }
 
 void PassRunner::poundMacElim() {
@@ -154,7 +162,7 @@ void PassRunner::feedPet(const Timeline& timeline) {
             sources.push_back(
                 {cellPosition(entry.cell), static_cast<double>(step) * TimelinePlayer::ELIMI_INTERVAL});
     }
-    if (const auto skill = play_.pet.addPetEn(static_cast<int>(tbBallElimination().count()), sources))
+    if (const auto skill = play_.pet.addPetEn(tbBallElimination().count(), sources))
         play_.state.tbPetSkillInventory.push_back(*skill);
 }
 
@@ -177,11 +185,13 @@ void PassRunner::callfunAfterOnceElimination() {
 }
 
 void PassRunner::fallDown(const FallPlan& fall) {
-    play_.scene.after(STAGE_DELAY, [this, fall] {
-        bombs_.fallDownBegan(fall.objectRows.cells());
-        play_.view.runFallDown(fall.objectRows, fall.monsterRows,
-                               [this, fall] { callfunAfterFallDownAnimation(fall); });
-    });
+    play_.scene.after(STAGE_DELAY, [this, fall] { executeFallDownAnimation(fall); });
+}
+
+void PassRunner::executeFallDownAnimation(const FallPlan& fall) {
+    bombs_.fallDownBegan(fall.objectRows.cells());
+    play_.view.runFallDown(fall.objectRows, fall.monsterRows,
+                           [this, fall] { callfunAfterFallDownAnimation(fall); });
 }
 
 void PassRunner::callfunAfterFallDownAnimation(const FallPlan& fall) {

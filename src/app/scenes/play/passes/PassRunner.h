@@ -37,6 +37,7 @@ private:
     void begin();
     void startFindSameColorBall(const BallGrid& tbStopBall, StopCause cause);
     void runDyeingAni(const BallGrid& machines);
+    void callfunAfterDyeingAni(const BallGrid& machines);
     void poundMacElim();
     void startElimination();
     void reportPass();
@@ -44,6 +45,7 @@ private:
     void feedPet(const Timeline& timeline);
     void callfunAfterOnceElimination();
     void fallDown(const FallPlan& fall);
+    void executeFallDownAnimation(const FallPlan& fall);
     void callfunAfterFallDownAnimation(const FallPlan& fall);
 
     PlayContext& play_;

@@ -3,6 +3,7 @@
 #include "app/modules/Services.h"
 #include "app/rules/Dice.h"
 #include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/play/DebugSwitches.h"
 #include "app/scenes/play/ElementPictures.h"
 #include "app/scenes/play/FieldEffects.h"
 #include "app/scenes/play/ItemBar.h"
@@ -43,6 +44,10 @@ void TargetFlights::flyObject(Cell cell, ElementId id) {
 }
 
 void TargetFlights::eliObjectFly2Top(Cell cell, ElementId id) {
+    if (TEST_NO_FLY2TOP_ANI) {
+        play_.layerGameState.EliminateBallId(id);
+        return;
+    }
     Sprite& copy = createStillElement(play_.services, play_.layers.sprFinishConditionNode, id,
                                       play_.layers.getGroundBallWorldPos(cell));
     copy.setScale(isBallColor(id) ? BALL_COPY_SCALE : OTHER_COPY_SCALE);
@@ -57,7 +62,8 @@ void TargetFlights::eliObjectFly2Top(Cell cell, ElementId id) {
 }
 
 void TargetFlights::flyBird(Node& copy, Cell cell) {
-    playFieldEffect(play_, effectId::BUBBLE_POP, cellPosition(cell));
+    if (!TEST_NO_SKELETON_ANI)
+        playFieldEffect(play_, effectId::BUBBLE_POP, cellPosition(cell));
     const bool isCounted = copies_.isTarget(ElementId::Bird);
     const Vec2 goal = isCounted ? tbFinishCondition_.at(ElementId::Bird) : FAKE_BIRD_DEST_POS;
     const Vec2 half = (goal - copy.position()) / 2.F;

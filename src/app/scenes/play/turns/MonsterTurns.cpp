@@ -35,24 +35,41 @@ void maoBehavior(Node& fuzzball, Cell destination) {
 
 void MonsterTurns::monster1Behavior(Callback done) {
     done_ = std::move(done);
-    actInTurn(listSpitters(play_.field, ElementId::PoisonMushroom), recSpitBall,
-              [this] { monster2Behavior(); });
+    keysToAct_ = listSpitters(play_.field, ElementId::PoisonMushroom);
+    checkEndAllSpitBall();
+}
+
+void MonsterTurns::checkEndAllSpitBall() {
+    if (keysToAct_.empty())
+        monster2Behavior();
+    else
+        letNextAct(recSpitBall, [this] { checkEndAllSpitBall(); });
 }
 
 void MonsterTurns::monster2Behavior() {
-    actInTurn(listSpitters(play_.field, ElementId::BlueSnail), recSpitIce, [this] { monster3Behavior(); });
+    keysToAct_ = listSpitters(play_.field, ElementId::BlueSnail);
+    checkEndAllSpitIce();
+}
+
+void MonsterTurns::checkEndAllSpitIce() {
+    if (keysToAct_.empty())
+        monster3Behavior();
+    else
+        letNextAct(recSpitIce, [this] { checkEndAllSpitIce(); });
 }
 
 void MonsterTurns::monster3Behavior() {
-    const auto swallowIfAnyBomb = [this](PlayContext& play, int key, const Callback& done) {
-        if (play.field.tbBomb.empty()) {
-            done();
-            return;
-        }
-        WoniuAttck_ = true;
-        recSwallowBomb(play, key, done);
-    };
-    actInTurn(listLongMouths(play_.field, WoniuAttck_), swallowIfAnyBomb, [this] { obstacleBehavior(); });
+    keysToAct_ = listLongMouths(play_.field, WoniuAttck_);
+    checkEndAllSwallowBomb();
+}
+
+void MonsterTurns::checkEndAllSwallowBomb() {
+    if (keysToAct_.empty() || play_.field.tbBomb.empty()) {
+        obstacleBehavior();
+        return;
+    }
+    WoniuAttck_ = true;
+    letNextAct(recSwallowBomb, [this] { checkEndAllSwallowBomb(); });
 }
 
 void MonsterTurns::obstacleBehavior() {
@@ -75,17 +92,13 @@ void MonsterTurns::obstacleBehavior() {
     });
 }
 
-void MonsterTurns::actInTurn(std::vector<int> keys, const Attack& attack, const Callback& then) {
-    if (keys.empty()) {
-        then();
-        return;
-    }
-    const int key = keys.front();
-    keys.erase(keys.begin());
+void MonsterTurns::letNextAct(const Attack& attack, const Callback& then) {
+    const int key = keysToAct_.front();
+    keysToAct_.erase(keysToAct_.begin());
     play_.holdClock();
-    attack(play_, key, [this, keys, attack, then] {
+    attack(play_, key, [this, then] {
         play_.releaseClock();
-        actInTurn(keys, attack, then);
+        then();
     });
 }
 

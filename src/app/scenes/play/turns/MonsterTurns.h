@@ -19,13 +19,18 @@ public:
 private:
     using Attack = std::function<void(PlayContext&, int key, const Callback& done)>;
 
+    void checkEndAllSpitBall();
     void monster2Behavior();
+    void checkEndAllSpitIce();
     void monster3Behavior();
+    void checkEndAllSwallowBomb();
     void obstacleBehavior();
-    void actInTurn(std::vector<int> keys, const Attack& attack, const Callback& then);
+    void letNextAct(const Attack& attack, const Callback& then);
 
     PlayContext& play_;
     Callback done_;
+    /// The monsters of the kind whose turn it is that have yet to act.
+    std::vector<int> keysToAct_;
     /// A long-mouth has swallowed since one last rested.
     bool WoniuAttck_ = false;
 };

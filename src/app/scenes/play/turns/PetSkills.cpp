@@ -35,15 +35,18 @@ PetSkills::PetSkills(PlayContext& play, PassRunner& passes)
 
 bool PetSkills::petSkillEnable(int skill) {
     const std::optional<PetSkillPlan> plan = planPetSkill(play_.field, skill, play_.services.dice);
-    if (!plan)
-        return false;
+    if (plan)
+        playPetSkillAni(*plan);
+    return plan.has_value();
+}
+
+void PetSkills::playPetSkillAni(const PetSkillPlan& plan) {
     play_.holdClock();
-    play_.scene.after(WIND_UP_SECONDS, [this, plan = *plan] {
+    play_.scene.after(WIND_UP_SECONDS, [this, plan] {
         for (const Cell target : plan.targets)
             launchSpark(target);
         play_.scene.after(FLIGHT_SECONDS, [this, plan] { strike(plan); });
     });
-    return true;
 }
 
 void PetSkills::launchSpark(Cell target) {

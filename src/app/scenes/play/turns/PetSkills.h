@@ -18,6 +18,7 @@ public:
     [[nodiscard]] bool petSkillEnable(int skill);
 
 private:
+    void playPetSkillAni(const PetSkillPlan& plan);
     void launchSpark(Cell target);
     void strike(const PetSkillPlan& plan);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace quillomo {
+
+/// For debugging: leaves out the hammer and the bursting bubble of a freed bird.
+inline constexpr bool TEST_NO_SKELETON_ANI = false;
+/// For debugging: a removed target is counted at once, and nothing flies.
+inline constexpr bool TEST_NO_FLY2TOP_ANI = false;
+
+} // namespace quillomo
