@@ -54,7 +54,10 @@ TEST(Passes, TheCommitWaitsForTheLastStepAndACrackedStoneIsHeardThen) {
     TestApp app(StagedField::level());
     StagedField stage(app, "S r r r r r r r r r");
     stage.place(11);
-    app.waitUntil([&stage] { return !stage.play().view.picture(FieldLayer::Ball, {2, 1})->isVisible(); });
+    app.waitUntil([&stage] {
+        const Node* last = stage.play().view.picture(FieldLayer::Ball, {2, 1});
+        return last == nullptr || !last->isVisible();
+    });
     EXPECT_EQ(stage.play().field.tbGroundBall.count(), 10);
     EXPECT_EQ(app.timesPlayed(STONE_CRACK_SOUND), 0);
 
