@@ -24,6 +24,7 @@ public:
     /// Takes the pixels of the file, decoded elsewhere.
     void supply(Image image);
     [[nodiscard]] bool isDecoded() const { return uploaded_ || !image_.isEmpty(); }
+    [[nodiscard]] bool awaitsDrawing() const { return !uploaded_ && !image_.isEmpty(); }
 
     /// Empty if the file is damaged. Asking keeps them in memory from then on.
     [[nodiscard]] const Image& pixels();

@@ -22,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t DECODING_THREADS = 3;
+/// Screens ask for far more than they come to draw. What lies beyond this many pixels that wait for their
+/// first drawing is decoded only when that comes.
+constexpr float MOST_PIXELS_AHEAD = 7e6F;
 
 template <typename T>
 using ByName = std::unordered_map<std::string, T>;
@@ -96,6 +99,17 @@ struct Resources::State {
     ByName<std::shared_ptr<const BitmapFont>> bitmapFonts;
     std::set<std::string> reported;
     std::deque<Load> loads;
+
+    [[nodiscard]] float pixelsAhead() const {
+        float pixels = 0;
+        for (const auto& [path, cached] : textures) {
+            const bool isLoading = std::ranges::any_of(
+                loads, [&held = cached.held](const Load& load) { return load.texture == held; });
+            if (cached.held && (isLoading || cached.held->awaitsDrawing()))
+                pixels += cached.held->size().width * cached.held->size().height;
+        }
+        return pixels;
+    }
 };
 
 Resources::Resources() : state_(std::make_unique<State>()) {}
@@ -237,7 +251,8 @@ void Resources::loadAsync(const std::string& pictureOrSheet, Callback done) {
     Load load{.done = std::move(done)};
     if (const auto path = texturePath(pictureOrSheet)) {
         load.path = *path;
-        if (auto wanted = texture(*path); wanted && state_->decodesAhead && !wanted->isDecoded())
+        if (auto wanted = texture(*path); wanted && state_->decodesAhead && !wanted->isDecoded() &&
+                                          state_->pixelsAhead() < MOST_PIXELS_AHEAD)
             load.texture = std::move(wanted);
     } else {
         reportUnusable(pictureOrSheet);

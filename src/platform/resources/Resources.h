@@ -41,8 +41,9 @@ public:
     /// One frame of one sheet (".plist"), for sheets whose frame names are not unique.
     [[nodiscard]] SpriteFrame sheetFrame(const std::string& sheet, const std::string& frame);
 
-    /// Decodes a picture file, or a sheet's texture, off the logic thread and keeps it until it is released.
-    /// `done` is called in a later step, also when the file cannot be loaded.
+    /// Decodes a picture file, or a sheet's texture, off the logic thread, as far as a budget of memory
+    /// allows, and keeps it until it is released. `done` is called in a later step, also when the file cannot
+    /// be loaded.
     void loadAsync(const std::string& pictureOrSheet, Callback done);
     /// Lets go of a picture file or a sheet. Nodes that show it keep it alive.
     void release(const std::string& pictureOrSheet);

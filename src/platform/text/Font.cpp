@@ -13,8 +13,9 @@ namespace quillomo {
 namespace {
 
 constexpr int MEASURING_SIZE = 1000;
-constexpr int PAGE_SIDE = 1024;
-constexpr int MOST_PAGES = 2;
+constexpr int PAGE_WIDTH = 1024;
+constexpr int PAGE_HEIGHT = 512;
+constexpr int MOST_PAGES = 4;
 constexpr Color CLEAR_WHITE = WHITE.withAlpha(0);
 
 Rect inkOf(const Image& image) {
@@ -128,18 +129,18 @@ Font::Glyph Font::rasterise(const GlyphKey& key) {
 }
 
 SpriteFrame Font::store(const Image& image) {
-    if (image.width() > PAGE_SIDE || image.height() > PAGE_SIDE)
+    if (image.width() > PAGE_WIDTH || image.height() > PAGE_HEIGHT)
         return {};
-    if (penX_ + image.width() > PAGE_SIDE) {
+    if (penX_ + image.width() > PAGE_WIDTH) {
         penX_ = 0;
         shelfY_ += std::exchange(shelfHeight_, 0);
     }
-    if (!page_ || shelfY_ + image.height() > PAGE_SIDE) {
+    if (!page_ || shelfY_ + image.height() > PAGE_HEIGHT) {
         if (++pageCount_ > MOST_PAGES) {
             glyphs_.clear();
             pageCount_ = 1;
         }
-        page_ = std::make_shared<Texture>(Image(PAGE_SIDE, PAGE_SIDE, CLEAR_WHITE));
+        page_ = std::make_shared<Texture>(Image(PAGE_WIDTH, PAGE_HEIGHT, CLEAR_WHITE));
         penX_ = shelfY_ = shelfHeight_ = 0;
     }
 

@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +28,7 @@ constexpr int MOST_STEPS_A_FRAME = 5;
 /// Leaves room for the title bar.
 constexpr float SHARE_OF_SCREEN = 0.92F;
 constexpr float SMALLEST_SCALE = 0.25F;
+constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
 
 [[noreturn]] void fail(const std::string& what) {
     throw WindowError(what + ": " + SDL_GetError());
@@ -98,6 +100,9 @@ void call(const Callback& hook) {
 } // namespace
 
 Window::Window(Director& director, const WindowOptions& options) : director_(director) {
+    // Left to itself, the allocator keeps the memory of freed pictures from the system.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+
     // Each deleter holds what must outlive its object: textures may keep the renderer after the window is
     // gone.
     const std::shared_ptr<void> video = startVideo(options.offscreen);

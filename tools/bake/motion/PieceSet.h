@@ -13,7 +13,7 @@ class Plan;
 struct ArtSettings {
     std::vector<std::filesystem::path> drawings;
     /// Pixels for a point on screen.
-    double resolution = 1.5;
+    double resolution = 1.25;
 
     /// Takes an `art` or a `resolution` line; false for any other.
     bool take(const ScriptLine& line);
