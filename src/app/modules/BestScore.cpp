@@ -38,6 +38,19 @@ void BestScore::leavePending() const {
     services_.dao.save(PENDING_KEY, value());
 }
 
+bool BestScore::isPending() const {
+    return services_.dao.load<int>(PENDING_KEY).has_value();
+}
+
+void BestScore::submitPending(std::function<void(bool)> receiver) const {
+    DAO& dao = services_.dao;
+    services_.sdk.submitScore(dao.RGET(PENDING_KEY, 0), [&dao, receiver = std::move(receiver)](bool stored) {
+        if (stored)
+            dao.remove(PENDING_KEY);
+        receiver(stored);
+    });
+}
+
 void BestScore::rankUpData(int boardScore) const {
     if (value() > boardScore)
         submit();

@@ -18,6 +18,9 @@ public:
     void submit(std::function<void(bool stored)> receiver = {}) const;
     /// The map sends a pending score again before it opens the leaderboard.
     void leavePending() const;
+    [[nodiscard]] bool isPending() const;
+    /// Sends the pending score again. It stays pending until the leaderboard has stored it.
+    void submitPending(std::function<void(bool stored)> receiver) const;
     /// Gives the better of the two scores to the side that lacks it.
     void rankUpData(int boardScore) const;
 

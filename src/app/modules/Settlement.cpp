@@ -18,6 +18,7 @@
 #include "base/Numbers.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace quillomo {
 namespace {
@@ -91,6 +92,9 @@ Payout settleExtreme(Services& services, const LevelResult& result) {
 RewardList randomDropProps(const PropsFallRow& row, Dice& dice) {
     RewardList drops;
     const std::size_t kinds = std::min({row.chance.size(), row.prop_id.size(), row.prop_count.size()});
+    // The first draw is thrown away.
+    if (row.output > 0)
+        std::ignore = dice.myRandomRange(1, WHOLE_CHANCE);
     for (int drop = 0; drop < row.output; ++drop) {
         int draw = dice.myRandomRange(1, WHOLE_CHANCE);
         std::size_t kind = 0;

@@ -25,8 +25,6 @@ namespace quillomo {
 
 namespace {
 
-constexpr int MAP_MUSIC = 1001;
-
 /// That guide opens the extreme mode with an animation of its own.
 bool isExtremeGuideDue(const Services& services) {
     return services.guide.getGuideID() == guideId::EXTREME_RETURN;
@@ -89,7 +87,7 @@ void MapScene::isShowNew() {
 
 void MapScene::restartMusic() {
     services_.sound.stopMusic();
-    services_.sound.play(MAP_MUSIC);
+    services_.sound.play(Music::MAP);
 }
 
 float MapScene::startPosition() const {

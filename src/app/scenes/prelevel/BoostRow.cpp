@@ -17,7 +17,7 @@ using Payment = BoostChoice::Payment;
 constexpr float PITCH = 150;
 constexpr const char* BUBBLE = "ready_bubble.png";
 constexpr float BUBBLE_SCALE = 1.1F;
-constexpr Vec2 TICK_OFFSET{42, -32};
+constexpr Vec2 TICK_OFFSET{44, 32};
 constexpr Vec2 FRAME_OFFSET{0, -82};
 constexpr Size FRAME_SIZE{128, 38};
 constexpr float TERMS_SIZE = 24;

@@ -55,8 +55,10 @@ void GameOverLayer::showLoss() {
 }
 
 void GameOverLayer::showWin() {
-    panel_ = &add<WinPanel>(services_, result_, settleWin(services_, result_));
+    auto& panel = add<WinPanel>(services_, result_);
+    panel_ = &panel;
     guideChains::levelWon(services_, *this, addReturnButton());
+    panel.addRewards(settleWin(services_, result_));
     panel_->addOnwardButton("下一关", [this] { goToNextLevel(); });
     askForRatingOrAdvertise();
 }
@@ -66,8 +68,7 @@ void GameOverLayer::showSettlement() {
                                 [this] { showScoreDetail(); });
     addReturnButton();
     panel_->addOnwardButton("再来一次", [this] { replay(); });
-    const PlatformName platform = services_.settings.platform;
-    if (platform == PlatformName::Android || platform == PlatformName::Ios)
+    if (services_.sdk.isPhone())
         submitBestScore();
     services_.sdk.showInterstitialAd();
 }

@@ -1,5 +1,6 @@
 #include "app/scenes/result/WinPanel.h"
 
+#include "app/modules/Wallet.h"
 #include "app/data/ItemId.h"
 #include "app/modules/Services.h"
 #include "app/modules/Settlement.h"
@@ -20,8 +21,11 @@ constexpr Size PANEL_SIZE{482, 364};
 constexpr Size SCORE_BOX{322, 55};
 constexpr Size REWARD_BOX{396, 128};
 constexpr float REWARDS_ABOVE_BOTTOM = 108;
-constexpr float LINE_WIDTH = 178;
-constexpr float LINE_SPREAD = 94;
+constexpr float LINE_WIDTH = 156;
+constexpr float LINE_X = -108;
+constexpr float BONUS_WIDTH = 210;
+constexpr float BONUS_X = 84;
+constexpr float DROP_PITCH = 100;
 constexpr int STAR_DEPTH = 3;
 constexpr std::array<int, 3> STAR_SOUNDS{2035, 2043, 2044};
 constexpr std::array<Vec2, 4> SPARKLE_FLIGHTS{{{-90, 50}, {30, 95}, {-95, -50}, {60, -60}}};
@@ -35,7 +39,7 @@ std::string coinLine(int coins) {
 
 } // namespace
 
-WinPanel::WinPanel(Services& services, const LevelResult& result, const Payout& payout)
+WinPanel::WinPanel(Services& services, const LevelResult& result)
     : ResultPanel(services, PANEL_SIZE) {
     showLineLight();
     addLeapingPet("pet_5", -1, 0);
@@ -44,7 +48,6 @@ WinPanel::WinPanel(Services& services, const LevelResult& result, const Payout& 
     showStar(result.starCount);
     addScore(result.score);
     addScoreBonus(result.addScore);
-    addRewards(payout);
 }
 
 void WinPanel::addLeapingPet(const std::string& pet, float side, double delay) {
@@ -119,16 +122,16 @@ void WinPanel::addRewards(const Payout& payout) {
     const float lower = REWARDS_ABOVE_BOTTOM - 29;
 
     Sprite& coins =
-        addRewardLine(getPropIcon(services(), ItemId::COIN), aboveBottom(upper, -LINE_SPREAD), LINE_WIDTH);
+        addRewardLine(getPropIcon(services(), ItemId::COIN), aboveBottom(upper, LINE_X), LINE_WIDTH);
     Label& coinText = addLineText(coins, coinLine(payout.coins), 22);
-    addPetBonusLine(payout.petCoinBonus, aboveBottom(upper, LINE_SPREAD), LINE_WIDTH, 20);
+    addPetBonusLine(payout.petCoinBonus, aboveBottom(upper, BONUS_X), BONUS_WIDTH, 20);
     if (payout.isDoubled)
-        showDoubling(coinText, payout.coins, aboveBottom(lower, payout.stamina > 0 ? LINE_SPREAD : 0));
+        showDoubling(coinText, payout.coins, aboveBottom(lower, payout.stamina > 0 ? BONUS_X : 0));
     if (payout.stamina <= 0)
         return;
 
     Sprite& line =
-        addRewardLine(getPropIcon(services(), ItemId::STAMINA), aboveBottom(lower, -LINE_SPREAD), LINE_WIDTH);
+        addRewardLine(getPropIcon(services(), ItemId::STAMINA), aboveBottom(lower, LINE_X), LINE_WIDTH);
     addLineText(line, "体力+" + std::to_string(payout.stamina), 22);
     after(0.8, [this, &line, stamina = Reward{ItemId::STAMINA, payout.stamina}] {
         showReward(services(), stamina,
@@ -138,6 +141,17 @@ void WinPanel::addRewards(const Payout& payout) {
                     .bars = {ItemId::STAMINA},
                     .isTouch = true});
     });
+}
+
+void WinPanel::showGetProps(const RewardList& items) {
+    int index = 0;
+    for (const Reward& item : items) {
+        const Vec2 at =
+            placeInRow(aboveBottom(REWARDS_ABOVE_BOTTOM), index++, static_cast<int>(items.size()), DROP_PITCH);
+        creSprite(services(), *this, getPropIcon(services(), item.item), at).setScale(0.55F);
+        creBitmapLabel(services(), *this, ":" + std::to_string(item.count), "store_num1.fnt", at - Vec2(0, 40));
+    }
+    services().wallet.setPropData(items);
 }
 
 void WinPanel::showDoubling(Label& coinText, int coins, Vec2 badgePlace) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/RewardList.h"
 #include "app/scenes/result/ResultPanel.h"
 
 namespace quillomo {
@@ -7,10 +8,15 @@ namespace quillomo {
 struct LevelResult;
 struct Payout;
 
-/// Celebrates a won level. It only shows what has been granted already.
+/// Celebrates a won level.
 class WinPanel : public ResultPanel {
 public:
-    WinPanel(Services& services, const LevelResult& result, const Payout& payout);
+    WinPanel(Services& services, const LevelResult& result);
+
+    /// Shows what has been granted already.
+    void addRewards(const Payout& payout);
+    /// Shows dropped items in the reward box, and grants them.
+    void showGetProps(const RewardList& items);
 
 private:
     /// `side` is -1 on the left and 1 on the right.
@@ -19,7 +25,6 @@ private:
     void showLittleStar(Vec2 at);
     void addScoreBonus(double bonus);
     void addScore(int score);
-    void addRewards(const Payout& payout);
     void showDoubling(Label& coinText, int coins, Vec2 badgePlace);
 };
 

@@ -1,5 +1,6 @@
 #include "app/scenes/map/hub/HubActions.h"
 
+#include "app/modules/BestScore.h"
 #include "app/data/LevelTables.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/GameName.h"
@@ -23,7 +24,6 @@ namespace quillomo {
 
 namespace {
 
-constexpr std::string_view PENDING_SCORE_KEY = "subimtScore";
 /// Reads true until the extreme-mode button has offered the nickname dialog.
 constexpr std::string_view NAME_OFFER_KEY = "SecondOpen";
 constexpr const char* NO_NETWORK = "需要网络连接";
@@ -123,8 +123,8 @@ bool HubActions::wantsNickname() const {
 }
 
 void HubActions::submitPendingScore(const std::function<void(bool)>& done) {
-    const auto score = services_.dao.load<int>(PENDING_SCORE_KEY);
-    if (!score || !services_.sdk.isPhone()) {
+    const BestScore best(services_);
+    if (!best.isPending() || !services_.sdk.isPhone()) {
         done(true);
         return;
     }
@@ -135,11 +135,7 @@ void HubActions::submitPendingScore(const std::function<void(bool)>& done) {
                 showTxt(services_, "网络连接失败");
             done(ok);
         });
-    services_.sdk.submitScore(*score, [&dao = services_.dao, report](bool ok) {
-        if (ok)
-            dao.remove(PENDING_SCORE_KEY);
-        report(ok);
-    });
+    best.submitPending(report);
 }
 
 void HubActions::passOnlineGate(const Callback& action) {
