@@ -40,6 +40,13 @@ void addMapScreens(Gallery& gallery) {
         showMapAt(app, 12, 2, {.returnLv = 11, .showNext = true});
     });
     gallery.add("map-gate", showClosedGate);
+    gallery.add("map-gate-bubble", [](AppHarness& app) {
+        showClosedGate(app);
+        for (const char* picture : {"unlock.png", "star_confirmBtn.png"}) {
+            app.tapPicture(picture);
+            app.wait(1.2);
+        }
+    });
     gallery.add("map-gate-clouds", [](AppHarness& app) {
         showClosedGate(app);
         climb(app);

@@ -1,15 +1,19 @@
 #include "app/data/SaveViews.h"
 #include "app/modules/Navigation.h"
+#include "app/modules/OnlineParams.h"
 #include "app/modules/Sdk.h"
 #include "app/rules/level/LevelResult.h"
 #include "app/scenes/prelevel/ReadyScene.h"
 #include "gallery/Gallery.h"
+#include "support/PetSaves.h"
 #include "support/PlayDriver.h"
 
 namespace quillomo {
 namespace {
 
 constexpr int LEVEL = 3;
+constexpr const char* DOUBLE_BONUS =
+    R"({"data": [{"name": "activityCenter", "value": {"1006": {"state": "open"}}}]}~no)";
 
 constexpr const char* FOUR_TARGETS = R"(
 collect 20 red 15 blue 2 stone 12 green
@@ -20,11 +24,14 @@ field
 r  r  b  b  S  y  S  g  g  b  b
 )";
 
-void openReady(AppHarness& app, int levelsOpen) {
-    std::vector<int> section(static_cast<std::size_t>(levelsOpen), 2);
-    SectionSave(app.dao()).setAll(section);
+void openMap(AppHarness& app, int levelsOpen) {
+    app.reachLevel(levelsOpen, 2);
     app.services().navigation.openMap({});
     app.wait(0.5);
+}
+
+void openReady(AppHarness& app, int levelsOpen) {
+    openMap(app, levelsOpen);
     app.services().navigation.showReady(app.scene(), LEVEL);
     app.wait(0.5);
 }
@@ -40,6 +47,7 @@ void addPreLevelScreens(Gallery& gallery) {
     gallery.add("ready-score", [](AppHarness& app) { openReady(app, LEVEL); });
     gallery.add("ready-targets", withLevel(LEVEL, FOUR_TARGETS), [](AppHarness& app) {
         BagSave(app.dao()).setNum(4004, 2);
+        fightWithPet(app, 1);
         openReady(app, 20);
         app.tapPicture("prop_extraScore.png");
         app.wait(1.5);
@@ -51,7 +59,16 @@ void addPreLevelScreens(Gallery& gallery) {
             app.wait(0.5);
         });
     }
+    gallery.add("ready-pet-choice", [](AppHarness& app) {
+        fightWithPet(app, 1);
+        ownPet(app, 3);
+        openReady(app, 20);
+        app.tapPicture("reday_petBg.png");
+        app.wait(0.5);
+    });
     gallery.add("ready-extreme", [](AppHarness& app) {
+        fightWithPet(app, 2);
+        openMap(app, 21);
         app.services().navigation.showExtremeReady(app.scene());
         app.wait(1);
     });
@@ -64,6 +81,11 @@ void addResultScreens(Gallery& gallery) {
     });
     gallery.add("result-one-star", [](AppHarness& app) {
         showResult(app, {.lv = LEVEL, .status = LevelStatus::Won, .score = 9120, .starCount = 1});
+    });
+    gallery.add("result-doubled", [](AppHarness& app) {
+        ownPet(app, 1, 10);
+        app.services().online.SetOnLineData(true, DOUBLE_BONUS);
+        showResult(app, {.lv = LEVEL, .status = LevelStatus::Won, .score = 148260, .starCount = 3});
     });
     gallery.add("result-loss", [](AppHarness& app) { showResult(app, {.lv = LEVEL}); });
     const LevelResult extreme{.lv = EXTREME_LEVEL,

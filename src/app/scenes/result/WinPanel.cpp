@@ -1,10 +1,10 @@
 #include "app/scenes/result/WinPanel.h"
 
-#include "app/modules/Wallet.h"
 #include "app/data/ItemId.h"
 #include "app/modules/Services.h"
 #include "app/modules/Settlement.h"
 #include "app/modules/SoundManage.h"
+#include "app/modules/Wallet.h"
 #include "app/rules/level/LevelResult.h"
 #include "app/ui/UIUtils.h"
 #include "app/ui/effects/SpecialEffect.h"
@@ -39,8 +39,7 @@ std::string coinLine(int coins) {
 
 } // namespace
 
-WinPanel::WinPanel(Services& services, const LevelResult& result)
-    : ResultPanel(services, PANEL_SIZE) {
+WinPanel::WinPanel(Services& services, const LevelResult& result) : ResultPanel(services, PANEL_SIZE) {
     showLineLight();
     addLeapingPet("pet_5", -1, 0);
     addLeapingPet("pet_2", 1, 0.4);
@@ -146,10 +145,11 @@ void WinPanel::addRewards(const Payout& payout) {
 void WinPanel::showGetProps(const RewardList& items) {
     int index = 0;
     for (const Reward& item : items) {
-        const Vec2 at =
-            placeInRow(aboveBottom(REWARDS_ABOVE_BOTTOM), index++, static_cast<int>(items.size()), DROP_PITCH);
+        const Vec2 at = placeInRow(aboveBottom(REWARDS_ABOVE_BOTTOM), index++, static_cast<int>(items.size()),
+                                   DROP_PITCH);
         creSprite(services(), *this, getPropIcon(services(), item.item), at).setScale(0.55F);
-        creBitmapLabel(services(), *this, ":" + std::to_string(item.count), "store_num1.fnt", at - Vec2(0, 40));
+        creBitmapLabel(services(), *this, ":" + std::to_string(item.count), "store_num1.fnt",
+                       at - Vec2(0, 40));
     }
     services().wallet.setPropData(items);
 }

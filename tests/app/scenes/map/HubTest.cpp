@@ -6,6 +6,9 @@
 #include "app/scenes/map/MapFixture.h"
 #include "app/scenes/map/hub/HubButton.h"
 #include "app/scenes/map/hub/StatusLayer.h"
+#include "app/scenes/prelevel/ExtremeReady.h"
+#include "app/scenes/social/CreateNameLayer.h"
+#include "app/scenes/tasks/TaskLayer.h"
 
 namespace quillomo {
 namespace {
@@ -112,6 +115,32 @@ TEST(Hub, APendingScoreIsKeptUntilItArrivesAndNeverBarsTheExtremeMode) {
         EXPECT_EQ(app.dao().has("subimtScore"), !online);
         EXPECT_EQ(app.services().level.getCheckPoint(), 20001);
     }
+}
+
+TEST(Hub, TheOlderMapOffersANicknameOnce) {
+    MapApp app;
+    app.reachLevel(11);
+    for (const bool isFirst : {true, false}) {
+        app.openMap<GameMainScene>();
+        app.tapPicture("main_limitMode_open.png");
+        EXPECT_EQ(app.find<CreateNameLayer>() != nullptr, isFirst);
+        EXPECT_EQ(app.find<ExtremeReady>() != nullptr, !isFirst);
+    }
+}
+
+TEST(Hub, TheOlderMapFetchesTheOnlineParametersBeforeTheTaskBoard) {
+    MapApp app({.settings = {.platform = PlatformName::Android}, .native = {.networkAvailable = false}});
+    app.reachLevel(1);
+    app.openMap<GameMainScene>();
+    app.native.networkAvailable = true;
+    app.native.holdReplies = true;
+    app.tapPicture("main_service.png");
+    app.wait(1);
+    EXPECT_TRUE(app.hasText("网络连接中..."));
+    EXPECT_EQ(app.find<TaskLayer>(), nullptr);
+    app.native.holdReplies = false;
+    app.waitFor<TaskLayer>();
+    EXPECT_FALSE(app.hasText("网络连接中..."));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace quillomo {
 
-/// A game filled up to 120 levels, whose gates want 60, 120, 180 and 240 stars.
+/// A game whose gates want 60, 120, 180 and 240 stars.
 class MapApp : public TestApp {
 public:
     explicit MapApp(HarnessOptions given = {});

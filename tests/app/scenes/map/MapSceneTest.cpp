@@ -150,5 +150,24 @@ TEST(MapScene, TheOlderMapAndALevelDropTheScenesBelow) {
     app.services().hub.updateTaskCoin();
 }
 
+TEST(MapScene, TheLockOpensTheStarListAndThenTellsWhatIsMissing) {
+    MapApp app;
+    app.passLevels(30, 1);
+    app.openMap();
+    const auto tap = [&app](const char* picture) {
+        app.tapPicture(picture);
+        app.wait(1);
+    };
+    tap("unlock.png");
+    tap("star_confirmBtn.png");
+    EXPECT_TRUE(app.hasText("/60"));
+    EXPECT_TRUE(app.hasText("这里可以刷星星哦"));
+    tap("unlock.png");
+    EXPECT_FALSE(app.hasText("/60"));
+    EXPECT_FALSE(app.hasPicture("star_confirmBtn.png"));
+    tap("unlock.png");
+    EXPECT_TRUE(app.hasPicture("star_confirmBtn.png"));
+}
+
 } // namespace
 } // namespace quillomo

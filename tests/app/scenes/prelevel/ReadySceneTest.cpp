@@ -1,8 +1,10 @@
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/GuideLayer.h"
 #include "app/modules/KeyEventManage.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Navigation.h"
+#include "support/PetSaves.h"
 #include "support/TestApp.h"
 
 namespace quillomo {
@@ -34,6 +36,57 @@ TEST(ReadyScene, ABoostIsSettledInTheWayItWasPaidAtItsTick) {
         EXPECT_EQ(bag.num(ItemId::STARTING_BOMBS), starts ? 0 : 1);
         EXPECT_EQ(app.services().level.tbPreFighttingSelectedProps().specialBubble, starts ? 2 : 0);
     }
+}
+
+TEST(ReadyScene, BoostsAreFreeOnlyOnTheLevelOfTheirGuide) {
+    for (const bool isGuidesLevel : {true, false}) {
+        TestApp app({.tutorial = true});
+        app.reachLevel(15);
+        GuideLayer& guide = app.services().guide;
+        guide.setCheckPoint(7);
+        const int coins = ResourceSave(app.dao()).coin();
+        app.services().navigation.showReady(app.scene(), isGuidesLevel ? 7 : 1);
+        app.wait(1.5);
+        EXPECT_EQ(guide.getGuideID() == guideId::STEP_BOOST, isGuidesLevel);
+        app.tapPicture("prop_extraSteps.png");
+        app.wait(1);
+        EXPECT_TRUE(app.hasPicture("ready_tick.png"));
+        EXPECT_EQ(ResourceSave(app.dao()).coin() == coins, isGuidesLevel);
+    }
+}
+
+TEST(ReadyScene, AStartNeedsFiveStaminaAndSetsTheReminder) {
+    for (const int stamina : {4, 20}) {
+        TestApp app({.settings = {.platform = PlatformName::Ios}});
+        app.reachLevel(1);
+        ResourceSave(app.dao()).setAp(stamina);
+        app.services().navigation.showReady(app.scene(), 1);
+        app.wait(0.5);
+        app.tapPicture("ready_startBtn.png");
+        app.wait(3);
+        const bool starts = stamina == 20;
+        EXPECT_EQ(app.hasPicture("ready_startBtn.png"), !starts);
+        EXPECT_EQ(ResourceSave(app.dao()).ap(), starts ? 15 : 4);
+        EXPECT_EQ(app.native.calls.count("registerLocalNormalNotification(体力充沛，快点拯救小鸟吧！, 120)"),
+                  starts ? 1 : 0);
+    }
+}
+
+TEST(ReadyScene, OnlyAnOwnedPetCanBeSentToFight) {
+    TestApp app;
+    app.reachLevel(1);
+    fightWithPet(app, 1);
+    ownPet(app, 4);
+    app.services().navigation.showReady(app.scene(), 1);
+    app.wait(0.5);
+    app.tapPicture("reday_petBg.png");
+    app.wait(0.5);
+    app.tapPicture("creName_icon4.png");
+    app.tapPicture("creName_icon2.png");
+    EXPECT_EQ(app.services().pets.getPetWarIndex(), 1);
+    app.tapNamed("confirmPortrait");
+    EXPECT_EQ(app.services().pets.getPetWarIndex(), 4);
+    EXPECT_TRUE(app.hasPicture(app.services().pets.getPetTableData(104).icon));
 }
 
 } // namespace

@@ -84,13 +84,17 @@ TEST(Road, ALostLevelIsReplayedInItsColoursForMoreStamina) {
     app.waitUntil([&] { return !app.find<GameOverLayer>() && app.find<GameScene>(); });
 
     EXPECT_EQ(app.services().level.tbPreFighttingSelectedProps().tbColor, colors);
+    app.restart();
     EXPECT_EQ(ResourceSave(app.dao()).ap(), 20);
     EXPECT_EQ(SectionSave(app.dao()).at(LEVEL), SectionSave::OPEN);
 }
 
 TEST(Road, AnExtremeGameRecordsItsCheckpointAndEndsInTheSettlement) {
-    TestApp app;
-    app.services().navigation.showExtremeReady(app.scene());
+    TestApp app({.title = true, .save = COMIC_SEEN});
+    app.reachLevel(21);
+    tapSoon(app, "title_playBtn.png");
+    tapSoon(app, "main_limitMode_open.png");
+    app.services().level.storeCheckPoint(LEVEL); // Not every opener records the extreme mode.
     tapSoon(app, "ready_startBtn.png");
     EXPECT_EQ(app.services().level.getCheckPoint(), EXTREME_LEVEL);
     EXPECT_EQ(app.services().stamina.secondsToNextPoint() / 10, 48);
@@ -104,6 +108,7 @@ TEST(Road, AnExtremeGameRecordsItsCheckpointAndEndsInTheSettlement) {
     tapSoon(app, "win_btn1.png");
     tapSoon(app, "win_btn1.png");
     app.waitFor<GameHallScene>();
+    app.restart();
     EXPECT_EQ(ResourceSave(app.dao()).ap(), 25);
 }
 

@@ -1,8 +1,8 @@
 #include "app/scenes/map/hub/HubActions.h"
 
-#include "app/modules/BestScore.h"
 #include "app/data/LevelTables.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/BestScore.h"
 #include "app/modules/GameName.h"
 #include "app/modules/GuideLayer.h"
 #include "app/modules/Navigation.h"

@@ -1,0 +1,102 @@
+#include "app/scenes/result/GameOverLayer.h"
+
+#include "app/data/SaveViews.h"
+#include "app/modules/Navigation.h"
+#include "app/modules/OnlineParams.h"
+#include "app/modules/Settlement.h"
+#include "app/scenes/map/MapFixture.h"
+#include "app/scenes/prelevel/ReadyScene.h"
+#include "support/PetSaves.h"
+
+#include <cmath>
+
+namespace quillomo {
+namespace {
+
+void showResult(AppHarness& app, const LevelResult& result) {
+    app.director().replaceAllScenes(std::make_shared<Scene>(app.director()));
+    app.step();
+    app.services().navigation.showResult(app.scene(), result);
+    app.wait(0.5);
+}
+
+TEST(GameOverLayer, AnAdvertComesWithTheResultOrElseOnTheMap) {
+    struct Case {
+        int level;
+        LevelStatus status;
+        int withResult;
+        int onMap;
+    };
+    using enum LevelStatus;
+    // The first win of level 11 asks for a rating, and is not counted.
+    const std::vector<Case> run{{5, Won, 0, 1},    {11, Won, 0, 1},   {11, Won, 1, 0},
+                                {5, Won, 0, 1},    {5, Failed, 0, 1}, {EXTREME_LEVEL, ExtremeOver, 1, 0},
+                                {5, Failed, 0, 1}, {5, Failed, 1, 0}};
+    TestApp app;
+    app.reachLevel(12);
+    int adverts = 0;
+    for (const Case& game : run) {
+        showResult(app, {.lv = game.level, .status = game.status});
+        ASSERT_EQ(app.native.calls.count("showInterstitialAd"), adverts += game.withResult);
+        app.tapPicture("win_btn1.png");
+        app.waitFor<GameHallScene>();
+        ASSERT_EQ(app.native.calls.count("showInterstitialAd"), adverts += game.onMap);
+    }
+    EXPECT_EQ(app.native.calls.count("comment"), 1);
+}
+
+TEST(GameOverLayer, ClosingTheReplayReturnsToTheMap) {
+    TestApp app;
+    app.reachLevel(5);
+    showResult(app, {.lv = 5, .status = LevelStatus::Failed});
+    app.tapPicture("win_btn2.png");
+    app.waitFor<ReadyScene>().close();
+    app.waitFor<GameHallScene>();
+    app.wait(2);
+    EXPECT_FALSE(app.audio().music.empty());
+    EXPECT_EQ(ResourceSave(app.dao()).ap(), 30);
+}
+
+TEST(GameOverLayer, ARefusalThatComesAfterTheScreenHasGoneLeavesTheScorePending) {
+    TestApp app({.settings = {.platform = PlatformName::Android}});
+    app.native.holdReplies = true;
+    app.native.networkAvailable = false;
+    showResult(app, {.lv = EXTREME_LEVEL, .status = LevelStatus::ExtremeOver, .score = 700});
+    app.show<GameHallScene>();
+    EXPECT_FALSE(app.dao().has("subimtScore"));
+    app.native.holdReplies = false;
+    app.wait(1);
+    EXPECT_EQ(app.dao().RGET("subimtScore", 0), 700);
+    EXPECT_FALSE(app.hasText("提交失败"));
+}
+
+TEST(GameOverLayer, TheDoubleBonusDoublesThePetsShareButNotTheStamina) {
+    TestApp app({.tables = R"({"props_fall": {"10005": {"coin": 200, "level_drop": 55, "ap": 5}}})"});
+    app.reachLevel(5);
+    ownPet(app, 1, 10);
+    const double bonus = app.services().pets.totalBonus(PetBonus::Coins);
+    ASSERT_GT(bonus, 0);
+    const int single = static_cast<int>(std::lround(255 * (1 + bonus)));
+    app.services().online.SetOnLineData(
+        true, R"({"data": [{"name": "activityCenter", "value": {"1006": {"state": "open"}}}]}~no)");
+    const ResourceSave resource(app.dao());
+    const int coins = resource.coin();
+
+    showResult(app, {.lv = 5, .status = LevelStatus::Won, .starCount = 3});
+    EXPECT_EQ(resource.coin() - coins, 2 * single);
+    EXPECT_EQ(resource.ap(), 35);
+    EXPECT_TRUE(app.hasText("金币+" + std::to_string(single)));
+    app.waitForText("金币+" + std::to_string(2 * single), 2);
+}
+
+TEST(Settlement, AGateOpensOnlyWithMoreStarsThanItAsksFor) {
+    for (const int stars : {2, 3}) {
+        MapApp app;
+        app.reachLevel(30, 2);
+        EXPECT_GT(settleWin(app.services(), {.lv = 30, .starCount = stars}).coins, 0);
+        EXPECT_EQ(SectionSave(app.dao()).at(31), stars == 3 ? SectionSave::OPEN : SectionSave::LOCKED);
+    }
+}
+
+} // namespace
+} // namespace quillomo
