@@ -2,10 +2,13 @@
 
 #include "app/data/DAO.h"
 #include "app/data/NameTables.h"
+#include "app/modules/KTPlayManage.h"
+#include "app/modules/Services.h"
 #include "app/rules/Dice.h"
 #include "base/Numbers.h"
 
 #include <array>
+#include <utility>
 
 namespace quillomo {
 namespace {
@@ -34,6 +37,20 @@ std::optional<GameName> savedGameName(DAO& dao) {
 
 std::string avatarPicture(int avatar) {
     return "creName_icon" + std::to_string(avatar) + ".png";
+}
+
+void submitGameName(Services& services, const GameName& name, std::function<void(bool)> receiver) {
+    DAO& dao = services.dao;
+    services.community.onSetNameFunction(
+        [&dao, former = dao.load<std::string>(GAME_NAME_KEY), receiver = std::move(receiver)](bool accepted) {
+            if (!accepted && former)
+                dao.save(GAME_NAME_KEY, *former);
+            else if (!accepted)
+                dao.remove(GAME_NAME_KEY);
+            receiver(accepted);
+        });
+    dao.save(GAME_NAME_KEY, name.text());
+    services.communityBridge.updateName(name.text());
 }
 
 std::string randomName(const NameTables& tables, Dice& dice) {

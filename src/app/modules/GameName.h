@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@ namespace quillomo {
 class DAO;
 class Dice;
 struct NameTables;
+struct Services;
 
 /// The save key of the player's own name.
 inline constexpr std::string_view GAME_NAME_KEY = "GameName";
@@ -27,6 +29,10 @@ struct GameName {
 [[nodiscard]] GameName parseGameName(std::string_view text);
 [[nodiscard]] std::optional<GameName> savedGameName(DAO& dao);
 [[nodiscard]] std::string avatarPicture(int avatar);
+
+/// Stores the name and sends it to the community service. A refusal puts the former name back, whatever has
+/// become of the screen that asked.
+void submitGameName(Services& services, const GameName& name, std::function<void(bool accepted)> receiver);
 
 [[nodiscard]] std::string randomName(const NameTables& tables, Dice& dice);
 /// The name without white space at its ends.

@@ -5,6 +5,7 @@
 #include "app/rules/level/LevelResult.h"
 #include "app/scenes/prelevel/ReadyScene.h"
 #include "gallery/Gallery.h"
+#include "native/CommunityBridge.h"
 #include "support/PetSaves.h"
 #include "support/PlayDriver.h"
 
@@ -103,7 +104,12 @@ void addResultScreens(Gallery& gallery) {
 
 void addSocialScreens(Gallery& gallery) {
     gallery.add("social-rank", [](AppHarness& app) {
-        app.services().sdk.submitScore(186400);
+        for (int score = 1286400; const char* name : {"勇敢的小狐狸#3", "草莓企鹅#2", "布丁#5", "星星队长#4",
+                                                      "爱笑的汤圆#1", "泡泡#2"}) {
+            app.services().communityBridge.updateName(name);
+            app.services().sdk.submitScore(score);
+            score /= 3;
+        }
         app.services().navigation.showRank(app.scene());
         app.wait(1);
     });

@@ -1,18 +1,16 @@
 #include "app/scenes/social/CreateNameLayer.h"
 
-#include "app/data/DAO.h"
 #include "app/data/NameTables.h"
 #include "app/modules/GameName.h"
-#include "app/modules/KTPlayManage.h"
 #include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
+#include "app/modules/WhileAlive.h"
 #include "app/ui/PortraitPicker.h"
 #include "app/ui/UIUtils.h"
 #include "base/CallIfSet.h"
 #include "native/PlatformBridge.h"
 #include "platform/widgets/EditBox.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,18 +18,20 @@ namespace quillomo {
 namespace {
 
 constexpr Size PANEL_SIZE{611, 440};
+constexpr float AVATAR_DROP = 146;
+constexpr float CHANGE_DROP = 168;
+constexpr float CHANGE_SHIFT = 136;
 constexpr Size ENTRY_FRAME{280, 64};
-constexpr float ENTRY_BELOW_TOP = 262;
+constexpr Size ENTRY_SIZE{230, 48};
+constexpr float ENTRY_DROP = 262;
+constexpr float CAPTION_SHIFT = -196;
+constexpr float DICE_SHIFT = 192;
+constexpr float TIP_DROP = 332;
+constexpr float BUTTON_Y = 24;
+
 constexpr int LONGEST_NAME = 6;
 constexpr Color NAME_COLOR{60, 140, 33};
 constexpr Color TIP_COLOR{230, 0, 0};
-
-void storeName(DAO& dao, const std::optional<std::string>& name) {
-    if (name)
-        dao.save(GAME_NAME_KEY, *name);
-    else
-        dao.remove(GAME_NAME_KEY);
-}
 
 } // namespace
 
@@ -42,29 +42,29 @@ CreateNameLayer::CreateNameLayer(Services& services, Callback successFun)
       successFun_(std::move(successFun)) {
     addAvatar();
     addNameEntry();
-    creLabel(services, frame(), "tips:拥有名字才可以进入排行榜哦～", frame().belowTop(332),
+    creLabel(services, frame(), "tips:拥有名字才可以进入排行榜哦～", frame().belowTop(TIP_DROP),
              {.size = 24, .color = TIP_COLOR});
     confirmButton_ =
-        &creTextButton(services, frame(), "确 定", frame().aboveBottom(24), [this] { confirm(); });
+        &creTextButton(services, frame(), "确 定", frame().aboveBottom(BUTTON_Y), [this] { confirm(); });
     proposeName();
 }
 
 void CreateNameLayer::addAvatar() {
-    avatar_ = &creSprite(services(), frame(), avatarPicture(iconNum_), frame().belowTop(146));
-    creButton(services(), frame(), "creName_changeBtn.png", frame().belowTop(168, 136),
+    avatar_ = &creSprite(services(), frame(), avatarPicture(iconNum_), frame().belowTop(AVATAR_DROP));
+    creButton(services(), frame(), "creName_changeBtn.png", frame().belowTop(CHANGE_DROP, CHANGE_SHIFT),
               [this] { changeIcon(); });
 }
 
 void CreateNameLayer::addNameEntry() {
-    creLabel(services(), frame(), "名字:", frame().belowTop(ENTRY_BELOW_TOP, -196),
+    creLabel(services(), frame(), "名字:", frame().belowTop(ENTRY_DROP, CAPTION_SHIFT),
              {.size = 35, .color = NAME_COLOR});
-    Sprite& box = frame().addInset(ENTRY_FRAME, frame().belowTop(ENTRY_BELOW_TOP));
+    Sprite& box = frame().addInset(ENTRY_FRAME, frame().belowTop(ENTRY_DROP));
     entry_ =
-        &box.add<EditBox>(services().resources, EditBoxOptions{.size = {230, 48},
+        &box.add<EditBox>(services().resources, EditBoxOptions{.size = ENTRY_SIZE,
                                                                .style = {.size = 34, .color = NAME_COLOR},
                                                                .maxLength = LONGEST_NAME});
     entry_->setPosition(ENTRY_FRAME.centre());
-    creButton(services(), frame(), "creName_dice.png", frame().belowTop(ENTRY_BELOW_TOP, 192),
+    creButton(services(), frame(), "creName_dice.png", frame().belowTop(ENTRY_DROP, DICE_SHIFT),
               [this] { proposeName(); });
 }
 
@@ -89,17 +89,7 @@ void CreateNameLayer::confirm() {
         return;
     }
     confirmButton_->setEnabled(false);
-    DAO& dao = services().dao;
-    // A refusal puts the former name back, also when the window has been closed by then.
-    services().community.onSetNameFunction([&dao, former = dao.load<std::string>(GAME_NAME_KEY),
-                                            window = NodeRef<CreateNameLayer>(*this)](bool accepted) {
-        if (!accepted)
-            storeName(dao, former);
-        if (window)
-            window->takeReply(accepted);
-    });
-    storeName(dao, chosen.text());
-    services().communityBridge.updateName(chosen.text());
+    submitGameName(services(), chosen, whileAlive(*this, [this](bool accepted) { takeReply(accepted); }));
 }
 
 void CreateNameLayer::takeReply(bool accepted) {

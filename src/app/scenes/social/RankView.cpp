@@ -22,21 +22,38 @@ constexpr Size ROW_SIZE{524, 84};
 constexpr float ROW_PITCH = 92;
 constexpr Size DIALOG_SIZE{611, 756};
 
+constexpr float OWN_ENTRY_DROP = 123;
+constexpr float LINE_DROP = 186;
+constexpr float LIST_BOTTOM = 44;
+constexpr float LIST_HEIGHT = 510;
+
+// Within a row.
+constexpr float RANK_X = 46;
+constexpr float RANK_ROOM = 64;
+constexpr float AVATAR_X = 120;
+constexpr float AVATAR_SCALE = 0.6F;
+constexpr float NAME_LEFT = 164;
+constexpr float NAME_ROOM = 146;
+constexpr float CAPTION_RIGHT = 390;
+constexpr float SCORE_LEFT = 394;
+constexpr float SCORE_ROOM = 116;
+
 void drawEntry(Services& services, Node& row, int rank, const GameName& player, const std::string& caption,
                int score) {
     row.removeAllChildren();
     const float y = row.size().height / 2;
-    if (rank >= 1 && rank <= MEDALS) {
-        creSprite(services, row, "rank_num" + std::to_string(rank) + ".png", {46, y});
-    } else {
-        TextStyle style = inkText(30);
-        style.color = colors::DARK_RED;
-        shrinkToWidth(creLabel(services, row, std::to_string(rank), {46, y}, style), 64);
-    }
-    creSprite(services, row, avatarPicture(player.avatar), {120, y}).setScale(0.6F);
-    shrinkToWidth(creLabel(services, row, player.name, {164, y}, inkText(24)), 146).setAnchor(anchors::LEFT);
-    creLabel(services, row, caption, {390, y}, inkText(20)).setAnchor(anchors::RIGHT);
-    shrinkToWidth(creBitmapLabel(services, row, std::to_string(score), "rank_num.fnt", {394, y}), 116)
+    if (rank >= 1 && rank <= MEDALS)
+        creSprite(services, row, "rank_num" + std::to_string(rank) + ".png", {RANK_X, y});
+    else
+        shrinkToWidth(creLabel(services, row, std::to_string(rank), {RANK_X, y},
+                               {.size = 30, .color = colors::DARK_RED}),
+                      RANK_ROOM);
+    creSprite(services, row, avatarPicture(player.avatar), {AVATAR_X, y}).setScale(AVATAR_SCALE);
+    shrinkToWidth(creLabel(services, row, player.name, {NAME_LEFT, y}, inkText(24)), NAME_ROOM)
+        .setAnchor(anchors::LEFT);
+    creLabel(services, row, caption, {CAPTION_RIGHT, y}, inkText(20)).setAnchor(anchors::RIGHT);
+    shrinkToWidth(creBitmapLabel(services, row, std::to_string(score), "rank_num.fnt", {SCORE_LEFT, y}),
+                  SCORE_ROOM)
         .setAnchor(anchors::LEFT);
 }
 
@@ -44,7 +61,7 @@ void drawEntry(Services& services, Node& row, int rank, const GameName& player, 
 
 void RankView::showMyRank(Panel& frame, std::string scoreCaption) {
     scoreCaption_ = std::move(scoreCaption);
-    myrank_ = &creSprite(services_, *this, "rank_frame.png", frame.belowTop(123));
+    myrank_ = &creSprite(services_, *this, "rank_frame.png", frame.belowTop(OWN_ENTRY_DROP));
     drawEntry(services_, *myrank_, services_.dao.RGET(RANK_KEY, UNKNOWN_RANK),
               savedGameName(services_.dao).value_or(GameName{.name = "我"}), scoreCaption_,
               BestScore(services_).value());
@@ -64,19 +81,23 @@ void RankView::buildRow(Node& cell, int row) {
         drawEntry(services_, frame, row + 1, parseGameName(entry.name), SCORE_CAPTION, entry.score);
         return;
     }
-    const char* text = entryCount_ == 0 ? "正在加载中..." : "加载中...";
-    if (state_ == State::Ended)
-        text = "到底啦！";
-    else if (state_ == State::Failed)
-        text = "网络异常";
-    creLabel(services_, frame, text, ROW_SIZE.centre(), inkText(26));
     loadData();
+    creLabel(services_, frame, endRowText(), ROW_SIZE.centre(), inkText(26));
+}
+
+const char* RankView::endRowText() const {
+    if (failed_)
+        return "网络异常";
+    if (state_ == State::Ended)
+        return "到底啦！";
+    return entryCount_ == 0 ? "正在加载中..." : "加载中...";
 }
 
 void RankView::loadData() {
     if (state_ != State::Idle)
         return;
     state_ = State::Requesting;
+    failed_ = false;
     services_.community.setRankObject(*this, [this](const CommunityReply& reply) { loadSwitch(reply); });
     services_.communityBridge.getRankData(LEADERBOARD_ID, entryCount_, PAGE_SIZE);
 }
@@ -84,10 +105,8 @@ void RankView::loadData() {
 void RankView::loadSwitch(const CommunityReply& reply) {
     if (!reply.ok) {
         // Both replies to one request may fail; the player is told once.
-        if (state_ == State::Failed)
+        if (std::exchange(failed_, true))
             return;
-        if (state_ == State::Requesting)
-            state_ = State::Failed;
         list_->reloadRow(entryCount_);
         showTxt(services_, "网络连接失败");
     } else if (reply.kind == CommunityReply::Kind::Rank) {
@@ -98,6 +117,10 @@ void RankView::loadSwitch(const CommunityReply& reply) {
 }
 
 void RankView::takePage(const RankList& page) {
+    // A view that was closed before its page came leaves this one a page too many.
+    if (state_ != State::Requesting)
+        return;
+    failed_ = false;
     for (const RankEntry& entry : page)
         loadArray_[entry.rank] = entry;
     const int count = static_cast<int>(page.size());
@@ -120,11 +143,11 @@ RankDialog::RankDialog(Services& services)
                        .origin = Vec2(60, screenSize(services).height - 250)}),
       view_(frame().add<RankView>(services)) {
     view_.showMyRank(frame(), SCORE_CAPTION);
-    creSprite(services, frame(), "rank_line.png", frame().belowTop(186));
+    creSprite(services, frame(), "rank_line.png", frame().belowTop(LINE_DROP));
 }
 
 void RankDialog::onOpened() {
-    view_.creRankList(frame().aboveBottom(44), 510);
+    view_.creRankList(frame().aboveBottom(LIST_BOTTOM), LIST_HEIGHT);
 }
 
 } // namespace quillomo

@@ -21,9 +21,10 @@ public:
     void creRankList(Vec2 foot, float height);
 
 private:
-    enum class State { Idle, Requesting, Ended, Failed };
+    enum class State { Idle, Requesting, Ended };
 
     void buildRow(Node& cell, int row);
+    [[nodiscard]] const char* endRowText() const;
     void loadData();
     void loadSwitch(const CommunityReply& reply);
     void takePage(const RankList& page);
@@ -37,7 +38,9 @@ private:
     std::map<int, RankEntry> loadArray_;
     /// The entries received, which is also the row that ends the list.
     int entryCount_ = 0;
+    /// A request that failed stays under way, so it is not repeated.
     State state_ = State::Idle;
+    bool failed_ = false;
 };
 
 /// The leaderboard in a window of its own.
