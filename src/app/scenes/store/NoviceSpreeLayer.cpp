@@ -60,6 +60,11 @@ NoviceSpreeLayer::NoviceSpreeLayer(Services& services)
     addPet(stage);
     addGoods(stage);
     guideChains::novicePackBuilt(services, *this, addBuyButton());
+    // A purchase made in an earlier dialog may go through while this one is open.
+    everyStep([this] {
+        if (pack_.isOwned())
+            removeFromParent();
+    });
 }
 
 void NoviceSpreeLayer::addCrown() {

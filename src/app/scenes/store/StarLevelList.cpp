@@ -49,6 +49,11 @@ StarLevelList::StarLevelList(Services& services, Callback onListClosed)
     creButton(services, frame(), "star_confirmBtn.png", frame().aboveBottom(BUTTON_Y), [this] { close(); });
 }
 
+void StarLevelList::dimAtOnce() {
+    dimLayer().stopAllActions();
+    dimLayer().setOpacity(DIM_ALPHA);
+}
+
 void StarLevelList::addLevel(Node& cell, int level) {
     Node& row = creSprite(services(), cell, "star_frame2.png", cell.size().centre());
     creSprite(services(), row, "star_numBg.png", NUMBER_AT);

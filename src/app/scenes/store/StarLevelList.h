@@ -10,6 +10,9 @@ public:
     /// `onListClosed` is called as the closing starts.
     StarLevelList(Services& services, Callback onListClosed);
 
+    /// For a list that takes the place of another window, so that the screen does not flash between them.
+    void dimAtOnce();
+
 private:
     void addLevel(Node& cell, int level);
     void onClosing() override;

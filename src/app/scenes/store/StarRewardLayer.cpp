@@ -73,7 +73,7 @@ void StarRewardLayer::claim() {
 }
 
 void StarRewardLayer::showDekarnLevel() {
-    parent()->addAt<StarLevelList>(depth(), services(), Callback());
+    parent()->addAt<StarLevelList>(depth(), services(), Callback()).dimAtOnce();
     removeFromParent();
 }
 

@@ -1,5 +1,6 @@
 #include "app/modules/PetUtils.h"
 #include "app/scenes/store/ShopFixture.h"
+#include "native/ExchangeBridge.h"
 
 namespace quillomo {
 namespace {
@@ -84,7 +85,7 @@ TEST(Redeem, AShippedCodeIsGrantedOnceAndThenNoLongerSent) {
     app.wait(3);
     app.choose("exchange_button.png");
     EXPECT_TRUE(app.hasText("已兑换过"));
-    EXPECT_EQ(app.timesCalled("createSendCodeKey"), 1);
+    EXPECT_EQ(app.native.calls.count("createSendCodeKey"), 1);
     EXPECT_EQ(app.stock().diamond(), 150);
     EXPECT_EQ(app.stock().coin(), 2000);
 }
@@ -104,7 +105,7 @@ TEST(Redeem, WhatCannotBeSentLeavesNoOverlay) {
         redeem(app, given.code);
         EXPECT_TRUE(app.hasText(given.message)) << given.message;
         EXPECT_FALSE(app.hasText("正在兑换"));
-        EXPECT_EQ(app.timesCalled("createSendCodeKey"), 0);
+        EXPECT_EQ(app.native.calls.count("createSendCodeKey"), 0);
     }
 }
 
@@ -125,6 +126,20 @@ TEST(Redeem, OnlyNumericEntriesOfAnAcceptedCodeAreGranted) {
     app.choose("exchange_button.png");
     EXPECT_EQ(app.stock().diamond(), 104);
     EXPECT_TRUE(app.dao().RGET("ex_ABCD1234", false));
+}
+
+TEST(Redeem, AFailureIsToldUnlessItFollowsASuccess) {
+    ShopApp app({.native = {.codeReply = FIVE_STAMINA}});
+    openRedeemDialog(app);
+    redeem(app, "FIRST111");
+    for (const bool told : {false, true}) {
+        app.wait(3);
+        app.native.networkAvailable = false;
+        app.services().exchangeBridge.createSendCodeKey("FIRST111");
+        app.step(3);
+        EXPECT_EQ(app.hasText("网络异常"), told);
+    }
+    EXPECT_EQ(app.stock().ap(), 17);
 }
 
 TEST(Redeem, ALateReplyIsGrantedOnceAndToTheCodeThatWasSent) {

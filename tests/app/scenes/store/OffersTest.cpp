@@ -37,6 +37,18 @@ TEST(NovicePack, ItIsGrantedOnceWithBothPetsWhetherOrNotItsDialogIsStillOpen) {
     }
 }
 
+TEST(NovicePack, ADialogOpenedWhileThePurchaseIsUnderWayDoesNotSellItAgain) {
+    ShopApp app;
+    app.native.holdReplies = true;
+    app.choose("main_newPackage.png");
+    app.choose("购买6元");
+    app.back();
+    app.choose("main_newPackage.png");
+    ASSERT_TRUE(app.find<NoviceSpreeLayer>());
+    app.releaseReplies();
+    EXPECT_FALSE(app.find<NoviceSpreeLayer>());
+}
+
 TEST(StarRewards, TiersAreClaimedInOrderUntilTheStarsRunShort) {
     ShopApp app({.tables = R"({"star_reward": {"1": {"stars": 5, "reward_item": 3, "reward_num": 25},
                                                "2": {"stars": 33, "reward_item": 2, "reward_num": 900},

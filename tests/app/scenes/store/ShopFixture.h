@@ -5,7 +5,6 @@
 #include "app/modules/Navigation.h"
 #include "app/scenes/map/MapFixture.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace quillomo {
@@ -23,10 +22,6 @@ public:
 
     [[nodiscard]] ResourceSave stock() const { return ResourceSave(dao()); }
     [[nodiscard]] int owned(int item) const { return BagSave(dao()).num(item); }
-    [[nodiscard]] auto timesCalled(std::string_view start) const {
-        return std::ranges::count_if(native.calls,
-                                     [start](const auto& call) { return call.starts_with(start); });
-    }
 
     /// Taps a picture or a text, and waits for the window or the reply that follows.
     void choose(std::string_view target) {

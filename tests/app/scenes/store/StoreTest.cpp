@@ -62,6 +62,7 @@ TEST_F(Store, AnItemIsCountedWhenItLandsAndItsFlightSurvivesAChangeOfTab) {
     app.choose("77");
     EXPECT_TRUE(app.hasPicture("tips_title1.png"));
     EXPECT_EQ(app.stock().diamond(), 12);
+    EXPECT_EQ(app.native.calls.count("umengBuy(5001, 8, 9.625)"), 1);
 }
 
 TEST_F(Store, PacksKeepTheirNumbersAndStaminaIsNotSoldWhileUnlimited) {
@@ -100,7 +101,7 @@ TEST_F(Store, ATopUpIsGrantedOnlyWhenPaidEvenAfterItHasClosed) {
     app.back();
     EXPECT_FALSE(app.find<StoreScene>());
     app.releaseReplies();
-    EXPECT_EQ(app.timesCalled("buy(1005)"), 1);
+    EXPECT_EQ(app.native.calls.count("buy(1005)"), 1);
     EXPECT_EQ(app.stock().diamond(), 510);
     EXPECT_EQ(app.dao().RGET("recharge", 0.0), 36);
 }
@@ -120,13 +121,13 @@ TEST(StoreOnAndroid, ItemsInPlayAndDiamondsHaveTheirOwnProducts) {
     app.choose("com_closeBtn.png");
     app.releaseReplies();
     EXPECT_EQ(outcome, "bought");
-    EXPECT_EQ(app.timesCalled("buy(2003)"), 2);
+    EXPECT_EQ(app.native.calls.count("buy(2003)"), 2);
     EXPECT_EQ(app.owned(ItemId::HUMMINGBIRD), before + 1);
     EXPECT_EQ(app.dao().RGET("recharge", 0.0), 2.5);
 
     app.services().navigation.showDiamondTopUp(StockPlaces::Map, false);
     app.choose("20元");
-    EXPECT_EQ(app.timesCalled("buy(2010)"), 1);
+    EXPECT_EQ(app.native.calls.count("buy(2010)"), 1);
     EXPECT_EQ(app.stock().diamond(), 300);
 }
 
