@@ -44,6 +44,12 @@ void addActivities(Gallery& gallery) {
             selectActivity(app, title);
         });
     }
+    gallery.add("liveops-activity-plan-days", {.save = R"({"Resource": {"diamond": 9000}})"},
+                [](AppHarness& app) {
+                    openCenter(app);
+                    selectActivity(app, "理财计划");
+                    app.tap(*app.findNamed("item_63")->childByName("button"));
+                });
     gallery.add("liveops-activity-double", {.native = {.onLineReply = DOUBLE_BONUS_ON}}, openCenter);
 }
 

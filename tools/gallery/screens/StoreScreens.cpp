@@ -1,6 +1,7 @@
 #include "app/data/ItemId.h"
 #include "app/modules/Navigation.h"
 #include "app/scenes/map/GameHallScene.h"
+#include "app/scenes/settings/MenuLayer.h"
 #include "gallery/Gallery.h"
 
 #include <utility>
@@ -65,6 +66,11 @@ void addStoreScreens(Gallery& gallery) {
     const HarnessOptions named{.save = R"({"GameName": "泡泡#3", "highestScore": 128450,
                                            "MenuOff": {"musicOff": false}})"};
     gallery.add("settings-menu", named, fromMap(&Navigation::showMenu));
+    gallery.add("settings-record", named, [](AppHarness& app) {
+        app.reachLevel(20);
+        showDialog<MenuLayer2>(app.services());
+        app.wait(SETTLING_SECONDS);
+    });
     gallery.add("settings-android", android, fromMap(&Navigation::showMenu));
     gallery.add("settings-share", fromMap(&Navigation::showMenu, {"分享奖励"}));
     gallery.add("settings-redeem", fromMap(&Navigation::showMenu, {"兑换码"}));

@@ -2,11 +2,11 @@
 
 #include "app/data/ActivityTables.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/Navigation.h"
 #include "app/modules/OnlineParams.h"
 #include "app/modules/Services.h"
 #include "app/modules/TableLoader.h"
 #include "app/scenes/liveops/ActivityItemList.h"
-#include "app/scenes/prelevel/ReadyScene.h"
 #include "app/scenes/settings/RedeemEntry.h"
 #include "app/ui/UIUtils.h"
 
@@ -58,21 +58,21 @@ ActivityContent::ActivityContent(Services& services, const ActivityRow& row, Siz
     setSize(size);
     switch (row.kind) {
     case ActivityKind::RewardList:
-        addRewardList();
+        ContentTypeOne();
         break;
     case ActivityKind::DoubleBonus:
-        addDoubleBonus();
+        ContentTypeTwo();
         break;
     case ActivityKind::Notice:
-        addNotice();
+        ContentTypeThree();
         break;
     case ActivityKind::RedeemCode:
-        addRedeemForm(host);
+        ContentTypeFour(host);
         break;
     }
 }
 
-void ActivityContent::addHeader() {
+void ActivityContent::ActivityConetentTop() {
     Sprite& header = creSprite(services_, *this, "activity_bg.png", belowTop(HEADER_DROP));
     creSprite(services_, header, "activity_name_frame.png", NAME_AT);
     creRichLabel(services_, header, row_.titleName, NAME_AT, {.size = 27, .lineColor = NAME_LINE});
@@ -90,14 +90,14 @@ void ActivityContent::addHeader() {
                   placeInRow(belowTop(DOTS_DROP), dot, DOTS, DOT_PITCH));
 }
 
-void ActivityContent::addRewardList() {
-    addHeader();
+void ActivityContent::ContentTypeOne() {
+    ActivityConetentTop();
     add<ActivityItemList>(services_, row_.activityId, Size{size().width, size().height - BODY_DROP - MARGIN})
         .setY(MARGIN);
 }
 
-void ActivityContent::addDoubleBonus() {
-    addHeader();
+void ActivityContent::ContentTypeTwo() {
+    ActivityConetentTop();
     creSprite(services_, *this, "activity_double.png", belowTop(DOUBLE_PICTURE_DROP));
 
     Label& status =
@@ -109,13 +109,12 @@ void ActivityContent::addDoubleBonus() {
     });
 
     Button& challenge = creButton(services_, *this, "win_btn2.png", belowTop(CHALLENGE_DROP), [this] {
-        const int level = SectionSave(services_.dao).getTopLevel();
-        runningScene(services_).addAt<ReadyScene>(READY_DEPTH, services_, ReadyParams{.lv = level});
+        services_.navigation.showReadyAt(READY_DEPTH, SectionSave(services_.dao).getTopLevel());
     });
     creLabel(services_, challenge, "去挑战", CAPTION_AT, outlinedText(38, colors::GREEN_LINE));
 }
 
-void ActivityContent::addNotice() {
+void ActivityContent::ContentTypeThree() {
     creNineSlice(services_, *this, "com_frame2.png", NOTICE_TITLE_SIZE, belowTop(NOTICE_TITLE_DROP));
     creRichLabel(services_, *this, row_.titleName, belowTop(NOTICE_TITLE_DROP),
                  {.lineColor = colors::BROWN_LINE});
@@ -132,7 +131,7 @@ void ActivityContent::addNotice() {
     view.setContentLength(length);
 }
 
-void ActivityContent::addRedeemForm(Node& host) {
+void ActivityContent::ContentTypeFour(Node& host) {
     creSprite(services_, *this, "exchange_bg.png", belowTop(REDEEM_PICTURE_DROP));
     auto& entry = add<RedeemEntry>(services_, host, RedeemRoutes::BridgeOnly);
     entry.setPosition(belowTop(REDEEM_ENTRY_DROP));

@@ -14,11 +14,14 @@ public:
     ActivityContent(Services& services, const ActivityRow& row, Size size, Node& host);
 
 private:
-    void addHeader();
-    void addRewardList();
-    void addDoubleBonus();
-    void addNotice();
-    void addRedeemForm(Node& host);
+    // NOLINTBEGIN(readability-identifier-naming)
+    void ActivityConetentTop();       ///< The header of the first two kinds.
+    void ContentTypeOne();            ///< A list of rewards.
+    void ContentTypeTwo();            ///< The double bonus.
+    void ContentTypeThree();          ///< A notice.
+    void ContentTypeFour(Node& host); ///< The redeem form.
+    // NOLINTEND(readability-identifier-naming)
+
     [[nodiscard]] Vec2 belowTop(float dy) const { return size().at(0.5F, 1) - Vec2(0, dy); }
 
     Services& services_;

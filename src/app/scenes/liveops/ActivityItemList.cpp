@@ -3,10 +3,10 @@
 #include "app/data/ActivityTables.h"
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/Navigation.h"
 #include "app/modules/Services.h"
 #include "app/modules/WhileAlive.h"
 #include "app/scenes/liveops/RewardStrip.h"
-#include "app/scenes/prelevel/ExtremeReady.h"
 #include "app/scenes/store/DiamondTopUp.h"
 #include "app/ui/UIUtils.h"
 
@@ -161,7 +161,7 @@ void ActivityItemList::pursue(const ActivityItem& item) {
         if (SectionSave(services_.dao).getTopLevel() <= LAST_LEVEL_BEFORE_EXTREME)
             showTxt(services_, "极限模式通过第十关后开启");
         else
-            runningScene(services_).addAt<ExtremeReady>(EXTREME_READY_DEPTH, services_);
+            services_.navigation.showExtremeReadyAt(EXTREME_READY_DEPTH);
     }
 }
 

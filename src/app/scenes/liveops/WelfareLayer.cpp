@@ -104,12 +104,12 @@ void WelfareLayer::addPrice(Sprite& slot, const WelfarePrice& price, WelfareOffe
 
 Button& WelfareLayer::addOfferButton(Sprite& slot, Vec2 at, WelfareOffer offer) {
     Button& button =
-        creButton(services(), slot, "welfare_button_frame.png", at, [this, offer] { answer(offer); });
+        creButton(services(), slot, "welfare_button_frame.png", at, [this, offer] { BuyCallBack(offer); });
     button.setName(fmt::format("men{}", static_cast<int>(offer) + 1));
     return button;
 }
 
-void WelfareLayer::answer(WelfareOffer offer) {
+void WelfareLayer::BuyCallBack(WelfareOffer offer) {
     answerWelfare(services(), *this, offer, [this] {
         showReward(services(), Reward{ItemId::STAMINA, 1});
         Popup::close();

@@ -15,7 +15,7 @@ public:
     explicit WelfareLayer(Services& services);
 
     /// The close button takes the free hour.
-    void close() override { answer(WelfareOffer::FreeHour); }
+    void close() override { BuyCallBack(WelfareOffer::FreeHour); }
 
 private:
     void addCrown();
@@ -23,7 +23,7 @@ private:
     void addDuration(Sprite& slot, const std::string& picture);
     void addPrice(Sprite& slot, const WelfarePrice& price, WelfareOffer offer);
     Button& addOfferButton(Sprite& slot, Vec2 at, WelfareOffer offer);
-    void answer(WelfareOffer offer);
+    void BuyCallBack(WelfareOffer offer); // NOLINT(readability-identifier-naming)
 
     int slots_ = 0;
 };
