@@ -5,6 +5,7 @@
 #include "app/ui/ItemViews.h"
 #include "app/ui/Layout.h"
 #include "app/ui/myTool.h"
+#include "base/CallIfSet.h"
 #include "platform/scene/Action.h"
 
 #include <algorithm>
@@ -116,11 +117,8 @@ void ItemButton::playButtonUsingAni(Callback onItemGone) {
     Sprite& icon = creSprite(services_, *this, getPropIcon(services_, item_), btn_.position(), BURST);
     icon.setScale(PROPS_ICON_SCALE);
     icon.runAction(act::scaleTo(0.3, 0));
-    icon.runAction(act::sequence(
-        {act::moveBy(0.4, ITEM_LEAP), act::removeSelf(), act::call([gone = std::move(onItemGone)] {
-             if (gone)
-                 gone();
-         })}));
+    icon.runAction(act::sequence({act::moveBy(0.4, ITEM_LEAP), act::removeSelf(),
+                                  act::call([gone = std::move(onItemGone)] { callIfSet(gone); })}));
 }
 
 void ItemButton::showButton() {

@@ -1,16 +1,11 @@
 #include "app/scenes/play/ItemStock.h"
 
 #include "app/data/SaveViews.h"
+#include "app/scenes/play/DebugSwitches.h"
 
 #include <algorithm>
 
 namespace quillomo {
-namespace {
-
-/// For debugging: every item is unlocked, and none is ever spent.
-constexpr bool IS_GOD_MODE = false;
-
-} // namespace
 
 ItemStock::ItemStock(DAO& dao, const std::map<int, int>& unlockLevels, int level) : dao_(dao) {
     for (const int item : ITEM_SLOTS) {

@@ -86,16 +86,11 @@ void PropMode::onClickProps() {
         askForTarget(item);
         return;
     }
-    releaseClock();
+    play_.releaseClock();
     if (item == ItemId::HUMMINGBIRD)
         usingPropsHummingbird(slot);
     else
         usingAdsorption(slot);
-}
-
-void PropMode::releaseClock() const {
-    if (!play_.state.bPause)
-        play_.setGameState(GameState::Playing);
 }
 
 void PropMode::setUsingPropsState() {
@@ -118,7 +113,7 @@ void PropMode::usePropsTouch(FieldPoint point) {
     sprTips_.remove();
     play_.state.bTouchEnabled = false;
     itemBar_.resumePropsButton();
-    releaseClock();
+    play_.releaseClock();
 
     const int slot = nUsePropsId_.value();
     const int item = itemOfSlot(slot);

@@ -41,7 +41,6 @@ private:
     void spend(int slot, Callback onItemGone = {});
     /// After prop mode has ended, only the range bomb and the rainbow ball still come back with a pop.
     void bringButtonBack(int slot) const;
-    void releaseClock() const;
 
     PlayContext& play_;
     ItemBar& itemBar_;

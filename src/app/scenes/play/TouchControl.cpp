@@ -5,8 +5,6 @@
 #include "app/scenes/play/PropMode.h"
 #include "platform/scene/Node.h"
 
-#include <utility>
-
 namespace quillomo {
 
 TouchControl::TouchControl(PlayContext& play, FallControl& fall, PropMode& propMode)
@@ -37,8 +35,13 @@ void TouchControl::handle(const Touch& touch) {
     }
 }
 
+bool TouchControl::isSteering() const {
+    return steering_ && steeredFall_ == play_.state.nFallCycle && play_.state.bTouchEnabled;
+}
+
 void TouchControl::onTouchBegan(FieldPoint point) {
     steering_.reset();
+    steeredFall_ = play_.state.nFallCycle;
     if (!play_.state.bTouchEnabled)
         return;
     if (play_.state.bUsePropsTime)
@@ -48,18 +51,18 @@ void TouchControl::onTouchBegan(FieldPoint point) {
 }
 
 void TouchControl::onTouchMoved(FieldPoint point) {
-    if (!steering_ || !play_.state.bTouchEnabled)
+    if (!isSteering())
         return;
     fall_.moveVresult(steering_->move(point, [this](int columns) { return fall_.moveHresult(columns); }));
 }
 
 void TouchControl::onTouchEnded() {
-    const auto steering = std::exchange(steering_, std::nullopt);
-    if (!steering || !play_.state.bTouchEnabled)
-        return;
-    if (steering->release() == TouchSteering::Release::FastDrop)
+    using enum TouchSteering::Release;
+    const auto release = isSteering() ? steering_->release() : Nothing;
+    steering_.reset();
+    if (release == FastDrop)
         fall_.runSmoothAnimation();
-    else if (steering->release() == TouchSteering::Release::Turn)
+    else if (release == Turn)
         fall_.fallBallAfterRotation();
 }
 
