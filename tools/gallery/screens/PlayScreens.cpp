@@ -70,8 +70,10 @@ Gallery::Staging winUntil(WinStage stage, double seconds) {
 void addPlayScreens(Gallery& gallery) {
     const HarnessOptions everything = withLevel(LEVEL, EVERYTHING);
     gallery.add("play-field", everything, [](AppHarness& app) { startLevel(app); });
-    gallery.add("play-rows-below", everything,
-                [](AppHarness& app) { PlayDriver(app).open({.level = LEVEL}); });
+    gallery.add("play-rows-below", everything, [](AppHarness& app) {
+        PlayDriver(app).open({.level = LEVEL});
+        app.wait(0.9);
+    });
     gallery.add("play-aiming", everything, [](AppHarness& app) {
         startLevel(app).tapItem(ItemId::RANGE_BOMB);
         app.wait(0.5);

@@ -70,7 +70,7 @@ TEST(BubblePanel, AsHelpItPlaysItsDemosAndLeavesPlayPaused) {
     PlayDriver driver(app);
     driver.start(3);
     driver.tapPause();
-    driver.play().guide.showSpecialBubbles();
+    app.tapPicture("pause_explain.png");
 
     for (int demo = 0; demo < 4; ++demo)
         app.tapPicture("guide_playAi.png");

@@ -1,5 +1,7 @@
 #include "app/scenes/hud/StageBox.h"
 #include "app/scenes/play/PlayFixture.h"
+#include "app/scenes/result/FailPanel.h"
+#include "app/scenes/result/WinPanel.h"
 
 namespace quillomo {
 namespace {
@@ -32,7 +34,8 @@ TEST(Win, TheStepsLeftBecomeBombsAndEachStarAnAeroliteBeforeTheResult) {
     EXPECT_EQ(game.app.timesPlayed(METEOR_SOUND), 3);
     EXPECT_EQ(game.app.timesPlayed(AEROLITE_SOUND), 1);
     EXPECT_GE(game.play().layerGameState.rules().score().now_score(), 150 + 3 * 2500 + 2500);
-    game.waitForSound(PlayedLevel::WIN_SOUND);
+    EXPECT_NE(game.app.find<WinPanel>(), nullptr);
+    EXPECT_EQ(game.app.timesPlayed(PlayedLevel::WIN_SOUND), 1);
 }
 
 TEST(Win, ItReachesTheResultWheneverThePausePanelIsClosedAndHoweverLateABirdArrives) {
@@ -44,7 +47,7 @@ TEST(Win, ItReachesTheResultWheneverThePausePanelIsClosedAndHoweverLateABirdArri
         game.app.wait(pause);
         if (game.app.hasPicture("pause_exitBtn.png"))
             game.driver.tapResume();
-        game.waitForSound(PlayedLevel::WIN_SOUND);
+        game.app.waitFor<WinPanel>(60);
         EXPECT_EQ(game.state().nFallCycle, 1) << pause;
     }
 }
@@ -56,7 +59,21 @@ TEST(Win, ABirdThatArrivesInThePetPhaseDoesNotLockTheLevel) {
     game.state().tbPetSkillInventory = {21, 21, 21};
     game.app.waitUntil([&] { return game.state().bAllCleanByPetSkill; });
     game.play().layerGameState.EliminateBallId(ElementId::Bird);
-    game.waitForSound(PlayedLevel::WIN_SOUND);
+    game.app.waitFor<WinPanel>(60);
+}
+
+TEST(Win, TheItemsUsedAndTheBallsRemovedCountForTheDailyTasks) {
+    PlayedLevel game(PlayedLevel::text("y . . . r . r . . . .", "collect 3 red\nlimit 1 steps"));
+    DAO& dao = game.app.dao();
+    dao.RSET("mrRandmoTask", std::vector<std::string>{"8", "10"});
+    dao.RSET("mrTaskTime", game.app.clock.now());
+    game.driver.tapItem(ItemId::RANGE_BOMB);
+    game.driver.tapCell({1, 1});
+    game.driver.place(6);
+    game.app.waitFor<WinPanel>(60);
+
+    EXPECT_EQ(dao.RGET("mrTask12008", 0), 3) << "red balls";
+    EXPECT_EQ(dao.RGET("mrTask12010", 0), 1) << "range bombs";
 }
 
 TEST(Loss, TheLastStepBringsAnOfferOfFiveMoreWhichMayBeDeclined) {
@@ -69,7 +86,7 @@ TEST(Loss, TheLastStepBringsAnOfferOfFiveMoreWhichMayBeDeclined) {
     for (const int column : {3, 5, 7, 9, 1})
         game.driver.place(column);
     game.waitForReviveOffer();
-    game.waitForSound(PlayedLevel::LOSS_SOUND);
+    game.app.waitFor<FailPanel>(60);
     EXPECT_FALSE(game.hasGroup());
 }
 
@@ -86,7 +103,7 @@ TEST(Loss, TimeRunsOutWithTheGroupInTheAirAndAReviveBehindThePausePanelWaitsForI
     game.driver.tapResume();
     EXPECT_GT(game.fallIn(1), 50);
     EXPECT_EQ(game.state().nFallCycle, 1);
-    game.waitForSound(PlayedLevel::LOSS_SOUND);
+    game.app.waitFor<FailPanel>(60);
 }
 
 TEST(Loss, TimeThatRunsOutInAPassWaitsForTheEndOfTheRound) {
@@ -100,17 +117,26 @@ TEST(Loss, TimeThatRunsOutInAPassWaitsForTheEndOfTheRound) {
     EXPECT_EQ(game.state().nFallCycle, 2);
 }
 
+TEST(Loss, AMachineOverTheLineDoesNotStopPlay) {
+    PlayedLevel game(PlayedLevel::text("g . . . . . . . . . ."));
+    game.driver.replaceField(fieldFromPicture(". . . . . M- . . . . .\n" + tower()));
+    game.driver.place(1);
+    game.driver.waitForGroup();
+    EXPECT_TRUE(game.play().field.tbMachine.has({6, topSafeHeight(6) + 1}));
+}
+
 TEST(Loss, ALandingOverTheLineLosesEvenIfItWins) {
     PlayedLevel game(
         "score 100\nlimit 9 steps\nstars 1 2 3\ncolors 2 red green\ngroup shape=3001 color=red\nfield\n" +
         tower());
     game.play().layerGameState.setScore(100);
     game.driver.place(6);
-    game.waitForSound(PlayedLevel::LOSS_SOUND);
+    game.app.waitFor<FailPanel>(60);
     game.app.wait(10);
 
     EXPECT_TRUE(game.app.hasPicture("deadLineRed.png"));
     EXPECT_EQ(game.state().win, WinStage::Noticed);
+    EXPECT_EQ(game.app.timesPlayed(PlayedLevel::LOSS_SOUND), 1);
     EXPECT_FALSE(game.hasGroup());
 }
 

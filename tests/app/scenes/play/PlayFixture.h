@@ -18,6 +18,8 @@ public:
     static constexpr int LEVEL = 3;
     static constexpr int WIN_SOUND = 3009;
     static constexpr int LOSS_SOUND = 3010;
+    /// Of the falling group, in points a second.
+    static constexpr double USUAL_SPEED = 1000.0 / 18;
 
     /// A level that is neither won nor lost soon, whose first groups are single red balls.
     [[nodiscard]] static std::string text(const std::string& field,
@@ -56,9 +58,6 @@ public:
         app.waitUntil([this] { return offersRevive(); });
     }
     void acceptRevive() { app.tapPicture("tips_btn.png"); }
-    void waitForSound(int sound) {
-        app.waitUntil([this, sound] { return app.timesPlayed(sound) > 0; }, 60);
-    }
 
     TestApp app;
     PlayDriver driver{app};

@@ -3,7 +3,7 @@
 namespace quillomo {
 namespace {
 
-constexpr double USUAL_SPEED = 1000.0 / 18;
+constexpr double USUAL_SPEED = PlayedLevel::USUAL_SPEED;
 
 TEST(Steering, AGroupEntersFastThenFallsAtTheUsualSpeedAndLandsByItself) {
     PlayedLevel game(PlayedLevel::text("g . . . . . . . . . ."));
@@ -51,39 +51,16 @@ TEST(Steering, TheRowsBelowTheFloorAreShownBeforeTheTargetWindow) {
     EXPECT_TRUE(driver.play().view.matchesField());
 }
 
-TEST(Pause, ItHoldsTheGroupAndTheClockAndAsksForAnAdvertEachTime) {
-    PlayedLevel game(PlayedLevel::text("g . . . . . . . . . .", "score 9000\nlimit 60 seconds"));
-    game.driver.tapPause();
-    game.driver.shift(2);
-    EXPECT_EQ(game.fallIn(3), 0);
-    EXPECT_EQ(game.driver.group().centre().nColumn, 6);
-    EXPECT_EQ(game.limitLeft(), 60);
-
-    game.driver.tapResume();
-    EXPECT_NEAR(game.fallIn(2), 2 * USUAL_SPEED, 1.2);
-    EXPECT_EQ(game.limitLeft(), 58);
-
-    game.loseFocus();
-    game.app.step();
-    EXPECT_TRUE(game.app.hasPicture("pause_exitBtn.png"));
-    EXPECT_EQ(game.app.native.calls.count("showInterstitialAd"), 2);
-}
-
-TEST(Pause, PassesGoOnBehindItButTheNextGroupWaitsAndNoItemCanStartInAPass) {
-    PlayedLevel game(PlayedLevel::text("g . . . r . r . . . ."));
-    game.driver.place(6);
-    game.driver.tapPause();
-    game.driver.tapResume();
-    game.driver.tapItem(ItemId::HUMMINGBIRD);
-    EXPECT_FALSE(game.state().bUsePropsTime);
-
-    game.driver.tapPause();
-    game.app.wait(5);
-    EXPECT_EQ(game.field(), tidyPicture("g"));
-    EXPECT_FALSE(game.hasGroup());
-    game.driver.tapResume();
-    game.driver.waitForGroup(1);
-    EXPECT_EQ(game.state().nFallCycle, 2);
+TEST(Steering, AFingerThatRestsAfterASwipeDoesNotDropTheNextGroup) {
+    PlayedLevel game(PlayedLevel::text("g . . . . . . . . . ."));
+    const Vec2 finger = cellPosition({6, 8});
+    game.app.press(finger);
+    game.app.move(finger - Vec2(0, 40));
+    game.app.waitUntil([&] { return !game.hasGroup(); });
+    game.driver.waitForGroup();
+    game.app.release(finger - Vec2(0, 40));
+    game.app.wait(1);
+    EXPECT_EQ(game.limitLeft(), 19);
 }
 
 } // namespace
