@@ -17,8 +17,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quillomo {
 namespace {
@@ -29,6 +29,7 @@ constexpr Vec2 SWIPE_RIGHT{150, 0};
 constexpr Vec2 SWIPE_DOWN{0, -150};
 /// Outside every window.
 constexpr Vec2 ANYWHERE{300, 30};
+constexpr int ALL_STARS = 3;
 constexpr double BREAK_SECONDS = 5 * 3600;
 /// A level's button further than this from the middle of the screen is dragged towards it.
 constexpr float WITHIN_REACH = 300;
@@ -55,15 +56,32 @@ void GuideFollower::skipToLevelOf(int id) {
 }
 
 void GuideFollower::playUntil(const std::function<bool()>& condition, double limit) {
-    for (int glances = 0; !condition(); app_.step(GLANCE_STEPS)) {
+    for (int glances = 0; !condition(); glance()) {
         if (++glances * GLANCE_STEPS > limit * STEPS_PER_SECOND) {
             const GuideLayer& guide = app_.services().guide;
             throw HarnessError(fmt::format("stuck at level {} with guide {}, before: {}",
                                            guide.getCheckPoint(), guide.getGuideID(),
                                            fmt::join(app_.texts(), " | ")));
         }
-        act();
     }
+}
+
+void GuideFollower::glance() {
+    act();
+    app_.step(GLANCE_STEPS);
+}
+
+void GuideFollower::takeBreak(double seconds) {
+    ++breaksTaken_;
+    app_.options.title = true;
+    app_.restart([&] { app_.clock.advance(seconds); });
+}
+
+int GuideFollower::gamesStarted() const {
+    int games = 0;
+    for (const auto& [level, starts] : starts_)
+        games += starts;
+    return games;
 }
 
 void GuideFollower::playUntilGuide(int id, double limit) {
@@ -108,7 +126,8 @@ void GuideFollower::placeGroup() {
 
 void GuideFollower::goOn() {
     if (app_.find<TemplateView>()) {
-        app_.tapText(app_.find<TaskSucView>() ? "领取" : "知道了");
+        const char* answer = app_.find<TaskSucView>() ? "领取" : app_.find<SkipView>() ? "取消" : "知道了";
+        app_.tapText(answer);
     } else if (app_.find<ReadyWindow>()) {
         startLevel();
     } else if (app_.find<Popup>()) {
@@ -132,14 +151,18 @@ void GuideFollower::startLevel() {
         return;
     if (app_.services().stamina.canPayForLevel()) {
         app_.tapPicture("ready_startBtn.png");
+        ++starts_[app_.services().guide.getCheckPoint()];
     } else {
-        ++breaksTaken_;
-        app_.options.title = true;
-        app_.restart([this] { app_.clock.advance(BREAK_SECONDS); });
+        takeBreak(BREAK_SECONDS);
     }
 }
 
 void GuideFollower::chooseLevel(MapScene& map) {
+    if (const SectionSave levels(app_.dao()); levels.isPassed(levels.levelCount())) {
+        if (const Node* extreme = app_.findPicture("main_limitMode_open.png"))
+            app_.tap(*extreme);
+        return;
+    }
     const LevelButton* button = map.path().button(nextLevel());
     if (!map.path().isComplete() || button == nullptr)
         return;
@@ -156,8 +179,18 @@ int GuideFollower::nextLevel() const {
     const int top = levels.getTopLevel();
     if (!levels.isPassed(top))
         return top;
-    const std::vector<int> stars = levels.all();
-    return static_cast<int>(std::min_element(stars.begin(), stars.begin() + top) - stars.begin()) + 1;
+    // A level that gave no more stars makes way for the others.
+    const auto reluctance = [&](int level) {
+        const auto starts = starts_.find(level);
+        return std::pair(levels.at(level) == ALL_STARS,
+                         levels.at(level) + (starts == starts_.end() ? 0 : starts->second));
+    };
+    int best = top;
+    for (int level = top - 1; level > 0; --level) {
+        if (reluctance(level) < reluctance(best))
+            best = level;
+    }
+    return best;
 }
 
 } // namespace quillomo

@@ -3,6 +3,7 @@
 #include "support/PlayDriver.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace quillomo {
@@ -11,7 +12,8 @@ class MapScene;
 
 /// A new player. Where a guide is shown it touches only what that points at; otherwise it plays carefully and
 /// takes the straight way from level to level. It buys nothing: out of stamina it quits and comes back some
-/// hours later, and at a closed gate it replays the levels with the fewest stars.
+/// hours later, and at a closed gate it replays the levels with the fewest stars. After the last level
+/// it plays the extreme mode.
 class GuideFollower {
 public:
     explicit GuideFollower(AppHarness& app) : app_(app), driver_(app) {}
@@ -24,12 +26,18 @@ public:
     /// Goes on until that guide is on the screen and waits for the player.
     void playUntilGuide(int id, double limit = 600);
 
+    /// Looks at the screen once, does what it would do there, and waits a moment.
+    void glance();
+    /// Quits, and starts the game again so much later.
+    void takeBreak(double seconds);
+
     /// The guide that waits for the player, or 0.
     [[nodiscard]] int shownGuide() const;
     /// The guides that it has followed, in order.
     [[nodiscard]] const std::vector<int>& followed() const { return followed_; }
 
     [[nodiscard]] int breaksTaken() const { return breaksTaken_; }
+    [[nodiscard]] int gamesStarted() const;
 
 private:
     void act();
@@ -43,6 +51,8 @@ private:
     AppHarness& app_;
     PlayDriver driver_;
     std::vector<int> followed_;
+    /// How often it has started each level.
+    std::map<int, int> starts_;
     int breaksTaken_ = 0;
 };
 

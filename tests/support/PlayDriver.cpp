@@ -127,10 +127,13 @@ void PlayDriver::drop() {
 
 void PlayDriver::place(int column, int turns) {
     waitForGroup();
-    for (int turned = 0; turned < turns; ++turned)
+    // Over a high pile the group may land on the way.
+    for (int turned = 0; turned < turns && canSteer(); ++turned)
         turn();
-    shift(column - group().centre().nColumn);
-    drop();
+    if (canSteer())
+        shift(column - group().centre().nColumn);
+    if (canSteer())
+        drop();
 }
 
 void PlayDriver::tapItem(int item) {

@@ -13,6 +13,16 @@ namespace quillomo {
 
 using nlohmann::json;
 
+namespace {
+
+/// Screens read some values at every step, and the log shall name each only once.
+void dropWrongForm(json& value, const std::string& path) {
+    logWarning("the saved value {} has the wrong form and is ignored", path);
+    value = nullptr;
+}
+
+} // namespace
+
 SaveValue SaveValue::operator[](std::string_view key) const {
     return child(std::string(key));
 }
@@ -48,7 +58,7 @@ std::optional<T> SaveValue::find() const {
         return std::nullopt;
     auto converted = jsonAs<T>(*stored);
     if (!converted)
-        logWarning("the saved value {} has the wrong form and is ignored", pathText());
+        dropWrongForm(*locate(path_.size()), pathText());
     return converted;
 }
 
@@ -93,7 +103,13 @@ SaveValue SaveValue::child(Step step) const {
 json* SaveValue::locate(std::size_t steps) const {
     json* place = dao_->data_.get();
     for (std::size_t i = 0; i < steps; ++i) {
-        if (const auto* key = std::get_if<std::string>(&path_[i])) {
+        const auto* key = std::get_if<std::string>(&path_[i]);
+        if (!place->is_null() && !(key != nullptr ? place->is_object() : place->is_array())) {
+            SaveValue holder = *this;
+            holder.path_.resize(i);
+            dropWrongForm(*place, holder.pathText());
+        }
+        if (key != nullptr) {
             const auto found = place->find(*key);
             if (found == place->end())
                 return nullptr;

@@ -75,6 +75,11 @@ void SectionSave::resize(int levels) const {
     auto states = all();
     if (states.empty())
         states.push_back(OPEN);
+    // An entry that could not be read must not bar the way for good.
+    for (std::size_t index = 0; index < states.size(); ++index) {
+        if (!list_[static_cast<int>(index)].exists() && (index == 0 || states[index - 1] > OPEN))
+            states[index] = OPEN;
+    }
     states.resize(static_cast<std::size_t>(levels), LOCKED);
     setAll(states);
 }

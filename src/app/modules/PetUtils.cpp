@@ -38,13 +38,18 @@ void writeEntry(const SaveValue& saved, const PetEntry& entry) {
 
 SaveValue PetUtils::savedList() const {
     SaveValue list = services_.dao[PET_KEY]["pet_data"];
-    if (list.size() > 0)
-        return list;
-    const SaveTransaction together(services_.dao);
+    const bool isNew = list.size() == 0;
+    int place = 0;
     for (const auto& [id, row] : services_.tables.get<PetTables>().pets) {
-        const SaveValue saved = list[list.size()];
-        writeEntry(saved, {.id = id});
-        saved["energy_top"].set(row.energyTop);
+        const SaveValue saved = list[place++];
+        // An entry whose id cannot be read is taken to be the pet that it was made for.
+        if (isNew || (place <= list.size() && !saved["id"].find<std::string>())) {
+            const SaveTransaction together(services_.dao);
+            PetEntry entry = readEntry(saved);
+            entry.id = id;
+            writeEntry(saved, entry);
+            saved["energy_top"].set(row.energyTop);
+        }
     }
     return list;
 }

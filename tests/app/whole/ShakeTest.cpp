@@ -1,0 +1,20 @@
+#include "support/Shaker.h"
+
+#include <gtest/gtest.h>
+
+namespace quillomo {
+namespace {
+
+constexpr int STEPS = 10000;
+
+class Shaking : public testing::TestWithParam<std::uint32_t> {};
+
+// "soak shake" runs as many more as one likes.
+TEST_P(Shaking, BreaksNothing) {
+    EXPECT_EQ(shakeApp(GetParam(), STEPS).fault, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEachKindOfSave, Shaking, testing::Values(1, 2, 3, 4));
+
+} // namespace
+} // namespace quillomo
