@@ -148,6 +148,9 @@ bool GuideLayer::dispatchExplainer() {
 }
 
 bool GuideLayer::waitForGroup(const Wait& wait) {
+    // The layer would cover the pause panel, behind which the group never comes.
+    if (presenter_.isPaused(*cutScene_))
+        return false;
     if (!noTouch_) {
         if (wait.hurries)
             quickDown();

@@ -20,6 +20,8 @@ public:
 
     /// The lower edge, on the screen, of the owner's falling group, if it has one.
     [[nodiscard]] virtual std::optional<float> groupBottom(Node& owner) const = 0;
+    /// Whether the owner is a level that stands behind its pause panel.
+    [[nodiscard]] virtual bool isPaused(Node& owner) const = 0;
 
     virtual void showSpotlight(Node& owner) = 0;
     virtual void showLesson(Node& owner, Lesson lesson) = 0;

@@ -20,6 +20,7 @@ struct RecordingPresenter : GuidePresenter {
     Shown shown;
 
     std::optional<float> groupBottom(Node& /*owner*/) const override { return bottom; }
+    bool isPaused(Node& /*owner*/) const override { return false; }
     void showSpotlight(Node& /*owner*/) override { shown.emplace_back("spotlight"); }
     void showLesson(Node& /*owner*/, Lesson lesson) override {
         shown.emplace_back(lesson == Lesson::SwipeRight ? "right" : lesson == Lesson::Tap ? "tap" : "down");

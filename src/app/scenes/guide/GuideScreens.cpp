@@ -22,6 +22,11 @@ std::optional<float> GuideScreens::groupBottom(Node& owner) const {
     return static_cast<float>(group.positionOf(lowest).y - BALL_RADIUS);
 }
 
+bool GuideScreens::isPaused(Node& owner) const {
+    auto* scene = dynamic_cast<GameScene*>(&owner);
+    return scene != nullptr && scene->play().state.bPause;
+}
+
 void GuideScreens::showSpotlight(Node& owner) {
     if (services_.guide.getGuideID() == guideId::FIRST_LEVEL)
         pointAtFirstLevel(services_, owner);

@@ -12,6 +12,7 @@ public:
     explicit GuideScreens(Services& services) : services_(services) {}
 
     [[nodiscard]] std::optional<float> groupBottom(Node& owner) const override;
+    [[nodiscard]] bool isPaused(Node& owner) const override;
 
     void showSpotlight(Node& owner) override;
     void showLesson(Node& owner, Lesson lesson) override;

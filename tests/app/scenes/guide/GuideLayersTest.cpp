@@ -52,6 +52,17 @@ TEST(OperationLesson, OnlyTheTaughtGestureReachesTheGroup) {
     EXPECT_FALSE(level.driver.scene().actions().passes.tbBallElimination().empty());
 }
 
+TEST(OperationLesson, WaitsForAPauseThatCameJustBeforeIt) {
+    GuidedLevel level(1);
+    level.app.waitUntil([&] { return level.app.services().guide.getGuideID() == SHIFT; });
+    level.app.notify(NativeCallback::FOCUS_LOST);
+    level.app.wait(2);
+    ASSERT_TRUE(level.driver.play().state.bPause);
+
+    level.driver.tapResume();
+    level.player.playUntilGuide(SHIFT, 10);
+}
+
 TEST(OperationLesson, TheSecondDropOfLevelTwoFindsItsBombAndGivesThePauseButtonBack) {
     GuidedLevel level(2);
     level.player.playUntilGuide(FIRE_BOMB);
