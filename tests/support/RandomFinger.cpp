@@ -47,7 +47,8 @@ void RandomFinger::gesture() {
     const Vec2 point = drawPoint();
     const int kind = dice_.myRandomRange(1, 100);
     if (app_.director().input().textFocus() != nullptr && kind <= 70) {
-        app_.type(drawFrom<std::string>({"", "小鸟", "a#2", "<b>{}%s", "12345678", std::string(80, 'W')}, dice_));
+        app_.type(
+            drawFrom<std::string>({"", "小鸟", "a#2", "<b>{}%s", "12345678", std::string(80, 'W')}, dice_));
     } else if (kind <= 70) {
         app_.tap(point);
     } else if (kind <= 80) {

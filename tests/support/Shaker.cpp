@@ -67,8 +67,8 @@ public:
             if (app_.log.count("has the wrong form") > 0)
                 throw HarnessError("the game could not read what it had saved");
         } catch (const std::exception& error) {
-            report_.fault = fmt::format("step {}: {}; guide {}; on the screen: [{}]", report_.steps, error.what(), follower_.shownGuide(),
-                                        fmt::join(app_.texts(), " | "));
+            report_.fault = fmt::format("step {}: {}; guide {}; on the screen: [{}]", report_.steps,
+                                        error.what(), follower_.shownGuide(), fmt::join(app_.texts(), " | "));
         }
         return report_;
     }
@@ -79,7 +79,9 @@ private:
 
     void skipToAGuide() {
         using namespace guideId;
-        follower_.skipToLevelOf(drawFrom<int>({FIRE_BOMB, RANGE_BOMB, SAME_COLOR_BOMB, RAINBOW, STEP_BOOST, PET_GIFT, PET_SKILL, EXTREME_KEY}, dice_));
+        follower_.skipToLevelOf(drawFrom<int>(
+            {FIRE_BOMB, RANGE_BOMB, SAME_COLOR_BOMB, RAINBOW, STEP_BOOST, PET_GIFT, PET_SKILL, EXTREME_KEY},
+            dice_));
     }
 
     void makeProgress() {
@@ -134,7 +136,8 @@ private:
         if (dice_.myRandomRange(1, 2) == 1)
             app_.pressBack();
         noteCause();
-        wait(dice_.myRandomRange(1, 90));
+        // A held button may repeat.
+        app_.step(dice_.myRandomRange(1, 90));
         app_.release(point);
         noteCause();
     }

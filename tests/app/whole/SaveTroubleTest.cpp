@@ -35,9 +35,9 @@ void visitMainScreens(AppHarness& app) {
     }
     way.showStarRewards(app.scene(), {});
     way.showWelfare();
-    for (const Callback& push : std::array<Callback, 3>{[&] { way.openPets(); },
-                                                        [&] { way.openActivityCenter(); },
-                                                        [&] { way.openStore(StoreTab::Items); }}) {
+    for (const Callback& push :
+         std::array<Callback, 3>{[&] { way.openPets(); }, [&] { way.openActivityCenter(); },
+                                 [&] { way.openStore(StoreTab::Items); }}) {
         push();
         app.step(3);
     }
@@ -65,7 +65,8 @@ TEST(SaveOfWrongTypes, IsLoggedAndStillLeadsThroughTheMainScreensToAWin) {
     const json played = playedSave();
     const std::pair<int, json> cases[]{{1, "text"}, {1, json::array({json::object()})},
                                        {2, -0.5},   {2, {{"key", true}}},
-                                       {3, true},   {9, "text"}, {9, 1.5}};
+                                       {3, true},   {9, "text"},
+                                       {9, 1.5}};
     for (const auto& [depth, wrong] : cases) {
         SCOPED_TRACE(wrong.dump() + " at depth " + std::to_string(depth));
         json save = played;
@@ -78,8 +79,7 @@ TEST(SaveOfWrongTypes, IsLoggedAndStillLeadsThroughTheMainScreensToAWin) {
 }
 
 TEST(SaveOfWrongTypes, KeepsItsSoundValuesAndOpensTheLevelThatItLost) {
-    TestApp app({.title = true,
-                 .save = R"({"Resource": {"ap": 30, "coin": "many", "diamond": 77}, "Bag": 5,
+    TestApp app({.title = true, .save = R"({"Resource": {"ap": 30, "coin": "many", "diamond": 77}, "Bag": 5,
                              "Section": [3, 2, "x", -1]})"});
     visitMainScreens(app);
     EXPECT_EQ(app.log.count("Resource.coin has the wrong form"), 1);
