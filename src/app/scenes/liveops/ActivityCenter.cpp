@@ -11,6 +11,7 @@
 #include "platform/scene/Director.h"
 #include "platform/widgets/ScrollView.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quillomo {
@@ -40,6 +41,11 @@ constexpr int LAST_PREBUILT_ROW = 4;
 /// Its form starts empty whenever it is selected.
 constexpr int REDEEM_ROW = 10;
 
+bool holdsPopup(const Node& scene) {
+    return std::ranges::any_of(scene.children(),
+                               [](const auto& child) { return dynamic_cast<Popup*>(child.get()) != nullptr; });
+}
+
 } // namespace
 
 ActivityCenter::ActivityCenter(Services& services) : Scene(services.director), services_(services) {
@@ -63,8 +69,12 @@ ActivityCenter::ActivityCenter(Services& services) : Scene(services.director), s
 }
 
 void ActivityCenter::onEnter() {
-    // A dialog takes the place of the open window and does not give it back, hence the back action.
-    services_.keys.eventToLayer(*this, [this] { close(); });
+    // A dialog takes the place of the open window and does not give it back, hence the back action. That
+    // waits until the dialog has gone: a pre-level window that is starting has already taken the stamina.
+    services_.keys.eventToLayer(*this, [this] {
+        if (!holdsPopup(*this))
+            close();
+    });
     services_.keys.setOpenWindow(*this);
 }
 

@@ -7,6 +7,7 @@
 #include "app/scenes/liveops/RewardStrip.h"
 #include "app/scenes/map/GameHallScene.h"
 #include "app/scenes/map/GameMainScene.h"
+#include "app/scenes/play/GameScene.h"
 #include "app/scenes/prelevel/ExtremeReady.h"
 #include "app/scenes/prelevel/ReadyScene.h"
 #include "app/scenes/store/DiamondTopUp.h"
@@ -98,6 +99,19 @@ TEST(ActivityCenter, ListsWhatIsSwitchedOnAndHasNotEnded) {
     app.waitForText("进行中...", 2);
     app.tapText("去挑战");
     app.waitFor<ReadyScene>(1);
+}
+
+TEST(ActivityCenter, TheBackKeyCannotDropALevelThatHasBeenPaidFor) {
+    CenterApp app;
+    app.reachLevel(11);
+    app.open("极限挑战");
+    app.pressItem(6);
+    app.wait(1);
+    app.tapPicture("ready_startBtn.png");
+    app.pressBack();
+    app.step(2);
+    ASSERT_NE(app.find<ActivityCenter>(), nullptr);
+    app.waitFor<GameScene>();
 }
 
 TEST(ActivityCenter, AnUnreachedScoreLeadsToTheExtremeModeOnceThatIsOpen) {
