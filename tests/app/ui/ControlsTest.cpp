@@ -1,3 +1,4 @@
+#include "app/ui/ModalLayer.h"
 #include "app/ui/PageView.h"
 #include "app/ui/UIUtils.h"
 #include "platform/scene/InputDispatcher.h"
@@ -108,6 +109,29 @@ TEST_F(Controls, APageViewSettlesOnTheNearestPage) {
     app.drag({380, 100}, {100, 100});
     app.wait(1);
     EXPECT_EQ(items[2]->worldPosition(), Vec2(100, 100));
+}
+
+TEST_F(Controls, AModalLayerTakesEveryTouch) {
+    creButton(services, app.scene(), "confirm_btn.png", SPOT, fire);
+    app.scene().add<ModalLayer>(services);
+    app.tap(SPOT);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(Controls, DigitsStandFromTheLeftOrCentredAndReplaceTheLastNumber) {
+    Node& number = app.scene().add();
+    const auto places = [&](long long value, bool leftAligned) {
+        getNum(services, number, value,
+               {.img = "score_", .max = 5, .spacing = -1, .leftAligned = leftAligned});
+        std::vector<float> xs;
+        for (const auto& digit : number.children())
+            xs.push_back(digit->position().x);
+        return xs;
+    };
+    const float pitch = creSprite(services, app.scene(), "score_0.png").size().width - 1;
+    EXPECT_EQ(places(135, true), (std::vector{3.0F, pitch, 2 * pitch}));
+    EXPECT_EQ(places(0, false), std::vector{2 * pitch});
+    EXPECT_TRUE(places(100'000'000'000, true).empty());
 }
 
 } // namespace

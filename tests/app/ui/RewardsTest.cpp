@@ -60,6 +60,19 @@ TEST(Rewards, ABarClimbsToTheSavedAmountAndIsSharedByTheNextReward) {
     EXPECT_EQ(app.find<CurrencyBar>(), nullptr);
 }
 
+TEST(Rewards, AGainLandsWithASoundAndASpendWithout) {
+    for (const bool gain : {false, true}) {
+        TestApp app;
+        int ends = 0;
+        showCost(app.services(), {.id = ItemId::COIN, .gain = gain, .pos = SPOT, .fn = [&ends] { ++ends; }});
+        EXPECT_EQ(app.scene().children().front()->position() == SPOT, gain);
+        app.wait(1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(app.timesPlayed(sounds::COIN) > 0, gain);
+        EXPECT_TRUE(app.scene().children().empty());
+    }
+}
+
 TEST(Rewards, AreReportedItemByItem) {
     TestApp app;
     const CallList& calls = app.native.calls;

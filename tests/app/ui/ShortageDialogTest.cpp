@@ -1,6 +1,9 @@
 #include "app/ui/dialogs/ShortageDialog.h"
 
 #include "app/data/SaveViews.h"
+#include "app/scenes/liveops/WelfareLayer.h"
+#include "app/scenes/store/DiamondTopUp.h"
+#include "app/scenes/store/StoreScene.h"
 #include "support/TestApp.h"
 
 namespace quillomo {
@@ -73,6 +76,23 @@ TEST(ReviveDialog, HoldsTheCountdownWhileDiamondsAreLacking) {
     EXPECT_EQ(offer.diamonds(), 49);
 }
 
+TEST(ReviveDialog, WaitsUnderTheTopUpAndThenTakesTheNewDiamonds) {
+    Offer offer(0);
+    offer.confirm();
+    offer.app.wait(0.5);
+    offer.app.tapText("立即补充");
+    offer.app.wait(20);
+    ASSERT_NE(offer.app.find<DiamondTopUp>(), nullptr);
+    ResourceSave(offer.app.dao()).setDiamond(60);
+    for (int window = 0; window < 2; ++window) {
+        offer.close();
+        offer.app.wait(0.5);
+    }
+    offer.confirm();
+    EXPECT_EQ(offer.outcome(), PAID);
+    EXPECT_EQ(offer.diamonds(), 10);
+}
+
 TEST(ReviveDialog, IgnoresBothButtonsWhileAPurchaseIsPending) {
     Offer offer(0, PlatformName::Android);
     offer.app.native.holdReplies = true;
@@ -125,11 +145,25 @@ TEST(TopUpDialog, ConfirmCallsTheCallersActionAndClosesUnlessToldToStay) {
     }
 }
 
+TEST(TopUpDialog, LeadsToTheStoresTabOfWhatIsLacking) {
+    for (const ShortageKind kind : {ShortageKind::Coins, ShortageKind::Stamina}) {
+        TestApp app({.save = R"({"isFirstAp": 1})"});
+        showTipsSupplement(app.services(), {.type = kind});
+        app.wait(0.5);
+        app.tapText("立即补充");
+        app.waitFor<StoreScene>(1);
+        app.wait(1);
+        EXPECT_EQ(app.hasPicture("add_coin_1.png"), kind == ShortageKind::Coins);
+        EXPECT_EQ(app.hasPicture("add_ap_1.png"), kind == ShortageKind::Stamina);
+    }
+}
+
 TEST(TopUpDialog, TheFirstLackOfStaminaShowsNoDialog) {
     for (const bool offered : {false, true}) {
         TestApp app({.save = offered ? R"({"isFirstAp": 1})" : ""});
         showTipsSupplement(app.services(), {.type = ShortageKind::Stamina});
         EXPECT_EQ(app.hasPicture("tips_title3.png"), offered);
+        EXPECT_EQ(app.find<WelfareLayer>() == nullptr, offered);
     }
 }
 

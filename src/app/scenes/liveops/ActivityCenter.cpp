@@ -42,8 +42,8 @@ constexpr int LAST_PREBUILT_ROW = 4;
 constexpr int REDEEM_ROW = 10;
 
 bool holdsPopup(const Node& scene) {
-    return std::ranges::any_of(scene.children(),
-                               [](const auto& child) { return dynamic_cast<Popup*>(child.get()) != nullptr; });
+    return std::ranges::any_of(
+        scene.children(), [](const auto& child) { return dynamic_cast<Popup*>(child.get()) != nullptr; });
 }
 
 } // namespace

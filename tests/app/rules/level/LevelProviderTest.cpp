@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace quillomo {
@@ -100,6 +101,26 @@ TEST_F(LevelProviderTest, ScriptsOverrideTheFirstGroupsAndNoColourIsDrawnFourTim
     for (const ElementId color :
          {BlueBall, GreenBall, RedBall, YellowBall, YellowBall, GreenBall, YellowBall})
         EXPECT_EQ(provider.getBubbleById(1001).balls, (Balls{{{6, 2}, color}}));
+}
+
+TEST_F(LevelProviderTest, ACellCodeNamesItsColourOrASlotOfTheShuffledOnes) {
+    const std::vector<std::pair<CellCode, CellContent>> cases{
+        {{9001}, {.ball = BlueBall}},
+        {{1006}, {.ball = RedBall}},
+        {{9002, '#'}, {.ball = YellowBall, .obstacle = newObstacle(Fuzzball)}},
+        {{1006, '~'}, {.ball = RedBall, .obstacle = newObstacle(Ice)}},
+        {{1002, 'B'}, {.ball = GreenBall, .bomb = BombType::Row}},
+        {{6001}, {.obstacle = newObstacle(Bird)}},
+        {{3004}, {.ball = PurpleBall, .reward = toElementId(3004)}},
+        {{3010}, {.ball = PurpleBall, .diamond = toElementId(3010)}},
+        {{8003}, {.ball = GreenBall, .diamond = toElementId(3008)}},
+        {{8009}, {.ball = GreenBall, .reward = toElementId(3002)}},
+        {{10005}, {.machine = toElementId(10005)}},
+        {{7001}, {}},
+    };
+    for (const auto& [code, content] : cases)
+        EXPECT_EQ(swap(code, colors).content, content) << code.number;
+    EXPECT_EQ(swap(CellCode{7001}, colors).monster, toElementId(7001));
 }
 
 TEST_F(LevelProviderTest, ASlotThatTheLevelLacksGivesNoBall) {
