@@ -75,6 +75,38 @@ TEST_F(RichText, AppearsCharacterByCharacter) {
     EXPECT_EQ(columns, (std::vector{0, 1, 2}));
 }
 
+TEST_F(RichText, AStoppedAnimationShowsEverything) {
+    RichLabel& label = make("一二三");
+    label.playAnimation();
+    app.step();
+    EXPECT_LT(label.getElementWithIndex(2)->opacity(), 255);
+    label.stopAnimation();
+    EXPECT_FALSE(label.isAnimationPlaying());
+    EXPECT_EQ(label.getElementWithIndex(2)->opacity(), 255);
+}
+
+TEST_F(RichText, FindsElementsByLetterGroupAndPlaceAfterANewWidth) {
+    RichLabel& label = make("<div>一二</div><div>三一</div>");
+    const auto element = [&label](int index) { return label.getElementWithIndex(index); };
+    label.setMaxWidth(65);
+    EXPECT_EQ(label.getElementWithRowCol(1, 0), element(3));
+    EXPECT_EQ(label.getElementWithRowCol(1, 1), nullptr);
+    EXPECT_EQ(label.getElementsWithLetter("一"), (std::vector{element(0), element(3)}));
+    EXPECT_EQ(label.getElementsWithGroup(1), (std::vector{element(2), element(3)}));
+
+    int last = -1;
+    label.walkElements([&last](Node&, int index) { return (last = index) == 1; });
+    EXPECT_EQ(last, 1);
+}
+
+TEST_F(RichText, DebugFramesReplaceTheEarlierOnes) {
+    RichLabel& label = make("一二");
+    const std::size_t plain = label.children().size();
+    label.debugDraw();
+    label.debugDraw(1);
+    EXPECT_EQ(label.children().size(), plain + 1);
+}
+
 TEST(DamagedMarkup, IsDrawnWithoutAFault) {
     const std::string sound =
         "前<div outline:2,#35751d shadow:2,-2,0.5,#ff0000 glow:#ffffff fontsize:20>领取\n</div>"

@@ -1,12 +1,16 @@
 #include "app/scenes/result/GameOverLayer.h"
 
+#include "app/data/ItemId.h"
+#include "app/data/LevelTables.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/Navigation.h"
 #include "app/modules/OnlineParams.h"
 #include "app/modules/Settlement.h"
 #include "app/scenes/map/MapFixture.h"
 #include "app/scenes/prelevel/ReadyScene.h"
+#include "app/scenes/result/WinPanel.h"
 #include "support/PetSaves.h"
+#include "support/ScriptedDice.h"
 
 #include <cmath>
 
@@ -43,6 +47,22 @@ TEST(GameOverLayer, AnAdvertComesWithTheResultOrElseOnTheMap) {
         ASSERT_EQ(app.native.calls.count("showInterstitialAd"), adverts += game.onMap);
     }
     EXPECT_EQ(app.native.calls.count("comment"), 1);
+}
+
+TEST(GameOverLayer, RandomDropsFollowTheirChancesAndAreGrantedAsTheyAreShown) {
+    const PropsFallRow row{
+        .output = 3, .chance = {1000, 2000}, .prop_id = {ItemId::RAINBOW, 1}, .prop_count = {2, 70}};
+    ScriptedDice dice{1, 999, 3000, 1000};
+    const RewardList drops = randomDropProps(row, dice);
+    EXPECT_EQ(drops, (RewardList{{ItemId::RAINBOW, 2}, {ItemId::COIN, 70}}));
+
+    TestApp app;
+    app.reachLevel(5);
+    showResult(app, {.lv = 5, .status = LevelStatus::Won});
+    const int before = BagSave(app.dao()).num(ItemId::RAINBOW);
+    app.waitFor<WinPanel>().showGetProps(drops);
+    EXPECT_EQ(BagSave(app.dao()).num(ItemId::RAINBOW), before + 2);
+    EXPECT_TRUE(app.hasText(":70"));
 }
 
 TEST(GameOverLayer, ClosingTheReplayReturnsToTheMap) {

@@ -40,6 +40,13 @@ TEST_F(SpecialEffectTest, EveryRowIsBuiltAndShowsSomething) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST_F(SpecialEffectTest, AQuickSkeletonCanRemoveItselfAfterOneMotion) {
+    const NodeRef burst(effects.quickSkeletonAuto(*scene, rows.at(1021).name, {100, 300}, 0));
+    ASSERT_TRUE(burst);
+    burst->advance(10);
+    EXPECT_TRUE(scene->children().empty());
+}
+
 TEST_F(SpecialEffectTest, WhatIsWaitedForOrRemovesItselfEndsOnce) {
     for (const int id :
          {1001, 1004, 1008, 1009, 1019, 1021, 1022, 1023, 1026, 1027, 1028, 1029, 1030, 1033,
