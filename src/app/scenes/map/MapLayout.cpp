@@ -24,6 +24,8 @@ constexpr std::array<Vec2, 13> SLOTS{{{140, 170},
                                       {-50, 1010},
                                       {-140, 1130},
                                       {-175, 1280}}};
+/// On a narrower screen the path winds less widely, to stay clear of the columns of buttons at the sides.
+constexpr float FULL_PATH_SCREEN_WIDTH = 740;
 constexpr float PAGE_HEIGHT = 1250;
 constexpr float ROOM_ABOVE_LAST_LEVEL = 1400;
 constexpr float SCREEN_HEIGHT = config::CONFIG_SCREEN_HEIGHT;
@@ -45,7 +47,8 @@ Vec2 LevelBt(int level, float screenWidth) {
     const auto index = static_cast<std::size_t>(std::max(level, 1) - 1);
     const std::size_t page = index / SLOTS.size();
     const Vec2 slot = SLOTS[index % SLOTS.size()];
-    return {screenWidth / 2 + (page % 2 == 0 ? slot.x : -slot.x),
+    const float swing = slot.x * std::min(1.0F, screenWidth / FULL_PATH_SCREEN_WIDTH);
+    return {screenWidth / 2 + (page % 2 == 0 ? swing : -swing),
             slot.y + PAGE_HEIGHT * static_cast<float>(page)};
 }
 

@@ -28,7 +28,7 @@ constexpr std::array<SlotPlace, SLOT_COUNT> SLOT_PLACES{{
 }};
 
 constexpr Vec2 PAUSE_CORNER{688, 1136};
-constexpr float UNLOCK_LABEL_Y = 20;
+constexpr float UNLOCK_LABEL_Y = 16;
 constexpr int UNLOCK_LABEL_DEPTH = 5;
 
 const std::map<int, int>& unlockLevels(const PlayContext& play) {
@@ -36,7 +36,8 @@ const std::map<int, int>& unlockLevels(const PlayContext& play) {
 }
 
 void addUnlockLabel(Services& services, Node& layer, float x, int level) {
-    const TextStyle style{.size = 15, .color = {255, 237, 188}, .outline = {colors::BROWN_LINE, 2}};
+    const TextStyle style{.size = 17, .color = {255, 237, 188}};
+    creSprite(services, layer, "item_lock_plate.png", {x, UNLOCK_LABEL_Y}, UNLOCK_LABEL_DEPTH);
     creLabel(services, layer, "第" + std::to_string(level) + "关开启", {x, UNLOCK_LABEL_Y}, style,
              UNLOCK_LABEL_DEPTH);
 }

@@ -34,6 +34,7 @@ void TitleLoadingBar::addTexts() {
     const Vec2 centre = screenCentre(services_);
     const std::string tip =
         LoadingTips().getRandomTipsString(services_.tables.get<CoreTables>().tipsList, services_.clock.now());
+    creSprite(services_, *this, "loading_tip.png", centre + TIP_OFFSET, -2);
     creRichLabel(
         services_, *this, tip, centre + TIP_OFFSET,
         {.size = 24, .outline = 2, .lineColor = colors::GREEN_LINE, .maxWidth = screenSize(services_).width});
