@@ -45,7 +45,6 @@ constexpr int PLATE_DEPTH = 2;
 constexpr Vec2 CAPTION_PLACE{0, 5};
 constexpr Color NAME_LINE = Color::hex(0xbe5a1f);
 constexpr Color BUY_LINE = Color::hex(0x3b8d1f);
-constexpr Color PRICE_COLOR{28, 82, 5};
 
 } // namespace
 
@@ -153,7 +152,7 @@ void PetScene::lvUpBtnChange(const PetEntry& pet, const PetRow& row) {
 void PetScene::addPrice(int price) {
     Node& caption = *lvUpCaption_;
     layOutRow({&addItemIcon(services(), caption, ItemId::DIAMOND, {}, 54),
-               &creLabel(services(), caption, std::to_string(price), {}, {.size = 34, .color = PRICE_COLOR}),
+               &creLabel(services(), caption, std::to_string(price), {}, outlinedText(34, BUY_LINE)),
                &creLabel(services(), caption, "购买", {}, outlinedText(33, BUY_LINE))},
               {}, 12);
 }

@@ -29,6 +29,7 @@ constexpr std::array<SlotPlace, SLOT_COUNT> SLOT_PLACES{{
 
 constexpr Vec2 PAUSE_CORNER{688, 1136};
 constexpr float UNLOCK_LABEL_Y = 16;
+constexpr int UNLOCK_PLATE_DEPTH = 4;
 constexpr int UNLOCK_LABEL_DEPTH = 5;
 
 const std::map<int, int>& unlockLevels(const PlayContext& play) {
@@ -37,7 +38,7 @@ const std::map<int, int>& unlockLevels(const PlayContext& play) {
 
 void addUnlockLabel(Services& services, Node& layer, float x, int level) {
     const TextStyle style{.size = 17, .color = {255, 237, 188}};
-    creSprite(services, layer, "item_lock_plate.png", {x, UNLOCK_LABEL_Y}, UNLOCK_LABEL_DEPTH);
+    creSprite(services, layer, "item_lock_plate.png", {x, UNLOCK_LABEL_Y}, UNLOCK_PLATE_DEPTH);
     creLabel(services, layer, "第" + std::to_string(level) + "关开启", {x, UNLOCK_LABEL_Y}, style,
              UNLOCK_LABEL_DEPTH);
 }
