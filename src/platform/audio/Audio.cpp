@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "platform/audio/Limiter.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -23,12 +24,20 @@ int mixerVolume(float share) {
     return roundHalfUp(std::clamp(share, 0.F, 1.F) * MIX_MAX_VOLUME);
 }
 
-/// Takes over a device that is already open.
+void limitMix(void* limiter, Uint8* mix, int bytes) {
+    static_cast<Limiter*>(limiter)->apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+}
+
+/// Takes over a device that is already open and mixes in floating point, where a sum may pass full scale.
 class MixerAudio final : public Audio {
 public:
-    MixerAudio() { Mix_AllocateChannels(VOICES); }
+    MixerAudio() {
+        Mix_AllocateChannels(VOICES);
+        Mix_SetPostMix(limitMix, &limiter_);
+    }
 
     ~MixerAudio() override {
+        Mix_SetPostMix(nullptr, nullptr);
         music_.reset();
         effects_.clear();
         Mix_CloseAudio();
@@ -110,6 +119,7 @@ private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
     std::array<Voice, VOICES> voices_;
     std::set<std::string> reported_;
+    Limiter limiter_;
     float effectsVolume_ = 1;
     int played_ = 0;
 };
@@ -118,7 +128,7 @@ private:
 
 std::unique_ptr<Audio> openAudio() {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0)
+    if (started && Mix_OpenAudio(SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_SAMPLES) == 0)
         return std::make_unique<MixerAudio>();
 
     logInfo("Playing without sound: {}", SDL_GetError());
