@@ -37,6 +37,7 @@ void Renderer::beginFrame(Size canvas) {
     origin_ = {std::round((output_.width - canvas.width * pixelsPerPoint_) / 2),
                std::round((output_.height + canvas.height * pixelsPerPoint_) / 2)};
     drawCalls_ = 0;
+    recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
 
     SDL_RenderSetClipRect(backend_.get(), nullptr);
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);

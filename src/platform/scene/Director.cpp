@@ -72,10 +72,9 @@ void Director::switchScene() {
             input_->finishTextEntry();
             running_->exit();
         }
-        for (auto& scene : std::exchange(dropped_, {})) {
+        for (const auto& scene : std::exchange(dropped_, {})) {
             scene->exit();
             scene->discard();
-            removed_.push_back(std::move(scene));
         }
         running_ = top();
         if (running_) {

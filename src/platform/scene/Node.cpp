@@ -245,6 +245,9 @@ void Node::exit() {
 }
 
 void Node::discard() {
+    // Each is kept by itself, as a callback may go on to remove it from its removed parent.
+    if (director_)
+        director_->removed_.push_back(shared_from_this());
     for (const auto& child : std::vector(children_))
         child->discard();
     runGuarded([this] { onDiscard(); });

@@ -78,6 +78,19 @@ TEST_F(ActionTest, ACallbackMayRemoveItsOwnNodeAndItsParent) {
     EXPECT_THAT(seen, IsEmpty());
 }
 
+TEST_F(ActionTest, ANodeRemovedFromARemovedParentLastsToTheEndOfTheStep) {
+    Node& parent = scene->add();
+    const std::weak_ptr<Node> memory = parent.add().weak_from_this();
+    scene->after(0, [&] {
+        parent.removeFromParent();
+        parent.removeAllChildren();
+        seen.emplace_back(memory.expired() ? "freed" : "kept");
+    });
+    step();
+    EXPECT_THAT(seen, ElementsAre("kept"));
+    EXPECT_TRUE(memory.expired());
+}
+
 TEST_F(ActionTest, CallsStraightAfterASelfRemovalAreMade) {
     scene->add().runAction(act::sequence(
         {act::removeSelf(), act::call(note("at once")), act::delay(0.1), act::call(note("later"))}));
