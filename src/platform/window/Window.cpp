@@ -76,12 +76,21 @@ void handleKey(const SDL_KeyboardEvent& event, InputDispatcher& input) {
         input.pressKey(Key::Menu);
 }
 
-/// SDL reports a finger as the mouse, too.
-void handleInput(const SDL_Event& event, const Transform& toCanvas, InputDispatcher& input) {
-    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
-        input.press(toCanvas.apply(Vec2(event.button.x, event.button.y)));
-    else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
-        input.release(toCanvas.apply(Vec2(event.button.x, event.button.y)));
+/// SDL reports a finger as the mouse, too. No touch begins on the black bars, which hide whatever waits
+/// beyond the edge of the canvas.
+void handleButton(const SDL_MouseButtonEvent& event, const Transform& toCanvas, Size canvas, InputDispatcher& input) {
+    if (event.button != SDL_BUTTON_LEFT)
+        return;
+    const Vec2 point = toCanvas.apply(Vec2(event.x, event.y));
+    if (event.type == SDL_MOUSEBUTTONUP)
+        input.release(point);
+    else if (Rect(canvas).contains(point))
+        input.press(point);
+}
+
+void handleInput(const SDL_Event& event, const Transform& toCanvas, Size canvas, InputDispatcher& input) {
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+        handleButton(event.button, toCanvas, canvas, input);
     else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK))
         input.move(toCanvas.apply(Vec2(event.motion.x, event.motion.y)));
     else if (event.type == SDL_KEYDOWN)
@@ -188,19 +197,16 @@ void Window::offerWidth() {
 void Window::pollEvents(const WindowHooks& hooks) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
-            call(hooks.closing);
             director_.requestQuit();
             return;
         }
         if (event.type != SDL_WINDOWEVENT) {
-            handleInput(event, canvasToWindow().inverse(), director_.input());
+            handleInput(event, canvasToWindow().inverse(), canvas(), director_.input());
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             offerWidth();
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             director_.input().cancelTouch();
             call(hooks.focusLost);
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            call(hooks.focusGained);
         }
     }
 }

@@ -35,9 +35,6 @@ struct WindowOptions {
 struct WindowHooks {
     Callback beforeStep;
     Callback focusLost;
-    Callback focusGained;
-    /// The player closed the window; the loop ends after this.
-    Callback closing;
 };
 
 /// Shows a director's running scene and feeds it the player's input.

@@ -1,0 +1,70 @@
+#include "platform/window/Window.h"
+
+#include "support/BareStage.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+namespace quillomo {
+namespace {
+
+using testing::ElementsAre;
+
+/// The window shows the canvas at half size, between black bars of 100 pixels.
+class WindowTest : public BareStage {
+protected:
+    WindowTest() {
+        scene->setTouchHandler([this](const Touch& touch) {
+            constexpr const char* PHASES[] = {"began", "moved", "ended", "cancelled"};
+            seen.push_back(fmt::format("{} {:.0f} {:.0f}", PHASES[static_cast<int>(touch.phase)],
+                                       touch.position.x, touch.position.y));
+            return true;
+        });
+    }
+
+    static SDL_Event mouse(Uint32 type, int x, int y) {
+        return {.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+    }
+
+    /// Runs the loop for the one step that hands these events on.
+    void run(std::vector<SDL_Event> events) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        for (SDL_Event& event : events)
+            SDL_PushEvent(&event);
+        window.run({.beforeStep = [this] { director.requestQuit(); }, .focusLost = note("focus lost")});
+    }
+
+    Window window{director,
+                  {.size = {584, 568}, .offscreen = true, .drawing = WindowOptions::Drawing::Software}};
+};
+
+TEST_F(WindowTest, ATouchMayEndOnABlackBarButNotBeginThere) {
+    scene->add().setTouchHandler([this](const Touch&) {
+        seen.emplace_back("offered");
+        return false;
+    });
+    run({mouse(SDL_MOUSEBUTTONDOWN, 50, 68), mouse(SDL_MOUSEBUTTONUP, 150, 68),
+         mouse(SDL_MOUSEBUTTONDOWN, 150, 68), mouse(SDL_MOUSEBUTTONUP, 50, 68)});
+    EXPECT_THAT(seen, ElementsAre("offered", "began 100 1000", "ended -100 1000"));
+}
+
+TEST_F(WindowTest, LosingTheFocusIsReportedAndCancelsTheTouch) {
+    run({mouse(SDL_MOUSEBUTTONDOWN, 150, 68),
+         {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}},
+         mouse(SDL_MOUSEBUTTONUP, 150, 68)});
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("began 100 1000", "cancelled 100 1000", "focus lost"));
+}
+
+TEST_F(WindowTest, OnlyANewSceneTakesTheWindowsWidthAndOnlyWhileItRuns) {
+    EXPECT_EQ(director.visibleSize().width, 768);
+    director.pushScene(std::make_shared<Scene>(director));
+    step();
+    EXPECT_EQ(director.visibleSize().width, 852);
+    director.popScene();
+    step();
+    EXPECT_EQ(director.visibleSize().width, 768);
+}
+
+} // namespace
+} // namespace quillomo
