@@ -78,7 +78,8 @@ void handleKey(const SDL_KeyboardEvent& event, InputDispatcher& input) {
 
 /// SDL reports a finger as the mouse, too. No touch begins on the black bars, which hide whatever waits
 /// beyond the edge of the canvas.
-void handleButton(const SDL_MouseButtonEvent& event, const Transform& toCanvas, Size canvas, InputDispatcher& input) {
+void handleButton(const SDL_MouseButtonEvent& event, const Transform& toCanvas, Size canvas,
+                  InputDispatcher& input) {
     if (event.button != SDL_BUTTON_LEFT)
         return;
     const Vec2 point = toCanvas.apply(Vec2(event.x, event.y));

@@ -67,6 +67,7 @@ Button& GameStartScene::addPlayButton() {
 void GameStartScene::startLoading() {
     auto& bar = add<TitleLoadingBar>(services_, playButton_.position(), [this] { finishLoading(); });
     if (preload_ == Preload::PlayScene) {
+        bar.stopAllTimers();
         preloadGameScene(services_);
         return;
     }

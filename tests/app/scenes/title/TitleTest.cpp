@@ -4,6 +4,7 @@
 #include "app/modules/TableLoader.h"
 #include "app/scenes/loading/MiddleExScene.h"
 #include "app/scenes/loading/StartScene.h"
+#include "app/scenes/title/GameStartScene.h"
 #include "app/scenes/title/LoadingTips.h"
 #include "app/ui/ResourceManager.h"
 #include "platform/resources/Resources.h"
@@ -75,6 +76,13 @@ TEST(Title, TheFirstPlayMakesTheListOfLevelsAndLaterOnesShowTheBouncingWord) {
     EXPECT_TRUE(app.hasText("L"));
 }
 
+TEST(Title, PreloadingThePlaySceneGoesStraightIntoALevel) {
+    TestApp app;
+    app.director().replaceScene(
+        std::make_shared<GameStartScene>(app.services(), GameStartScene::Preload::PlayScene));
+    app.waitUntil([&app] { return app.scene().name() == "GameScene"; });
+}
+
 TEST(LoadingTips, WalksItsTableFromTheSeed) {
     LoadingTips tips;
     EXPECT_EQ(tips.myRandom(10, 1700000123), 4);
@@ -96,6 +104,15 @@ TEST(Loading, TheWayBackEndsInTheContinuationEvenWhenASheetIsDamaged) {
     EXPECT_NEAR(app.services().loading.getProNumber(), 5.6532, 1e-4);
     EXPECT_GT(app.log.count("Guide.plist"), 0);
     app.log.clear();
+}
+
+TEST(Loading, TheComicsTransitionRunsTheContinuationAndShowsTheComic) {
+    TestApp app;
+    int arrivals = 0;
+    BackMainScene(
+        app.services(), [&arrivals] { ++arrivals; }, TransitionKind::Ai);
+    app.waitFor<StartScene>();
+    EXPECT_EQ(arrivals, 1);
 }
 
 TEST(Loading, TheOverlayOfTheFirstPlayGoesWhenTheSheetsAreIn) {
