@@ -38,3 +38,8 @@ prepare() {
     configure "$1"
     ninja -C "$ROOT/build/$1" "${@:2}" >&2
 }
+
+# The game syncs its save at every change, so games played by program keep theirs in memory where they can.
+save_in_memory() {
+    [[ ! -w /dev/shm ]] || export TMPDIR=/dev/shm
+}
