@@ -42,7 +42,10 @@ void Renderer::beginFrame(Size canvas) {
     SDL_RenderSetClipRect(backend_.get(), nullptr);
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
     SDL_RenderClear(backend_.get());
-    setClip(wholePixelsBetween(toPixels({0, 0}), toPixels(canvas.at(1, 1))));
+    // A column that the canvas covers only in part would be missed by a layer over the whole of it.
+    constexpr float SLACK = 0.01F;
+    const Vec2 farCorner = toPixels(canvas.at(1, 1));
+    setClip(wholePixelsBetween(origin_, {std::floor(farCorner.x + SLACK), farCorner.y}));
 }
 
 void Renderer::endFrame() {
