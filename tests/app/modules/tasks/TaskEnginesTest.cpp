@@ -5,6 +5,8 @@
 #include "app/modules/Wallet.h"
 #include "app/modules/tasks/TaskFixture.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace quillomo {
@@ -59,6 +61,54 @@ TEST(Achievements, ACompositeGoalNeedsEveryPartUnderItsOwnKey) {
     EXPECT_TRUE(engine.isReceive(2000, "oneDay"));
     EXPECT_EQ(app.dao().RGET("task_haveStart_oneDay5", 0), 3);
     EXPECT_EQ(engine.getDayAchievementIsReceiveCount(), 0) << "the seven days have not begun";
+
+    engine.getRewards(2000, "oneDay");
+    engine.addTask(2001, "twoDay");
+    engine.restartTask(2000, "oneDay");
+    EXPECT_TRUE(engine.isReceive(2000, "oneDay"));
+    const SaveValue entries = app.dao()["task_list"];
+    EXPECT_EQ(entries[entries.size() - 1]["key"].get(""), "oneDay");
+}
+
+/// The best of ten extreme games that a careful bot played.
+constexpr int BEST_BOT_SCORE = 154'430;
+
+TEST(Achievements, EveryShippedKindRisesThroughFiveTiersThatCanBeReached) {
+    TaskApp app;
+    std::map<GoalKind, std::vector<const AchievementRow*>> kinds;
+    for (const auto& [taskid, row] : app.services().tables.get<TaskTables>().task) {
+        ASSERT_EQ(row.goals.size(), 1U) << taskid;
+        if (row.isAchievement())
+            kinds[row.goals.front().type].push_back(&row);
+        else
+            EXPECT_EQ(row.goals.front().type, GoalKind::PassLevel) << taskid;
+    }
+    ASSERT_EQ(kinds.size(), 6U);
+    const auto isCurrency = [](const Reward& reward) {
+        return reward.item == ItemId::DIAMOND || reward.item == ItemId::COIN;
+    };
+    const auto fallsOrStays = [](const AchievementRow* lower, const AchievementRow* higher) {
+        return lower->goals.front().target >= higher->goals.front().target;
+    };
+    for (auto& [kind, tiers] : kinds) {
+        SCOPED_TRACE(nameOf(kind));
+        std::ranges::sort(tiers, {}, &AchievementRow::id);
+        ASSERT_EQ(tiers.size(), 5U);
+        for (int star = 1; const AchievementRow* row : tiers) {
+            EXPECT_EQ(row->star, star++);
+            EXPECT_TRUE(std::ranges::all_of(row->rewards, isCurrency));
+        }
+        EXPECT_EQ(std::ranges::adjacent_find(tiers, fallsOrStays), tiers.end());
+    }
+
+    PetUtils& pets = app.services().pets;
+    for (int index = 1; index <= static_cast<int>(pets.getPetData().size()); ++index) {
+        const int id = pets.petAt(index)->id;
+        pets.setPetData(index, {.id = id, .lv = pets.getPetLvMax(id), .unlock = true});
+    }
+    app.services().wallet.setPropData({{ItemId::COIN, 100'000}});
+    app.achievements().updateData({.level = 120, .score = BEST_BOT_SCORE, .killCount = 100'000});
+    EXPECT_EQ(app.achievements().getAchievementIsReceiveCount(), 30);
 }
 
 TEST(MainLine, EachTypeIsDoneByItsLastReportAndNoSooner) {
@@ -115,6 +165,24 @@ TEST(MainLine, TheCoinsOfAClaimCountForTheNextTask) {
     app.services().wallet.setPropData({{ItemId::COIN, 200}});
     EXPECT_FALSE(app.tasks().claim(first, {})) << "another task is done now";
     EXPECT_EQ(app.coins(), 1500);
+}
+
+TEST(MainLine, AfterTheLastClaimEveryReportGoesToTheDailyTasks) {
+    TaskApp app;
+    TaskManageEx& tasks = app.tasks();
+    const auto last = static_cast<int>(app.services().tables.get<TaskTables>().newTask.size());
+    app.dao().RSET("cutZxTaskNum", last);
+    tasks.upDateTask({.type = TaskType::PassLevel, .value = 120});
+    ASSERT_TRUE(tasks.claim(*tasks.getCutZxTask(), {}));
+
+    EXPECT_EQ(tasks.getCutZxTask(), nullptr);
+    EXPECT_EQ(tasks.getIsFinishTask(), std::nullopt);
+    EXPECT_FALSE(tasks.checkTaskSuceess());
+    app.dao().RSET("mrRandmoTask", std::vector<std::string>{"9"});
+    app.dao().RSET("mrTaskTime", app.clock.now());
+    tasks.upDateTask({.type = TaskType::UseProps, .key = 5001});
+    EXPECT_EQ(app.dao().RGET("mrTask12009", 0), 1);
+    EXPECT_EQ(app.dao().RGET("taskFinishNum", 0), 0);
 }
 
 TEST(MainLine, EveryShippedTaskIsDoableWhenItComesUp) {
@@ -222,6 +290,34 @@ TEST(DailyTasks, ARefreshKeepsRowsThatItDrewAlreadyComplete) {
     const auto before = app.daily().getToDayRTask();
     EXPECT_FALSE(app.daily().buyRefresh());
     EXPECT_EQ(app.daily().getToDayRTask(), before);
+}
+
+TEST(DailyTasks, ARefreshWithEveryGroupReachedDrawsNothing) {
+    TaskApp app(DAILY_ROWS);
+    const std::vector<std::string> reached{"15", "1", "3", "6", "9", "11", "13"};
+    setToday(app, {"2", "4", "7", "10", "12", "14", "16"});
+    app.dao().RSET("mrLingQuList", reached);
+
+    ASSERT_TRUE(app.daily().buyRefresh());
+    std::vector<std::string> today;
+    for (const DailyTaskRow* task : app.daily().getToDayRTask())
+        today.push_back(std::to_string(task->id));
+    EXPECT_EQ(today, reached);
+}
+
+TEST(DailyTasks, EveryShippedDayOffersSevenGroupsWorthTheTopDraw) {
+    TaskApp app;
+    std::map<int, int> leastPoints;
+    for (const auto& [id, task] : app.services().tables.get<TaskTables>().dailyTask) {
+        const auto [place, added] = leastPoints.try_emplace(task.group, task.activityNum);
+        place->second = std::min(place->second, task.activityNum);
+    }
+    ASSERT_EQ(leastPoints.size(), 7U);
+    EXPECT_EQ(leastPoints.begin()->first, 1);
+    int points = 0;
+    for (const auto& [group, least] : leastPoints)
+        points += least;
+    EXPECT_GE(points, DailyTasks::DRAW_TIERS.back());
 }
 
 TEST(SevenDays, ADayLastsFromTheStartAndItsUnfinishedTaskIsDroppedOnce) {
