@@ -74,6 +74,43 @@ TEST(Road, AWinLeadsBackToTheMapAndOutlastsARestart) {
     EXPECT_EQ(ResourceSave(app.dao()).coin(), coinsOwned);
 }
 
+/// Taps the first node found so, three times in a row.
+void tapThrice(TestApp& app, const Node* node) {
+    ASSERT_NE(node, nullptr);
+    const Vec2 at = node->worldBounds().centre();
+    for (int i = 0; i < 3; ++i)
+        app.tap(at);
+}
+
+TEST(Road, AWonLevelCompletesATaskAndAnAchievementThatArePaidOnce) {
+    TestApp app(withLevel(LEVEL, ONE_STEP,
+                          {.title = true,
+                           .save = COMIC_SEEN,
+                           .tables = R"({"newTask": {"1": {"reward": 2, "number": 300}},
+                                         "task": {"1001": {"ifnumber": 3, "reward": 2, "number": 500}}})"}));
+    playFromTheTitle(app, 6);
+    tapSoon(app, "win_btn2.png");
+    app.waitFor<GameHallScene>();
+    const int coins = ResourceSave(app.dao()).coin();
+
+    app.waitForText("领取");
+    app.wait(1);
+    tapThrice(app, app.findText("领取"));
+    app.wait(3);
+    EXPECT_EQ(ResourceSave(app.dao()).coin(), coins + 300);
+    app.tapText("知道了");
+    app.waitFor<ReadyScene>();
+    app.pressBack();
+    app.wait(1);
+
+    app.tapPicture("main_achievement.png");
+    app.wait(0.5);
+    tapThrice(app, app.findPicture("button_v2.png"));
+    app.wait(1);
+    EXPECT_EQ(ResourceSave(app.dao()).coin(), coins + 800);
+    EXPECT_FALSE(app.hasPicture("button_v2.png"));
+}
+
 TEST(Road, ALostLevelIsReplayedInItsColoursForMoreStamina) {
     TestApp app(withLevel(LEVEL, ONE_STEP, {.title = true, .save = COMIC_SEEN}));
     playFromTheTitle(app, 11);

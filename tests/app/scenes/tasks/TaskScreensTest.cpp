@@ -45,6 +45,8 @@ TEST(AchievementList, PaysOnceAndThenShowsTheNextTier) {
     TaskApp app(LEVEL_TIERS);
     app.achievements().updateData({.level = 12});
     openFromMap(app, "main_achievement.png");
+    app.tapPicture("main_7Day.png");
+    EXPECT_EQ(app.find<TaskLayer>(), nullptr);
 
     tapThrice(app, app.findPicture("button_v2.png"));
     app.wait(3);
