@@ -77,8 +77,9 @@ void AchievementView::addItem(Node& cell, const AchievementRow& row) {
 
 void AchievementView::addRewardButton(Node& card, const AchievementRow& row) {
     const bool claimable = services().achievements.isReceive(row.taskid);
-    Button& button = creButton(services(), card, claimable ? "button_v2.png" : "button_cannot_v2.png",
-                               BUTTON_AT, [this, taskid = row.taskid] { claim(taskid); });
+    Button& button =
+        creButton(services(), card, claimable ? "button_v2.png" : "button_cannot_v2.png", BUTTON_AT);
+    button.onClick([this, &button, taskid = row.taskid] { claim(button, taskid); });
     if (!claimable)
         button.setPressedScale(1);
     if (!row.rewards.empty()) {
@@ -88,9 +89,11 @@ void AchievementView::addRewardButton(Node& card, const AchievementRow& row) {
     }
 }
 
-void AchievementView::claim(int taskid) {
+void AchievementView::claim(Button& button, int taskid) {
     if (TaskManage& engine = services().achievements; engine.isReceive(taskid)) {
         showReward(services(), engine.getRewards(taskid), {.analytics = RewardAnalytics{}});
+        // Until the refill the row stands as claimed, and a press gives no sign of paying again.
+        button.setPressedScale(1);
         list_->after(REFILL_DELAY, [this] { fillList(); });
     }
     updateBadge();

@@ -5,6 +5,7 @@
 namespace quillomo {
 
 struct AchievementRow;
+class Button;
 class ListView;
 
 /// The list of achievements: each kind at its current tier.
@@ -18,7 +19,7 @@ private:
 
     void addItem(Node& cell, const AchievementRow& row);
     void addRewardButton(Node& card, const AchievementRow& row);
-    void claim(int taskid);
+    void claim(Button& button, int taskid);
     void fillList() const;
     void updateBadge() const;
 

@@ -29,6 +29,7 @@ constexpr float TAB_HEIGHT = 64;
 constexpr float TAB_PITCH = 170;
 
 constexpr float GOAL_HEIGHT = 696;
+constexpr float GOAL_SIZE = 30;
 constexpr Color GOAL_COLOR = Color::hex(0xda5626);
 constexpr float CARD_HEIGHT = 398;
 constexpr float GO_HEIGHT = 76;
@@ -145,7 +146,7 @@ void TaskLayer::zxTaskView() {
                   [this, type = task->type] { goToWhichPlace(services(), type, boardActions()); },
                   ButtonColor::Green, {.size = GO_SIZE});
     creLabel(services(), panel_, "目标：" + task->data, {middle, GOAL_HEIGHT},
-             {.size = 34, .color = GOAL_COLOR, .outline = outlinedText(34, WHITE).outline});
+             {.size = GOAL_SIZE, .color = GOAL_COLOR, .outline = outlinedText(GOAL_SIZE, WHITE).outline});
 }
 
 void TaskLayer::addTaskCard(const MainTaskRow& task) {

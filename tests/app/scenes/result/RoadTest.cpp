@@ -82,12 +82,13 @@ void tapThrice(TestApp& app, const Node* node) {
         app.tap(at);
 }
 
+/// The first task and the first tier of the level achievement are done by the win.
+constexpr const char* REWARDS_OF_LEVEL_3 = R"({"newTask": {"1": {"reward": 2, "number": 300}},
+    "task": {"1001": {"ifnumber": 3, "reward": 2, "number": 500}}})";
+
 TEST(Road, AWonLevelCompletesATaskAndAnAchievementThatArePaidOnce) {
-    TestApp app(withLevel(LEVEL, ONE_STEP,
-                          {.title = true,
-                           .save = COMIC_SEEN,
-                           .tables = R"({"newTask": {"1": {"reward": 2, "number": 300}},
-                                         "task": {"1001": {"ifnumber": 3, "reward": 2, "number": 500}}})"}));
+    TestApp app(
+        withLevel(LEVEL, ONE_STEP, {.title = true, .save = COMIC_SEEN, .tables = REWARDS_OF_LEVEL_3}));
     playFromTheTitle(app, 6);
     tapSoon(app, "win_btn2.png");
     app.waitFor<GameHallScene>();

@@ -2,7 +2,9 @@
 #include "app/modules/OnlineParams.h"
 #include "app/modules/tasks/TaskFixture.h"
 #include "app/scenes/map/GameHallScene.h"
+#include "app/scenes/prelevel/ExtremeReady.h"
 #include "app/scenes/prelevel/ReadyScene.h"
+#include "app/scenes/store/StoreScene.h"
 #include "app/scenes/tasks/AchievementView.h"
 #include "app/scenes/tasks/DailyTaskView.h"
 #include "app/scenes/tasks/LuckDrawLayer.h"
@@ -131,6 +133,39 @@ TEST(TaskBoard, ASkipCostsDiamondsAndItsClaimRenewsTheCard) {
     confirmSkip(app);
     EXPECT_EQ(app.diamonds(), 9);
     EXPECT_FALSE(app.tasks().isCurrentDone());
+}
+
+TEST(TaskBoard, GoLeadsToWhereTheTaskIsDone) {
+    enum class Lands { Ready, Extreme, Store, Nowhere };
+    struct Case {
+        const char* type;
+        const char* target;
+        int top;
+        const char* message;
+        Lands lands;
+    };
+    const std::vector<Case> cases{
+        {"useProps", "[5002, 2]", 5, nullptr, Lands::Ready},
+        {"topScoreNum", "[7, 2]", 20, "未解锁极限模式，通过第20关可解锁！", Lands::Ready},
+        {"topScoreNum", "[7, 2]", 21, nullptr, Lands::Extreme},
+        {"desPetLevel", "[103, 5]", 5, "尚未获得宠物！", Lands::Nowhere},
+        {"raffle", "2", 5, nullptr, Lands::Nowhere},
+        {"haveGold", "500", 5, nullptr, Lands::Store},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} levels", test.type, test.top));
+        TaskApp app(firstTask(test.type, test.target));
+        app.reachLevel(test.top);
+        const NodeRef<TaskLayer> board(openBoard(app));
+        app.tapText("前往");
+        app.wait(0.3);
+        EXPECT_TRUE(test.message == nullptr || app.hasText(test.message));
+        EXPECT_EQ(static_cast<bool>(board), test.lands != Lands::Store);
+        EXPECT_EQ(app.find<ReadyScene>() != nullptr, test.lands == Lands::Ready);
+        EXPECT_EQ(app.hasText(fmt::format(":{};", test.top)), test.lands == Lands::Ready);
+        EXPECT_EQ(app.find<ExtremeReady>() != nullptr, test.lands == Lands::Extreme);
+        EXPECT_EQ(app.find<StoreScene>() != nullptr, test.lands == Lands::Store);
+    }
 }
 
 TEST(TaskBoard, IsBlankAfterTheLastTask) {
