@@ -119,6 +119,26 @@ TEST(TaskBoard, ATaskThatIsCompleteAtOnceFollowsWithItsOwnPopup) {
     EXPECT_EQ(app.find<NewTaskView>(), nullptr);
 }
 
+TEST(TaskBoard, OfTwoPopupsForOneTaskOnlyTheFirstClaimPays) {
+    TaskApp app(firstTask("passLevel", "3"));
+    app.reachLevel(5);
+    ASSERT_TRUE(app.tasks().checkTaskSuceess());
+    // As on a scene that was pushed over the one with the first pop-up.
+    Node& above = app.scene().addAt(Navigation::TASK_POPUP_DEPTH + 1);
+    ASSERT_TRUE(TaskSucView::show(app.services(), app.scene(), Navigation::TASK_POPUP_DEPTH));
+    ASSERT_TRUE(TaskSucView::show(app.services(), above, Navigation::TASK_POPUP_DEPTH));
+    app.wait(0.3);
+
+    for (int claim = 0; claim < 2; ++claim) {
+        app.tapText("领取");
+        app.wait(3);
+    }
+    EXPECT_EQ(app.find<TaskSucView>(), nullptr);
+    EXPECT_EQ(app.coins(), 1300);
+    EXPECT_EQ(app.tasks().getCutZxTask()->data, "乙");
+    EXPECT_TRUE(app.hasText("新任务！“乙”"));
+}
+
 TEST(TaskBoard, ASkipCostsDiamondsAndItsClaimRenewsTheCard) {
     TaskApp app(firstTask("useProps", "[5002, 3]"));
     openBoard(app);
