@@ -39,17 +39,24 @@ void writeEntry(const SaveValue& saved, const PetEntry& entry) {
 SaveValue PetUtils::savedList() const {
     SaveValue list = services_.dao[PET_KEY]["pet_data"];
     const bool isNew = list.size() == 0;
+    // An entry whose id cannot be read is taken to be the pet that it was made for.
+    const auto isToWrite = [&](int place) {
+        return isNew || (place < list.size() && !list[place]["id"].find<std::string>());
+    };
+    // The list reaches the file whole, in one write.
+    std::optional<SaveTransaction> together;
     int place = 0;
     for (const auto& [id, row] : services_.tables.get<PetTables>().pets) {
-        const SaveValue saved = list[place++];
-        // An entry whose id cannot be read is taken to be the pet that it was made for.
-        if (isNew || (place <= list.size() && !saved["id"].find<std::string>())) {
-            const SaveTransaction together(services_.dao);
+        if (isToWrite(place)) {
+            if (!together)
+                together.emplace(services_.dao);
+            const SaveValue saved = list[place];
             PetEntry entry = readEntry(saved);
             entry.id = id;
             writeEntry(saved, entry);
             saved["energy_top"].set(row.energyTop);
         }
+        ++place;
     }
     return list;
 }
