@@ -11,6 +11,7 @@
 #include "app/modules/Wallet.h"
 #include "app/modules/tasks/TaskManage.h"
 #include "app/modules/tasks/TaskManageEx.h"
+#include "base/CallIfSet.h"
 
 #include <fmt/format.h>
 
@@ -39,16 +40,15 @@ bool pay(Services& services, int currency, int price) {
     return true;
 }
 
-bool raise(Services& services, int index, PetEntry pet) {
+/// The pet one level up, paid for; nothing when the money is short.
+std::optional<PetEntry> raise(Services& services, int index, PetEntry pet) {
     const PetLevelRow& row = services.pets.getPetLvData(pet.id, pet.lv);
     const SaveTransaction together(services.dao);
     if (!pay(services, row.currency, row.cost))
-        return false;
+        return std::nullopt;
     ++pet.lv;
     services.pets.setPetData(index, pet);
-    services.tasks.upDateTask({.type = TaskType::LevelPet});
-    services.tasks.upDateTask({.type = TaskType::DesPetLevel, .key = pet.id, .value = pet.lv});
-    return true;
+    return pet;
 }
 
 SaveValue claimedTiers(Services& services) {
@@ -84,11 +84,17 @@ bool buyPet(Services& services, int index) {
     return true;
 }
 
-LevelUpResult levelUpPet(Services& services, int index) {
+LevelUpResult levelUpPet(Services& services, int index,
+                         const std::function<void(const PetEntry&)>& celebrate) {
     const std::optional<PetEntry> pet = services.pets.petAt(index);
     if (!pet || pet->lv >= services.pets.getPetLvMax(pet->id))
         return LevelUpResult::AtTop;
-    const bool raised = raise(services, index, *pet);
+    const std::optional<PetEntry> raised = raise(services, index, *pet);
+    if (raised) {
+        callIfSet(celebrate, *raised);
+        services.tasks.upDateTask({.type = TaskType::LevelPet});
+        services.tasks.upDateTask({.type = TaskType::DesPetLevel, .key = raised->id, .value = raised->lv});
+    }
     guideChains::petLevelUpTried(services);
     services.achievements.updateData({});
     return raised ? LevelUpResult::Raised : LevelUpResult::TooPoor;

@@ -2,6 +2,7 @@
 
 #include "app/data/PetTables.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace quillomo {
 
+struct PetEntry;
 struct Services;
 
 // Buying.
@@ -25,7 +27,10 @@ struct Services;
 enum class LevelUpResult { Raised, TooPoor, AtTop };
 
 /// One attempt to raise the pet at this index by a level. Too little money opens the shortage dialog.
-[[nodiscard]] LevelUpResult levelUpPet(Services& services, int index);
+/// `celebrate` is told of a raise as soon as it is saved, before the tasks, the tutorial and the
+/// achievements hear of the attempt.
+[[nodiscard]] LevelUpResult levelUpPet(Services& services, int index,
+                                       const std::function<void(const PetEntry&)>& celebrate = {});
 
 struct SkillNews {
     std::string text;

@@ -6,6 +6,8 @@
 #include "support/PetSaves.h"
 #include "support/TestApp.h"
 
+#include <tuple>
+
 namespace quillomo {
 namespace {
 
@@ -26,6 +28,21 @@ TEST(PetUtils, KeepsGrantedPetsAndTakesAnUnknownIdForTheFirst) {
     EXPECT_EQ(app.dao()["Pet"]["pet_data"][2]["id"].get(""), "103");
 }
 
+TEST(PetUtils, TheFirstListReachesTheFileInOneWrite) {
+    struct CountingStore final : SaveStore {
+        int writes = 0;
+        void read(const std::function<bool(std::string_view)>& take) override { take("{}"); }
+        void write(const std::string& /*text*/) override { ++writes; }
+    } store;
+    TestApp app;
+    app.dao().init(store);
+
+    EXPECT_EQ(app.services().pets.getPetData().size(), 5);
+    EXPECT_EQ(store.writes, 1);
+    std::ignore = app.services().pets.getPetData();
+    EXPECT_EQ(store.writes, 1);
+}
+
 TEST(PetUtils, TellsOfSkillsToComeAndOfThoseJustGained) {
     TestApp app;
     const auto listed = [&](int level) {
@@ -42,6 +59,21 @@ TEST(PetUtils, TellsOfSkillsToComeAndOfThoseJustGained) {
     const SkillNews passive = unlockedSkillNews(app.services(), 101, 10).at(0);
     EXPECT_EQ(passive.text, "贴心伙伴技能已解锁");
     EXPECT_EQ(passive.delay, 1);
+}
+
+TEST(PetDeals, ALevelUpIsShownBeforeTheTasksHearOfIt) {
+    TestApp app({.save = R"({"cutZxTaskNum": 5, "Resource": {"coin": 200}})"});
+    ownPet(app, 1);
+    bool wasTaskDone = true;
+    const auto celebrate = [&](const PetEntry& raised) {
+        EXPECT_EQ(raised.lv, 2);
+        wasTaskDone = app.dao().has("zxTaskId_11037");
+    };
+
+    EXPECT_EQ(levelUpPet(app.services(), 1, celebrate), LevelUpResult::Raised);
+    EXPECT_FALSE(wasTaskDone);
+    EXPECT_TRUE(app.dao().has("zxTaskId_11037"));
+    EXPECT_EQ(levelUpPet(app.services(), 1, celebrate), LevelUpResult::TooPoor);
 }
 
 TEST(PetRewards, ATotalThatShowsAsATiersPercentageReachesIt) {

@@ -113,16 +113,14 @@ void PetLvUpScene::addHoldArea() {
 }
 
 void PetLvUpScene::lvUp() {
-    if (levelUpPet(services(), index_) == LevelUpResult::Raised)
-        celebrate();
-    else
+    if (levelUpPet(services(), index_, [this](const PetEntry& raised) { celebrate(raised); }) !=
+        LevelUpResult::Raised)
         holding_.stop();
     // With a new button under the finger, the release that ends a hold is no further attempt.
     lvUpBtnChange();
 }
 
-void PetLvUpScene::celebrate() {
-    const PetEntry raised = pet();
+void PetLvUpScene::celebrate(const PetEntry& raised) {
     services().sound.play(LEVEL_UP_SOUND);
     showLevel();
     values_->changeValue(raised);

@@ -23,7 +23,7 @@ private:
     void showLevel();
 
     void lvUp();
-    void celebrate();
+    void celebrate(const PetEntry& raised);
     [[nodiscard]] PetEntry pet() const;
 
     int index_;
