@@ -67,6 +67,7 @@ PetScene::PetScene(Services& services) : PetScreen(services, PANEL_HEIGHT) {
 }
 
 void PetScene::onEnter() {
+    touchArea_->setEnabled(true);
     petChange(services().pets.getPetSelectIndex().value_or(1));
     icons_->markFighting(services().pets.getPetWarIndex());
     PetScreen::onEnter();
@@ -77,9 +78,9 @@ void PetScene::createShowPet() {
     creSprite(services(), *this, "pet_light.png", place).runAction(act::forever(act::rotateBy(30, 360)));
     creSprite(services(), *this, "pet_stage.png", fromMiddle(0, STAGE_Y));
     services().effects.createSkeletonEffect({.target = *this, .id = effectId::PRIZE_GLOW, .position = place});
-    Button& touchArea = creButton(services(), *this, "pet_frame1.png", place, [this] { openLevelUp(); },
-                                  {.size = PET_TOUCH_AREA});
-    touchArea.setOpacity(0);
+    touchArea_ = &creButton(services(), *this, "pet_frame1.png", place, [this] { openLevelUp(); },
+                            {.size = PET_TOUCH_AREA});
+    touchArea_->setOpacity(0);
     warBtn_ = &addAt<FightButton>(PLATE_DEPTH, services(), fromMiddle(FIGHT_DX, BESIDE_PET_Y),
                                   [this] { icons_->markFighting(selectIndex_); });
 }
@@ -139,6 +140,7 @@ void PetScene::showFigure() {
 
 void PetScene::lvUpBtnChange(const PetEntry& pet, const PetRow& row) {
     lvUpBtn_->setVisible(pet.unlock || row.source != PetSource::Tutorial);
+    lvUpBtn_->setEnabled(true);
     lvUpBtn_->face().setPicture(pet.unlock ? "pet_lvUpBtn.png" : "pet_lvUpBtn2.png");
     lvUpCaption_->removeAllChildren();
     if (pet.unlock)
@@ -162,14 +164,24 @@ void PetScene::pressMainButton() {
     if (pet.unlock)
         openLevelUp();
     else if (services().pets.getPetTableData(pet.id).source == PetSource::NovicePack)
-        services().navigation.openOlderMap({.noviceSpree = true});
+        leaveForNovicePack();
     else if (buyPet(services(), selectIndex_))
         petChange(selectIndex_);
 }
 
+// Each way off the screen closes behind it, so that a second tap cannot take it twice.
+
 void PetScene::openLevelUp() {
-    if (shownPet().unlock)
-        services().director.pushScene(std::make_shared<PetLvUpScene>(services(), selectIndex_));
+    if (!shownPet().unlock)
+        return;
+    touchArea_->setEnabled(false);
+    lvUpBtn_->setEnabled(false);
+    services().director.pushScene(std::make_shared<PetLvUpScene>(services(), selectIndex_));
+}
+
+void PetScene::leaveForNovicePack() {
+    lvUpBtn_->setEnabled(false);
+    services().navigation.openOlderMap({.noviceSpree = true});
 }
 
 } // namespace quillomo

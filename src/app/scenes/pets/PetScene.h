@@ -34,6 +34,7 @@ private:
 
     void pressMainButton();
     void openLevelUp();
+    void leaveForNovicePack();
     [[nodiscard]] PetEntry shownPet() const;
 
     int selectIndex_ = 0;
@@ -45,6 +46,8 @@ private:
     Sprite* lockPanel_ = nullptr;
     Label* lockText_ = nullptr;
     FightButton* warBtn_ = nullptr;
+    /// Over the pet: a tap on an owned one leads to the level-up screen.
+    Button* touchArea_ = nullptr;
     SkillList* skills_ = nullptr;
     /// Leads to the level-up screen, or gets a pet that is not owned.
     Button* lvUpBtn_ = nullptr;

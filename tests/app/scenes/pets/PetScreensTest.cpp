@@ -1,4 +1,5 @@
 #include "app/modules/Navigation.h"
+#include "app/scenes/pets/PetLvUpScene.h"
 #include "app/scenes/pets/PetScene.h"
 #include "app/scenes/pets/PetTotalValueLayer.h"
 #include "app/ui/Badge.h"
@@ -48,6 +49,13 @@ TEST_F(PetScreens, APetIsBoughtRaisedChosenAndFiresItsSkill) {
     tap("petLvUp_btn.png");
     back();
     EXPECT_TRUE(app.hasText("Lv.2/15"));
+    // Both ways up, closed by the tap, are open again on the return.
+    tap("pet_frame1.png");
+    EXPECT_NE(app.find<PetLvUpScene>(), nullptr);
+    back();
+    tap("pet_lvUpBtn.png");
+    EXPECT_NE(app.find<PetLvUpScene>(), nullptr);
+    back();
     EXPECT_EQ(money.diamond(), 0);
     EXPECT_EQ(money.coin(), 0);
     EXPECT_EQ(maximumCoin(app.dao()).get(0), coinTotal);
