@@ -1,5 +1,7 @@
 #include "app/modules/PetUtils.h"
 
+#include "app/data/ItemId.h"
+#include "app/data/SaveViews.h"
 #include "app/modules/PetDeals.h"
 #include "app/modules/TableLoader.h"
 #include "app/modules/Wallet.h"
@@ -100,8 +102,17 @@ TEST(PetTables, ValuesNeverFallAndEveryRewardIsReachable) {
         }
         if (pet.source != PetSource::NovicePack)
             ownPet(app, id - 100, static_cast<int>(pet.levels.size()));
+        EXPECT_EQ(pet.source == PetSource::NovicePack, id == 102) << id;
     }
     EXPECT_EQ(PetRewards(app.services()).getRewardCount(), 4);
+
+    // The tutorial's gift fights at once, and a new player can raise it.
+    const PetRow& gift = tables.pets.at(101);
+    EXPECT_EQ(gift.source, PetSource::Tutorial);
+    EXPECT_NE(gift.levels.front().skill(SkillStage::Basic), 0);
+    ASSERT_GE(gift.levels.size(), 2);
+    EXPECT_EQ(gift.levels.front().currency, ItemId::COIN);
+    EXPECT_LE(gift.levels.front().cost, ResourceSave(app.dao()).coin());
 }
 
 } // namespace
