@@ -32,6 +32,9 @@ constexpr int SHOWN_TARGET = 11000;
 constexpr const char* SHOWN_STEPS = "13";
 constexpr double STEPS_DELAY = 1;
 
+/// Half the field's column, beyond which the hedges stand.
+constexpr float COLUMN_HALF_WIDTH = 320;
+
 std::optional<ElementId> obstacleOf(int id) {
     static const std::map<int, ElementId> obstacles{
         {ICE, ElementId::Ice},     {WOOD, ElementId::Wood},         {BIRD, ElementId::Bird},
@@ -98,6 +101,19 @@ void addWithEcho(Node& dim, Vec2 centre, double delay, const std::function<void(
         fadeAsOne(piece).setOpacity(0).runAction(
             act::sequence({act::delay(delay), act::fadeIn(0.2), isEcho ? echo : act::delay(0)}));
     }
+}
+
+/// Dims the hedges on either side of the field, which stand over a dim that lies under the pet.
+NodeRef<> dimHedges(Services& services, Node& scene) {
+    Node& hedges = scene.addAt(ZORDER_BLACKSIDE);
+    const Size screen = screenSize(services);
+    const float width = screen.width / 2 - COLUMN_HALF_WIDTH;
+    if (width <= 0)
+        return hedges;
+    const Size side{width, screen.height};
+    hedges.add<ColorLayer>(BLACK.withAlpha(DIM_ALPHA), side);
+    hedges.add<ColorLayer>(BLACK.withAlpha(DIM_ALPHA), side).setPosition(screen.width - width, 0);
+    return hedges;
 }
 
 } // namespace
@@ -168,11 +184,13 @@ void explainPetSkill(GameScene& scene) {
     scene.play().setGameState(GameState::Paused);
 
     Node& dim = createGuideBG(services, scene, ZORDER_PET_LAYER - 1);
+    const NodeRef<> hedges = dimHedges(services, scene);
     createNextGuide(services, dim, screenSize(services).at(1, 0.5F) - Vec2(100, 200));
     if (services.guide.firedRow().showText)
         createDialogBox(services, dim, screenCentre(services));
 
-    closeOnPress(services, dim, [&scene] {
+    closeOnPress(services, dim, [&scene, hedges] {
+        hedges.remove();
         scene.play().setGameState(GameState::Playing);
         scene.itemBar().setButtonLayerEnabled(false);
         scene.tail().executePetSkill();

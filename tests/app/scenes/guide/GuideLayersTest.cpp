@@ -2,6 +2,7 @@
 #include "app/scenes/guide/BubblePanel.h"
 #include "app/scenes/play/GameScene.h"
 #include "native/PlatformBridge.h"
+#include "platform/graphics/Image.h"
 #include "support/GuideFollower.h"
 #include "support/PetSaves.h"
 #include "support/TestApp.h"
@@ -101,6 +102,28 @@ TEST(PetSkillGuide, WithoutItsRowTheSkillDoesNotWait) {
     level.player.playUntil([&] { return !state.tbPetSkillInventory.empty(); }, 60);
     level.app.waitUntil([&] { return state.tbPetSkillInventory.empty(); }, 20);
     EXPECT_EQ(level.app.services().guide.getGuideID(), NONE);
+}
+
+TEST(PetSkillGuide, DimsTheHedgesBesideTheFieldUntilATouch) {
+    // A quarter of a wide screen, whose hedges stand 106 points to each side of the field.
+    TestApp app({.tutorial = true, .width = 852, .window = {213, 284}});
+    const auto hedgeLight = [&app] {
+        const Image frame = app.capture();
+        int light = 0;
+        for (const int x : {4, 12, 200, 208}) {
+            const Color color = frame.at(x, frame.height() / 2);
+            light += color.r + color.g + color.b;
+        }
+        return light;
+    };
+    GuideFollower player(app);
+    player.skipToLevelOf(PET_SKILL);
+    player.playUntilGuide(PET_SKILL);
+    app.wait(0.5);
+    const int dimmed = hedgeLight();
+    app.tap(app.scene().size().centre());
+    app.wait(0.5);
+    EXPECT_LT(dimmed * 2, hedgeLight());
 }
 
 TEST(GuideTable, EachObjectIsExplainedInViewOnTheFirstLevelThatHasIt) {
