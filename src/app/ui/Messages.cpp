@@ -1,6 +1,7 @@
 #include "app/ui/Messages.h"
 
 #include "app/modules/Services.h"
+#include "app/ui/Layout.h"
 #include "app/ui/WindowMotion.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/myTool.h"
@@ -15,7 +16,13 @@ namespace {
 constexpr Vec2 MESSAGE_OFFSET{0, 100};
 constexpr Vec2 MESSAGE_DRIFT{0, 70};
 /// A longer message wraps, so that it stays on the screen while it swells.
-constexpr float MESSAGE_SHARE_OF_WIDTH = 0.84F;
+constexpr float MESSAGE_SHARE_OF_WIDTH = 0.8F;
+constexpr float MESSAGE_SIZE = 30;
+constexpr Color MESSAGE_COLOR = Color::hex(0xffe25a);
+constexpr Color MESSAGE_LINE = Color::hex(0x84420c);
+/// Around the text on its plate.
+constexpr Size MESSAGE_MARGIN{34, 16};
+constexpr float MESSAGE_LEAST_WIDTH = 220;
 
 constexpr Vec2 LOADING_TEXT_OFFSET{0, -40};
 constexpr float LOADING_TEXT_SIZE = 18;
@@ -28,13 +35,20 @@ constexpr float BUBBLE_MARGIN = 25;
 constexpr float ARROW_FROM_RIGHT = 54;
 constexpr float DESC_SIZE = 18;
 
-RichLabel& addMessage(Services& services, Node& scene, std::string text, int depth) {
-    return creRichLabel(services, scene, std::move(text), scene.size().centre() + MESSAGE_OFFSET,
-                        {.size = 35,
-                         .color = {255, 255, 0},
-                         .lineColor = Color::hex(0xab00dc),
-                         .maxWidth = scene.size().width * MESSAGE_SHARE_OF_WIDTH,
-                         .z = depth});
+/// Gold lettering on a dark, see-through plate, which reads over any background.
+Node& addMessage(Services& services, Node& scene, std::string text, int depth) {
+    Sprite& plate =
+        creSprite(services, scene, "com_frame3.png", scene.size().centre() + MESSAGE_OFFSET, depth);
+    RichLabel& label = creRichLabel(services, plate, std::move(text), {},
+                                    {.size = MESSAGE_SIZE,
+                                     .color = MESSAGE_COLOR,
+                                     .lineColor = MESSAGE_LINE,
+                                     .maxWidth = scene.size().width * MESSAGE_SHARE_OF_WIDTH});
+    const Size size{std::max(MESSAGE_LEAST_WIDTH, label.size().width + 2 * MESSAGE_MARGIN.width),
+                    label.size().height + 2 * MESSAGE_MARGIN.height};
+    plate.setNineSlice(size);
+    label.setPosition(size.centre());
+    return fadeAsOne(plate);
 }
 
 Action messagePop() {
