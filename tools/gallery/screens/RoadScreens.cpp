@@ -113,6 +113,17 @@ void addSocialScreens(Gallery& gallery) {
         app.services().navigation.showRank(app.scene());
         app.wait(1);
     });
+    // A machine where one player has played the extreme mode, and one where nobody has.
+    gallery.add("social-rank-alone", [](AppHarness& app) {
+        app.services().communityBridge.updateName("泡泡#2");
+        app.services().sdk.submitScore(15880);
+        app.services().navigation.showRank(app.scene());
+        app.wait(1);
+    });
+    gallery.add("social-rank-empty", [](AppHarness& app) {
+        app.services().navigation.showRank(app.scene());
+        app.wait(1);
+    });
     gallery.add("social-name",
                 [](AppHarness& app) { app.services().navigation.showCreateName(app.scene(), 0, {}); });
     gallery.add("social-avatars", [](AppHarness& app) {

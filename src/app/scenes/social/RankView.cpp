@@ -8,6 +8,7 @@
 #include "app/ui/UIUtils.h"
 #include "platform/widgets/ListView.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quillomo {
@@ -37,6 +38,13 @@ constexpr float NAME_ROOM = 146;
 constexpr float CAPTION_RIGHT = 390;
 constexpr float SCORE_LEFT = 394;
 constexpr float SCORE_ROOM = 116;
+
+// Below a board too short to fill its list.
+constexpr const char* SPARE_ROOM_TEXT = "挑战极限模式，冲击更高名次！";
+constexpr float SPARE_ROOM_HEIGHT = 250;
+constexpr float SPARE_ROOM_LEAST = 150;
+constexpr Vec2 SPARE_CUP{0, 25};
+constexpr Vec2 SPARE_TEXT{0, -97};
 
 void drawEntry(Services& services, Node& row, int rank, const GameName& player, const std::string& caption,
                int score) {
@@ -128,6 +136,18 @@ void RankView::takePage(const RankList& page) {
     state_ = count < PAGE_SIZE ? State::Ended : State::Idle;
     list_->setRowCount(entryCount_ + 1);
     list_->reloadRow(formerEnd);
+    if (state_ == State::Ended)
+        fillSpareRoom();
+}
+
+void RankView::fillSpareRoom() {
+    const float room = list_->size().height - ROW_PITCH * static_cast<float>(list_->rowCount());
+    if (room < SPARE_ROOM_LEAST)
+        return;
+    const Vec2 middle = list_->position() + Vec2(ROW_SIZE.width / 2, room / 2);
+    Node& spare = add().setPosition(middle).setScale(std::min(1.0F, room / SPARE_ROOM_HEIGHT));
+    creSprite(services_, spare, "rank_cup.png", SPARE_CUP);
+    creLabel(services_, spare, SPARE_ROOM_TEXT, SPARE_TEXT, inkText(24));
 }
 
 void RankView::refreshHead(const RankEntry& own) {

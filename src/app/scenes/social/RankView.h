@@ -28,6 +28,8 @@ private:
     void loadData();
     void loadSwitch(const CommunityReply& reply);
     void takePage(const RankList& page);
+    /// Fills what an ended board leaves empty of its list.
+    void fillSpareRoom();
     void refreshHead(const RankEntry& own);
 
     Services& services_;

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace quillomo {
 namespace {
@@ -115,6 +116,17 @@ TEST(RankView, ScrollingLoadsPagesAndWhatEndsThemLeavesTheEntriesAlone) {
     }
 }
 
+TEST(RankView, AnEndedBoardTooShortForItsListFillsTheRoomBelow) {
+    for (const auto& [players, filled] : {std::pair{0, true}, std::pair{2, true}, std::pair{4, false}}) {
+        SCOPED_TRACE(players);
+        TestApp app;
+        fillBoard(app, players);
+        openBoard(app);
+        EXPECT_TRUE(app.hasText("到底啦！"));
+        EXPECT_EQ(app.hasPicture("rank_cup.png"), filled);
+    }
+}
+
 TEST(RankView, ThePageOfAClosedViewAddsNoRows) {
     TestApp app;
     fillBoard(app, 2);
@@ -134,6 +146,7 @@ TEST(RankView, AFailureShowsInTheLastRowAndIsNotRetried) {
     app.waitForText("网络异常");
     app.wait(2);
     EXPECT_EQ(app.native.calls.count("getRankData"), 1);
+    EXPECT_FALSE(app.hasPicture("rank_cup.png"));
 }
 
 } // namespace
