@@ -59,7 +59,7 @@ void drawEntry(Services& services, Node& row, int rank, const GameName& player, 
     creSprite(services, row, avatarPicture(player.avatar), {AVATAR_X, y}).setScale(AVATAR_SCALE);
     shrinkToWidth(creLabel(services, row, player.name, {NAME_LEFT, y}, inkText(24)), NAME_ROOM)
         .setAnchor(anchors::LEFT);
-    creLabel(services, row, caption, {CAPTION_RIGHT, y}, inkText(20)).setAnchor(anchors::RIGHT);
+    creLabel(services, row, caption, {CAPTION_RIGHT, y}, inkText(22)).setAnchor(anchors::RIGHT);
     shrinkToWidth(creBitmapLabel(services, row, std::to_string(score), "rank_num.fnt", {SCORE_LEFT, y}),
                   SCORE_ROOM)
         .setAnchor(anchors::LEFT);
