@@ -40,11 +40,8 @@ constexpr float SCORE_LEFT = 394;
 constexpr float SCORE_ROOM = 116;
 
 // Below a board too short to fill its list.
-constexpr const char* SPARE_ROOM_TEXT = "挑战极限模式，冲击更高名次！";
 constexpr float SPARE_ROOM_HEIGHT = 250;
 constexpr float SPARE_ROOM_LEAST = 150;
-constexpr Vec2 SPARE_CUP{0, 25};
-constexpr Vec2 SPARE_TEXT{0, -97};
 
 void drawEntry(Services& services, Node& row, int rank, const GameName& player, const std::string& caption,
                int score) {
@@ -146,8 +143,7 @@ void RankView::fillSpareRoom() {
         return;
     const Vec2 middle = list_->position() + Vec2(ROW_SIZE.width / 2, room / 2);
     Node& spare = add().setPosition(middle).setScale(std::min(1.0F, room / SPARE_ROOM_HEIGHT));
-    creSprite(services_, spare, "rank_cup.png", SPARE_CUP);
-    creLabel(services_, spare, SPARE_ROOM_TEXT, SPARE_TEXT, inkText(24));
+    creSprite(services_, spare, "rank_cup.png", {});
 }
 
 void RankView::refreshHead(const RankEntry& own) {
