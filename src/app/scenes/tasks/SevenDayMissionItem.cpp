@@ -25,6 +25,12 @@ constexpr Vec2 REWARDS_END{250, 3};
 constexpr Vec2 MARK_AT{180, 3};
 constexpr float REWARD_SIDE = 70;
 constexpr float GOAL_ROOM = 170;
+// On a veiled row the rewards move up, so that its button leaves the goal and the rewards in view.
+constexpr Vec2 VEILED_REWARDS_END{250, 31};
+constexpr float VEILED_REWARD_SIDE = 50;
+constexpr Vec2 VEILED_BUTTON_END{252, -30};
+constexpr float VEILED_BUTTON_SCALE = 0.68F;
+constexpr int VEIL_OPACITY = 170;
 
 std::string countdownText(EpochSeconds left) {
     return fmt::format("{:02}:{:02}:{:02}后结束", left / 3600, left / 60 % 60, left % 60);
@@ -72,16 +78,23 @@ void SevenDayMissionItem::changeTaskState(State state) {
         creSprite(services_, stateView_, "ach_haved.png", MARK_AT);
         return;
     }
-    addRewardRow(services_, stateView_, services_.sevenDays.getSevenDayData(day_).rewards, REWARDS_END,
-                 REWARD_SIDE, 2)
+    const bool veiled = state != State::Plain;
+    addRewardRow(services_, stateView_, services_.sevenDays.getSevenDayData(day_).rewards,
+                 veiled ? VEILED_REWARDS_END : REWARDS_END, veiled ? VEILED_REWARD_SIDE : REWARD_SIDE, 2)
         .setAnchor(anchors::RIGHT);
-    if (state == State::Plain)
+    if (!veiled)
         return;
-    creNineSlice(services_, stateView_, "com_frame3.png", CARD_SIZE).setOpacity(170);
-    if (state == State::Claimable) {
-        creButton(services_, stateView_, "task_button_receive.png", {}, [this] { claim(); });
-        return;
-    }
+    creNineSlice(services_, stateView_, "com_frame3.png", CARD_SIZE).setOpacity(VEIL_OPACITY);
+    Button& button = state == State::Claimable ? addClaimButton() : addRestartButton();
+    button.setScale(VEILED_BUTTON_SCALE);
+    button.setPosition(VEILED_BUTTON_END - Vec2(button.face().size().width * VEILED_BUTTON_SCALE / 2, 0));
+}
+
+Button& SevenDayMissionItem::addClaimButton() {
+    return creButton(services_, stateView_, "task_button_receive.png", {}, [this] { claim(); });
+}
+
+Button& SevenDayMissionItem::addRestartButton() {
     Button& restart = creButton(services_, stateView_, "task_again_button.png", {}, [this] {
         if (services_.sevenDays.buyRestart(day_))
             refresh();
@@ -89,6 +102,7 @@ void SevenDayMissionItem::changeTaskState(State state) {
     creLabel(services_, restart, "重新开始", {-52, 4}, outlinedText(28, colors::ORANGE_LINE));
     addIconText(services_, restart, ItemId::DIAMOND, fmt::format("×{}", SevenDayData::RESTART_PRICE), {66, 4},
                 26, colors::ORANGE_LINE);
+    return restart;
 }
 
 void SevenDayMissionItem::updateCountdown() const {

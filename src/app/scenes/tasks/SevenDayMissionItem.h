@@ -7,6 +7,7 @@
 
 namespace quillomo {
 
+class Button;
 class Label;
 
 /// One day's row of the seven-day list, centred on its position. It follows the state of its task.
@@ -23,6 +24,8 @@ private:
     void addGoal(const AchievementRow& task);
     void refresh();
     void changeTaskState(SevenDayData::State state);
+    Button& addClaimButton();
+    Button& addRestartButton();
     void updateCountdown() const;
     void claim();
 

@@ -8,6 +8,8 @@
 #include "app/scenes/tasks/TaskViews.h"
 #include "app/ui/UIUtils.h"
 
+#include <algorithm>
+
 namespace quillomo {
 namespace {
 
@@ -16,10 +18,13 @@ constexpr Vec2 HUB_SPOT_FROM_TOP_RIGHT{-60, -100};
 constexpr Size LIST_SIZE{536, 624};
 constexpr float ROW_HEIGHT = 136;
 
-constexpr Vec2 BUBBLE_FROM_ROW_CENTRE{120, 20};
-constexpr float BUBBLE_HEIGHT = 111;
-constexpr float BUBBLE_MARGINS = 44;
-constexpr float BUBBLE_TILE = 76;
+// The bubble's pointer rests right of the row's centre, a third of the way up the row.
+constexpr float BUBBLE_RIGHT = 120;
+constexpr Size SINGLE_BUBBLE{120, 111};
+constexpr float LIST_BUBBLE_HEIGHT = 90;
+constexpr float BUBBLE_MARGINS = 50;
+constexpr float BUBBLE_PITCH = 70;
+constexpr float BUBBLE_GAP = 6;
 
 } // namespace
 
@@ -33,7 +38,8 @@ SevenDayMissionLayer::SevenDayMissionLayer(Services& services)
             .onClaimedRowTapped = [this, &cell, row] { showChestItem(cell, row + 1); }};
         cell.add<SevenDayMissionItem>(this->services(), row + 1, listener).setPosition(cell.size().centre());
     });
-    updateHubButton();
+    services.hub.setButtonState(
+        {{.tag = HubTag::Tasks, .red = services.achievements.getDayAchievementIsReceiveCount()}});
 }
 
 void SevenDayMissionLayer::onOpened() {
@@ -53,16 +59,21 @@ void SevenDayMissionLayer::updateHubButton() const {
 
 void SevenDayMissionLayer::showChestItem(Node& row, int day) {
     const RewardList& rewards = services().sevenDays.getSevenDayData(day).rewards;
-    const Size size{BUBBLE_MARGINS + BUBBLE_TILE * static_cast<float>(rewards.size()), BUBBLE_HEIGHT};
+    const Size size =
+        rewards.size() == 1
+            ? SINGLE_BUBBLE
+            : Size{BUBBLE_MARGINS + BUBBLE_PITCH * static_cast<float>(rewards.size()), LIST_BUBBLE_HEIGHT};
     bubbleLayer_ = creDismissLayer(*this);
     Sprite& bubble = creNineSlice(services(), *bubbleLayer_, "pet_tipsFrame1.png", size);
     bubble.setAnchor(anchors::BOTTOM);
     creSprite(services(), bubble, "pet_tipsFrame2.png", size.at(0.5F, 0));
-    addRewardRow(services(), bubble, rewards, size.centre(), BUBBLE_TILE, 4);
+    const float side = std::min(BUBBLE_PITCH, size.height) - BUBBLE_GAP;
+    addRewardRow(services(), bubble, rewards, size.centre(), side, BUBBLE_PITCH - side);
 
     const auto follow = [&bubble, layer = bubbleLayer_, cell = NodeRef<>(row)] {
         if (cell)
-            bubble.setPosition(layer->toLocal(cell->toWorld(cell->size().centre() + BUBBLE_FROM_ROW_CENTRE)));
+            bubble.setPosition(
+                layer->toLocal(cell->toWorld(cell->size().at(0.5F, 1.0F / 3) + Vec2(BUBBLE_RIGHT, 0))));
         else
             layer.remove();
     };

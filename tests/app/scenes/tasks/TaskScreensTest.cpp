@@ -2,6 +2,9 @@
 #include "app/modules/OnlineParams.h"
 #include "app/modules/tasks/TaskFixture.h"
 #include "app/scenes/map/GameHallScene.h"
+#include "app/scenes/map/GameMainScene.h"
+#include "app/scenes/map/hub/HubButton.h"
+#include "app/scenes/map/hub/StatusLayer.h"
 #include "app/scenes/prelevel/ExtremeReady.h"
 #include "app/scenes/prelevel/ReadyScene.h"
 #include "app/scenes/store/StoreScene.h"
@@ -17,8 +20,9 @@
 namespace quillomo {
 namespace {
 
+template <typename Map = GameHallScene>
 void openFromMap(TaskApp& app, const char* button) {
-    app.show<GameHallScene>();
+    app.show<Map>();
     app.wait(1);
     app.tapPicture(button);
     app.wait(0.4);
@@ -279,7 +283,10 @@ TEST(SevenDayList, OpensOnlyOnceStartedAndThenClaimsCountsDownAndRestarts) {
     app.wait(0.4);
     EXPECT_TRUE(app.hasText("23:00:00后结束"));
 
-    tapThrice(app, app.findPicture("task_button_receive.png"));
+    const Node* claim = app.findPicture("task_button_receive.png");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->worldBounds().intersection(app.findText("通过第3关")->worldBounds()).size().isEmpty());
+    tapThrice(app, claim);
     app.wait(3);
     EXPECT_EQ(app.coins(), 1500);
 
@@ -294,6 +301,30 @@ TEST(SevenDayList, OpensOnlyOnceStartedAndThenClaimsCountsDownAndRestarts) {
     app.pressBack();
     app.wait(0.5);
     EXPECT_TRUE(app.texts().empty());
+}
+
+TEST(SevenDayList, OnTheOlderMapTheLastClaimTakesItsButtonAway) {
+    TaskApp app(R"({"task": {"2000": {"ifnumber": 3}}})");
+    app.sevenDays().init();
+    app.achievements().updateData({.level = 3});
+    for (int day = 2; day <= SevenDayData::DAYS; ++day) {
+        constexpr std::array WEEK{"twoDay", "threeDay", "fourDay", "fiveDay", "sixDay", "sevenDay"};
+        app.dao().RSET(fmt::format("task_{}_{}", 1999 + day, WEEK.at(day - 2)), true);
+    }
+    app.clock.advance(10);
+    const auto button = [&app] { return app.find<GameMainScene>()->status().button(HubTag::Tasks); };
+    openFromMap<GameMainScene>(app, "main_7Day.png");
+    EXPECT_EQ(button()->badgeCount(), 1);
+    app.tapPicture("task_button_receive.png");
+    EXPECT_FALSE(button()->isVisible());
+
+    // All are claimed, and a new map shows the button again: opening the list leaves it.
+    app.show<GameMainScene>();
+    app.wait(1);
+    app.services().navigation.showSevenDayMissions(app.scene());
+    app.wait(0.4);
+    EXPECT_TRUE(button()->isVisible());
+    EXPECT_TRUE(app.hasPicture("ach_haved.png"));
 }
 
 } // namespace
