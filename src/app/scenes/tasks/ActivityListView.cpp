@@ -57,7 +57,7 @@ void ActivityListView::addRow(Node& cell, const ActivityRow& activity, int place
     creRichLabel(services_, row, activity.titleName, NAME_AT, {.size = 30, .lineColor = Color::hex(0xa32f00)})
         .setAnchor(anchors::LEFT);
     creRichLabel(services_, row, activity.summary, SUMMARY_AT,
-                 {.size = 20, .color = Color::hex(0x53260a), .outline = 0, .maxWidth = SUMMARY_WIDTH})
+                 {.size = 18, .color = Color::hex(0x53260a), .outline = 0, .maxWidth = SUMMARY_WIDTH})
         .setAnchor(anchors::LEFT);
 }
 

@@ -24,20 +24,20 @@ constexpr float BAR_WIDTH = 360;
 constexpr float CHEST_RISE = 46;
 constexpr double BAR_SECONDS = 0.3;
 
-constexpr Size LIST_SIZE{540, 512};
-constexpr float LIST_BOTTOM = 84;
-constexpr float ROW_HEIGHT = 146;
-constexpr Size CARD_SIZE{528, 140};
-constexpr Vec2 PRIZE_AT{70, 72};
+constexpr Size LIST_SIZE{540, 520};
+constexpr float LIST_BOTTOM = 80;
+constexpr float ROW_HEIGHT = 155;
+constexpr Size CARD_SIZE{515, 150};
+constexpr Vec2 PRIZE_AT{68, 75};
 constexpr float PRIZE_SIDE = 108;
-constexpr Vec2 GOAL_AT{138, 110};
-constexpr Vec2 ACTIVITY_AT{138, 77};
-constexpr Vec2 PROGRESS_AT{258, 39};
-constexpr Vec2 BUTTON_AT{456, 72};
+constexpr Vec2 GOAL_AT{136, 116};
+constexpr Vec2 ACTIVITY_AT{136, 82};
+constexpr Vec2 PROGRESS_AT{256, 42};
+constexpr Vec2 BUTTON_AT{446, 75};
 constexpr Size BUTTON_SIZE{116, 68};
 
-constexpr Vec2 TIPS_AT{14, 44};
-constexpr Vec2 REFRESH_AT{451, 42};
+constexpr Vec2 TIPS_AT{8, 44};
+constexpr Vec2 REFRESH_AT{456, 42};
 
 Action wobble(double pause) {
     constexpr double SWING = 0.3;
@@ -93,7 +93,7 @@ void DailyTaskView::addChest(int number, int tier, Vec2 at) {
 
 void DailyTaskView::addFooter() {
     creLabel(services_, *this, "TIPS:任务每天最多完成7次，凌晨0点自\n动刷新，已完成任务不受金币刷新影响",
-             TIPS_AT, {.size = 18, .color = colors::INK})
+             TIPS_AT, {.size = 19, .color = colors::INK})
         .setAnchor(anchors::LEFT);
     const auto refresh = [this] {
         if (services_.tasks.daily().buyRefresh())
@@ -121,7 +121,7 @@ void DailyTaskView::newItem(Node& cell, int index) {
 
     Sprite& card = creNineSlice(services_, cell, "task_row.png", CARD_SIZE, cell.size().centre());
     addPrizeTile(services_, card, task.prize, PRIZE_AT, PRIZE_SIDE);
-    creLabel(services_, card, task.data, GOAL_AT, inkText(24)).setAnchor(anchors::LEFT);
+    creLabel(services_, card, task.data, GOAL_AT, inkText(23)).setAnchor(anchors::LEFT);
     creLabel(services_, card, "活跃度：" + std::to_string(task.activityNum), ACTIVITY_AT,
              {.size = 20, .color = colors::ORANGE_LINE})
         .setAnchor(anchors::LEFT);
