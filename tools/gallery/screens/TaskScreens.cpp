@@ -86,6 +86,11 @@ void addTaskScreens(Gallery& gallery) {
     });
     gallery.add("tasks-daily", showDailyTab);
     gallery.add("tasks-activities", [](AppHarness& app) { showHiddenTab(app, TaskLayer::Tab::Activity); });
+    gallery.add("tasks-activities-open", [](AppHarness& app) {
+        showHiddenTab(app, TaskLayer::Tab::Activity);
+        app.tapText("游戏公告");
+        app.wait(0.5);
+    });
     gallery.add("tasks-draw-paid", [](AppHarness& app) { showLuckyDraw(app, "task_lihe_open_1.png"); });
     gallery.add("tasks-draw-locked", [](AppHarness& app) { showLuckyDraw(app, "task_lihe_3.png"); });
     gallery.add("tasks-draw-chase", [](AppHarness& app) {
