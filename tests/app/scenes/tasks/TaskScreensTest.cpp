@@ -224,6 +224,25 @@ TEST(TaskBoard, TheHiddenDailyTabNeedsTheNetworkAndPaysOnce) {
     EXPECT_TRUE(app.hasPicture("task_tick.png"));
 }
 
+TEST(TaskBoard, TheHiddenActivityTabListsTheLiveActivitiesAndOpensThemInPlace) {
+    TaskApp app;
+    app.services().online.SetOnLineData(true, R"({"data": [{"name": "activityCenter", "value": {
+        "1002": {"state": "close", "endTime": 900}, "1003": {"endTime": 499}, "1007": {"endTime": 500},
+        "1004": {"endTime": "900"}}}]}~500)");
+    openBoard(app).setBtnSelectState(TaskLayer::Tab::Activity);
+    app.wait(0.1);
+    for (const char* hidden : {"极限挑战", "七日好礼", "特惠礼包"})
+        EXPECT_FALSE(app.hasText(hidden)) << hidden;
+    // The backgrounds take turns among the rows shown.
+    EXPECT_NE(app.findPicture("task_frme_bg_2.png"), nullptr);
+    EXPECT_NE(app.findPicture("task_frme_bg_3.png"), nullptr);
+    EXPECT_EQ(app.findPicture("task_frme_bg_4.png"), nullptr);
+
+    app.tapText("游戏公告");
+    app.tapText("返回");
+    EXPECT_TRUE(app.hasText("理财计划"));
+}
+
 /// Every cell of the first draw gives 100 coins.
 std::string coinRing() {
     std::string rows;
