@@ -8,6 +8,8 @@
 #include "gallery/Gallery.h"
 #include "platform/nodes/ColorLayer.h"
 
+#include <algorithm>
+
 namespace quillomo {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr int COLUMNS = 5;
 constexpr int ROWS = 6;
 /// The part of the field's frame that a start field can fill.
 constexpr Rect FIELD_AREA{50, 70, 668, 760};
+/// Above the field, the room that its number needs.
+constexpr float LABEL_ROOM = 60;
 
 void addStartField(Services& services, Node& frame, int level) {
     const InitialField start =
@@ -42,12 +46,14 @@ void addStartField(Services& services, Node& frame, int level) {
 void showStartFields(AppHarness& app, int firstLevel) {
     const Size screen = app.scene().size();
     const Size tile(screen.width / COLUMNS, screen.height / ROWS);
-    const float scale = tile.width / FIELD_AREA.width;
+    const float scale =
+        std::min(tile.width / FIELD_AREA.width, tile.height / (FIELD_AREA.height + LABEL_ROOM));
+    const Vec2 margin((tile.width - FIELD_AREA.width * scale) / 2, 0);
     app.scene().add<ColorLayer>(Color::hex(0xcfe6f5), screen);
     for (int index = 0; index < COLUMNS * ROWS; ++index) {
         const int row = ROWS - 1 - index / COLUMNS;
         const Vec2 corner =
-            Vec2(index % COLUMNS, row) * tile.at(1, 1) - Vec2(FIELD_AREA.x, FIELD_AREA.y) * scale;
+            Vec2(index % COLUMNS, row) * tile.at(1, 1) + margin - Vec2(FIELD_AREA.x, FIELD_AREA.y) * scale;
         addStartField(app.services(), app.scene().add().setScale(scale).setPosition(corner),
                       firstLevel + index);
     }
