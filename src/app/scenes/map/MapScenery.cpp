@@ -3,6 +3,7 @@
 #include "app/ui/myTool.h"
 #include "config.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -15,6 +16,8 @@ constexpr float OLDER_SKY_BAND = 1280;
 constexpr Color SKY_BLUE = Color::hex(0x62c4f8);
 constexpr Color SKY_GREEN = Color::hex(0xd4f8d8);
 constexpr Vec2 BIRD_PLACE{-250, 650};
+/// On a narrow screen the bird keeps this far from the left edge, clear of the column of buttons.
+constexpr float BIRD_MIN_FROM_LEFT = 134;
 
 /// The light of summer, autumn and winter, by height in the layer of floating things.
 constexpr std::array<std::pair<float, Color>, 9> SEASON_LIGHT{{
@@ -99,7 +102,8 @@ void MapScenery::addSeasonLight(Node& layer) {
 void MapScenery::addFloor(Node& layer) {
     Sprite& floor = creSprite(services_, layer, "main_di_bg.png");
     floor.setAnchor(anchors::BOTTOM).setScale(size().width / floor.size().width);
-    creSprite(services_, layer, "main_qian_bird.png", BIRD_PLACE);
+    const Vec2 bird{std::max(BIRD_PLACE.x, BIRD_MIN_FROM_LEFT - size().width / 2), BIRD_PLACE.y};
+    creSprite(services_, layer, "main_qian_bird.png", bird);
 }
 
 bool MapScenery::addNextPieces() {
