@@ -18,6 +18,12 @@ std::string tower() {
     return field;
 }
 
+/// What the rules of the level tell the scene, sent as they send it.
+LevelListener& listenerOf(GameScene& scene) {
+    // The scene listens privately, and a cast in this form is the one that may reach a private base.
+    return (LevelListener&)scene;
+}
+
 TEST(Win, TheStepsLeftBecomeBombsAndEachStarAnAeroliteBeforeTheResult) {
     PlayedLevel game(PlayedLevel::text("g b y . r . r . g b y", "collect 3 red\nlimit 4 steps"));
     game.driver.place(6);
@@ -36,6 +42,30 @@ TEST(Win, TheStepsLeftBecomeBombsAndEachStarAnAeroliteBeforeTheResult) {
     EXPECT_GE(game.play().layerGameState.rules().score().now_score(), 150 + 3 * 2500 + 2500);
     EXPECT_NE(game.app.find<WinPanel>(), nullptr);
     EXPECT_EQ(game.app.timesPlayed(PlayedLevel::WIN_SOUND), 1);
+}
+
+TEST(Win, NoticesThatComeLateChangeNeitherTheResultNorTheWinningSequence) {
+    using enum WinStage;
+    for (const WinStage stage : {Noticed, Banner, Aerolites}) {
+        PlayedLevel game(PlayedLevel::text("g b y . r . r . g b y", "collect 3 red\nlimit 4 steps"));
+        game.driver.place(6);
+        game.app.waitUntil([&] { return game.state().win == stage; });
+        LevelListener& rules = listenerOf(game.driver.scene());
+        int offers = 0;
+        if (stage > Noticed)
+            rules.noticeWin({9});
+        for (const LimitKind limit : {LimitKind::Steps, LimitKind::Time})
+            rules.noticeDead(limit, [&offers] { ++offers; });
+        rules.noticeLose(LimitKind::Steps);
+        game.app.waitFor<WinPanel>(60);
+        game.app.wait(2);
+
+        EXPECT_EQ(offers, 0) << static_cast<int>(stage);
+        EXPECT_EQ(game.app.find<FailPanel>(), nullptr) << static_cast<int>(stage);
+        EXPECT_EQ(game.app.timesPlayed(PlayedLevel::LOSS_SOUND), 0) << static_cast<int>(stage);
+        EXPECT_EQ(game.app.timesPlayed(PlayedLevel::WIN_SOUND), 1) << static_cast<int>(stage);
+        EXPECT_EQ(game.app.timesPlayed(METEOR_SOUND), 3) << static_cast<int>(stage);
+    }
 }
 
 TEST(Win, ItReachesTheResultWheneverThePausePanelIsClosedAndHoweverLateABirdArrives) {
