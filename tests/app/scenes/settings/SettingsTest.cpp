@@ -77,6 +77,37 @@ TEST(SettingsMenu, ARestoreBringsBackThePetAloneAndUnlimitedStaminaAfterTheMenuH
     EXPECT_EQ(InfiniteSave(app.dao()).end().value().year, app.clock.localNow().year + 10);
 }
 
+TEST(SettingsMenu, AFailedRestoreOrShareGrantsNothingAndLeavesTheMenuInUse) {
+    ShopApp app;
+    const int pets = app.services().pets.getPetCount();
+    app.choose("main_menu.png");
+    app.choose("menu_rebuy.png");
+    EXPECT_TRUE(app.hasText("恢复购买失败"));
+    app.notify("postPay", R"({"id": 1006})");
+    app.step();
+    EXPECT_EQ(app.services().pets.getPetCount(), pets);
+    EXPECT_FALSE(app.dao().has("isHaveNovicePage"));
+    EXPECT_FALSE(InfiniteSave(app.dao()).end().has_value());
+    app.choose("menu_music.png");
+    EXPECT_TRUE(app.hasText("音乐已关闭"));
+
+    app.choose("分享奖励");
+    app.native.holdReplies = true;
+    for (const char* reply :
+         {R"({"id": 1001, "isSuccess": 0})", R"({"id": 1001, "isSuccess": true})", "<html>"}) {
+        app.choose("confirm_btn.png");
+        app.notify("umengShareCallBack", reply);
+        app.step();
+        EXPECT_TRUE(app.hasText("分享失败！")) << reply;
+        app.wait(2);
+    }
+    EXPECT_EQ(app.native.calls.count("share(你们城里“鸟”真会玩！, res/icon.png, 1001)"), 3);
+    EXPECT_TRUE(app.hasPicture("confirm_btn.png"));
+    EXPECT_EQ(app.stock().diamond(), 100);
+    EXPECT_FALSE(app.dao().has("shareDay"));
+    EXPECT_EQ(app.native.calls.count("umengBonusCoin"), 0);
+}
+
 TEST(Redeem, AShippedCodeIsGrantedOnceAndThenNoLongerSent) {
     ShopApp app;
     openRedeemDialog(app);

@@ -192,6 +192,25 @@ TEST(TaskBoard, GoLeadsToWhereTheTaskIsDone) {
     }
 }
 
+TEST(TaskBoard, AShareCountsForItsTaskOnlyWhenItSucceeds) {
+    for (const bool fails : {true, false}) {
+        TaskApp app(firstTask("askDiamonds", "1"));
+        app.dao().RSET("mrRandmoTask", std::vector<std::string>{"15"});
+        app.dao().RSET("mrTaskTime", app.clock.now());
+        const NodeRef<TaskLayer> board(openBoard(app));
+        app.native.holdReplies = fails;
+        app.tapText("前往");
+        if (fails)
+            app.notify("umengShareCallBack", R"({"id": 1001, "isSuccess": 0})");
+        app.wait(0.3);
+
+        EXPECT_EQ(app.native.calls.count("share(你们城里“鸟”真会玩！, res/icon.png, 1001)"), 1);
+        EXPECT_TRUE(app.hasText(fails ? "分享失败！" : "分享成功！")) << fails;
+        EXPECT_EQ(app.daily().progressOf(*app.daily().getToDayRTask().front()).reached, fails ? 0 : 1);
+        EXPECT_TRUE(board);
+    }
+}
+
 TEST(TaskBoard, IsBlankAfterTheLastTask) {
     TaskApp app;
     app.dao().RSET("cutZxTaskNum", 1000);
