@@ -35,6 +35,7 @@ TEST(ReadyScene, ABoostIsSettledInTheWayItWasPaidAtItsTick) {
         EXPECT_EQ(bag.num(ItemId::EXTRA_SCORE), 1);
         EXPECT_EQ(bag.num(ItemId::STARTING_BOMBS), starts ? 0 : 1);
         EXPECT_EQ(app.services().level.tbPreFighttingSelectedProps().specialBubble, starts ? 2 : 0);
+        EXPECT_EQ(app.native.calls.count("umengUse("), starts ? 2 : 0);
     }
 }
 
@@ -69,6 +70,7 @@ TEST(ReadyScene, AStartNeedsFiveStaminaAndSetsTheReminder) {
         EXPECT_EQ(ResourceSave(app.dao()).ap(), starts ? 15 : 4);
         EXPECT_EQ(app.native.calls.count("registerLocalNormalNotification(体力充沛，快点拯救小鸟吧！, 120)"),
                   starts ? 1 : 0);
+        EXPECT_EQ(app.native.calls.count("umengStartLevel(1)"), starts ? 1 : 0);
     }
 }
 

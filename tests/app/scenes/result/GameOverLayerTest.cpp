@@ -6,11 +6,14 @@
 #include "app/modules/Navigation.h"
 #include "app/modules/OnlineParams.h"
 #include "app/modules/Settlement.h"
+#include "app/modules/Statistics.h"
 #include "app/scenes/map/MapFixture.h"
 #include "app/scenes/prelevel/ReadyScene.h"
 #include "app/scenes/result/WinPanel.h"
 #include "support/PetSaves.h"
 #include "support/ScriptedDice.h"
+
+#include <fmt/core.h>
 
 #include <cmath>
 
@@ -107,6 +110,42 @@ TEST(GameOverLayer, TheDoubleBonusDoublesThePetsShareButNotTheStamina) {
     EXPECT_EQ(resource.ap(), 35);
     EXPECT_TRUE(app.hasText("金币+" + std::to_string(single)));
     app.waitForText("金币+" + std::to_string(2 * single), 2);
+}
+
+TEST(GameOverLayer, ReportsHowTheLevelEndedAndOnlyCoinsThatItPays) {
+    struct Case {
+        LevelResult result;
+        const char* report;
+        bool paysCoins;
+    };
+    using enum LevelStatus;
+    const std::vector<Case> cases{
+        {{.lv = 5, .status = Won, .starCount = 3}, "umengFinishLevel(5)", true},
+        {{.lv = 5, .status = Failed}, "umengfailLevel(5)", false},
+        {{.lv = EXTREME_LEVEL, .status = ExtremeOver, .score = 3000, .coin = 40},
+         "umengFinishLevel(20001)",
+         true},
+        {{.lv = EXTREME_LEVEL, .status = ExtremeOver}, "umengFinishLevel(20001)", false},
+    };
+    for (const Case& game : cases) {
+        TestApp app;
+        app.reachLevel(12);
+        const ResourceSave resource(app.dao());
+        const int coins = resource.coin();
+        showResult(app, game.result);
+        const int paid = resource.coin() - coins;
+        EXPECT_EQ(paid > 0, game.paysCoins) << game.report;
+
+        const CallList& calls = app.native.calls;
+        EXPECT_EQ(calls.count("umengStartLevel") + calls.count("umengFinishLevel") +
+                      calls.count("umengfailLevel"),
+                  1);
+        EXPECT_EQ(calls.count(game.report), 1) << game.report;
+        const std::string coinReport =
+            fmt::format("umengBonusGoods(2, {}, {}, 1)", paid, getPropPrice(app.services(), ItemId::COIN));
+        EXPECT_EQ(calls.count("umengBonusGoods(2,"), game.paysCoins ? 1 : 0) << game.report;
+        EXPECT_EQ(calls.count(coinReport), game.paysCoins ? 1 : 0) << coinReport;
+    }
 }
 
 TEST(Settlement, AGateOpensOnlyWithMoreStarsThanItAsksFor) {

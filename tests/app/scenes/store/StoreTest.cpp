@@ -131,5 +131,30 @@ TEST(StoreOnAndroid, ItemsInPlayAndDiamondsHaveTheirOwnProducts) {
     EXPECT_EQ(app.stock().diamond(), 300);
 }
 
+TEST(StoreReports, ARealMoneyTopUpIsReportedAsPayWithItsUnitPriceToThreeDecimals) {
+    struct Case {
+        PlatformName platform;
+        const char* button;
+        bool refused;
+        std::vector<std::string> reports;
+    };
+    const std::vector<Case> cases{
+        {PlatformName::Ios, "30元", false, {"umengEvent(pay, 30)", "umengPay(30, 10, 1, 350, 0.086)"}},
+        {PlatformName::Ios, "30元", true, {}},
+        {PlatformName::Android, "20元", false, {"umengEvent(pay, 20)", "umengPay(20, 10, 1, 200, 0.1)"}},
+    };
+    for (const Case& sale : cases) {
+        ShopApp app({.tables = PRICES, .settings = {.platform = sale.platform}});
+        app.native.refusePurchases = sale.refused;
+        app.services().navigation.showDiamondTopUp(StockPlaces::Map, false);
+        app.choose(sale.button);
+
+        std::vector<std::string> reports;
+        std::ranges::copy_if(app.native.calls, std::back_inserter(reports),
+                             [](const std::string& call) { return call.starts_with("umeng"); });
+        EXPECT_EQ(reports, sale.reports) << sale.button;
+    }
+}
+
 } // namespace
 } // namespace quillomo
