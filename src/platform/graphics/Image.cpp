@@ -3,6 +3,7 @@
 #include "platform/graphics/Surface.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 #include <glm/vec4.hpp>
 
 #include <algorithm>
@@ -75,6 +76,12 @@ std::optional<Image> Image::load(const std::string& path) {
     static std::once_flag codecsLoaded;
     std::call_once(codecsLoaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     return takeSurface(IMG_Load(path.c_str()));
+}
+
+std::optional<Image> Image::loadOnWorker(const std::string& path) {
+    std::optional<Image> image = load(path);
+    SDL_TLSCleanup(); // SDL frees the text of an error by itself only on threads that it has started.
+    return image;
 }
 
 std::optional<Size> Image::measure(const std::string& path) {

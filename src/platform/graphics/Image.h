@@ -15,6 +15,8 @@ public:
     Image(int width, int height, Color fill = {0, 0, 0, 0});
 
     [[nodiscard]] static std::optional<Image> load(const std::string& path);
+    /// The same, on a thread that SDL did not start.
+    [[nodiscard]] static std::optional<Image> loadOnWorker(const std::string& path);
     /// The size of a picture file, without decoding it where its format allows.
     [[nodiscard]] static std::optional<Size> measure(const std::string& path);
     [[nodiscard]] bool savePng(const std::string& path) const;

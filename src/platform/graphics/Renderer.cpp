@@ -7,11 +7,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
 namespace quillomo {
 namespace {
+
+/// Each decoding holds a whole picture and more, so only a few run at once.
+constexpr std::ptrdiff_t DECODING_AT_ONCE = 3;
+constexpr std::chrono::milliseconds POLL{1};
 
 Rect wholePixelsBetween(Vec2 one, Vec2 two) {
     return Rect::around({{std::round(one.x), std::round(one.y)}, {std::round(two.x), std::round(two.y)}});
@@ -28,7 +33,7 @@ Renderer::Quad quadOver(const Rect& target, const Transform& transform, Color co
 
 Renderer::Renderer(std::shared_ptr<SDL_Renderer> backend) : backend_(std::move(backend)) {}
 
-void Renderer::beginFrame(Size canvas) {
+void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(backend_.get(), &width, &height);
@@ -38,6 +43,10 @@ void Renderer::beginFrame(Size canvas) {
                std::round((output_.height + canvas.height * pixelsPerPoint_) / 2)};
     drawCalls_ = 0;
     recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
+    gathers_ = gathersUndecoded;
+    gathered_.clear();
+    vertices_.clear(); // What a gathering frame left unsent.
+    indices_.clear();
 
     SDL_RenderSetClipRect(backend_.get(), nullptr);
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
@@ -50,6 +59,45 @@ void Renderer::beginFrame(Size canvas) {
 
 void Renderer::endFrame() {
     flush();
+}
+
+bool Renderer::decodeGathered() {
+    if (gathered_.empty())
+        return false;
+    // Each is uploaded as soon as it is in, while the others are still being decoded.
+    while (!gathered_.empty()) {
+        startDecodings();
+        const auto ready = std::ranges::find_if(gathered_, [](const Gathered& one) {
+            return one.decoding.valid() &&
+                   one.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        if (ready == gathered_.end()) {
+            gathered_.front().decoding.wait_for(POLL); // Those that decode come first.
+            continue;
+        }
+        ready->texture->takeDecoded(ready->decoding.get());
+        static_cast<void>(ready->texture->uploadedTo(backend_));
+        gathered_.erase(ready);
+    }
+    return true;
+}
+
+void Renderer::gather(Texture* texture) {
+    if (std::ranges::none_of(gathered_, [texture](const Gathered& one) { return one.texture == texture; })) {
+        gathered_.push_back({texture, {}});
+        startDecodings();
+    }
+}
+
+void Renderer::startDecodings() {
+    auto decoding =
+        std::ranges::count_if(gathered_, [](const Gathered& one) { return one.decoding.valid(); });
+    for (auto one = gathered_.begin(); one != gathered_.end() && decoding < DECODING_AT_ONCE; ++one) {
+        if (!one->decoding.valid()) {
+            one->decoding = one->texture->decodeElsewhere();
+            ++decoding;
+        }
+    }
 }
 
 Image Renderer::readFrame() {
@@ -134,6 +182,12 @@ void Renderer::drawPixels(Image image, const Rect& area) {
 }
 
 void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
+    if (gathers_ && texture && texture->needsDecoding()) {
+        gather(texture);
+        return;
+    }
+    if (!gathered_.empty())
+        return; // The frame is drawn again once they are in.
     static const std::shared_ptr<SDL_Texture> NO_TEXTURE;
     const std::shared_ptr<SDL_Texture>& uploaded = texture ? texture->uploadedTo(backend_) : NO_TEXTURE;
     if (texture && !uploaded)

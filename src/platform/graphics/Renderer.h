@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,12 @@ public:
 
     explicit Renderer(std::shared_ptr<SDL_Renderer> backend);
 
-    /// Clears the output to black and fits a canvas of this size into its middle.
-    void beginFrame(Size canvas);
+    /// Clears the output to black and fits a canvas of this size into its middle. A frame that gathers
+    /// draws no picture that is yet to be decoded, and none at all once it has met one.
+    void beginFrame(Size canvas, bool gathersUndecoded = false);
+    /// Waits for the pictures that the frame gathered, which are decoded side by side from the moment they
+    /// are met, and tells whether it has to be drawn again.
+    [[nodiscard]] bool decodeGathered();
     void endFrame();
     /// The frame just ended; to be read before it is presented.
     [[nodiscard]] Image readFrame();
@@ -56,6 +61,13 @@ public:
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
 private:
+    struct Gathered {
+        Texture* texture;
+        std::future<std::optional<Image>> decoding;
+    };
+
+    void gather(Texture* texture);
+    void startDecodings();
     [[nodiscard]] Vec2 toPixels(Vec2 world) const;
     [[nodiscard]] Image readPixels(const Rect& area);
     void drawPixels(Image image, const Rect& area);
@@ -74,6 +86,8 @@ private:
     std::shared_ptr<SDL_Texture> batchTexture_;
     Blend batchBlend_ = Blend::Normal;
     Stencil* recording_ = nullptr;
+    bool gathers_ = false;
+    std::vector<Gathered> gathered_;
     int drawCalls_ = 0;
 };
 

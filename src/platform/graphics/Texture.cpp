@@ -19,10 +19,18 @@ void Texture::supply(Image image) {
 void Texture::decode() {
     if (!image_.isEmpty() || damaged_)
         return;
-    image_ = Image::load(path_).value_or(Image());
+    takeDecoded(Image::load(path_));
+}
+
+void Texture::takeDecoded(std::optional<Image> decoded) {
+    image_ = std::move(decoded).value_or(Image());
     damaged_ = image_.isEmpty();
     if (damaged_)
         logError("Cannot use the resource {}", path_);
+}
+
+std::future<std::optional<Image>> Texture::decodeElsewhere() const {
+    return std::async(std::launch::async, Image::loadOnWorker, path_);
 }
 
 void Texture::forgetPixelsOnceUploaded() {

@@ -3,7 +3,9 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/SpriteFrame.h"
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@ public:
     void supply(Image image);
     [[nodiscard]] bool isDecoded() const { return uploaded_ || !image_.isEmpty(); }
     [[nodiscard]] bool awaitsDrawing() const { return !uploaded_ && !image_.isEmpty(); }
+    /// Whether drawing it would first have to read its file.
+    [[nodiscard]] bool needsDecoding() const { return !isDecoded() && !damaged_ && !path_.empty(); }
+    /// Reads the file on a thread of its own; `takeDecoded` then hands the pixels over on this one.
+    [[nodiscard]] std::future<std::optional<Image>> decodeElsewhere() const;
+    void takeDecoded(std::optional<Image> decoded);
 
     /// Empty if the file is damaged. Asking keeps them in memory from then on.
     [[nodiscard]] const Image& pixels();

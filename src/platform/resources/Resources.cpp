@@ -8,8 +8,6 @@
 #include "platform/text/BitmapFont.h"
 #include "platform/text/Font.h"
 
-#include <SDL_thread.h>
-
 #include <algorithm>
 #include <deque>
 #include <filesystem>
@@ -49,12 +47,6 @@ struct Load {
                (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     }
 };
-
-std::optional<Image> decodeOnOwnThread(const std::string& path) {
-    std::optional<Image> image = Image::load(path);
-    SDL_TLSCleanup(); // SDL frees the text of an error by itself only on threads that it has started.
-    return image;
-}
 
 std::set<std::string> sheetFilesUnder(const std::string& folder) {
     std::set<std::string> files;
@@ -282,7 +274,7 @@ void Resources::deliverLoads() {
     std::size_t decoding = 0;
     for (auto load = loads.begin(); load != loads.end() && decoding < DECODING_THREADS; ++load) {
         if (load->texture && !load->decoding.valid())
-            load->decoding = std::async(std::launch::async, decodeOnOwnThread, load->path);
+            load->decoding = std::async(std::launch::async, Image::loadOnWorker, load->path);
         decoding += load->hasArrived() ? 0 : 1;
     }
 }

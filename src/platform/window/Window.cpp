@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace quillomo {
 namespace {
@@ -185,8 +186,14 @@ int Window::drawCalls() const {
 }
 
 void Window::drawFrame() {
-    renderer_->beginFrame(canvas());
+    // Nothing is decoded ahead of the first frame, so it decodes what it shows side by side. Later frames
+    // meet fewer pictures, and decoding several at once would raise the peak of memory.
+    renderer_->beginFrame(canvas(), std::exchange(isFirstFrame_, false));
     runGuarded([this] { director_.draw(*renderer_); });
+    if (renderer_->decodeGathered()) {
+        renderer_->beginFrame(canvas());
+        runGuarded([this] { director_.draw(*renderer_); });
+    }
     renderer_->endFrame();
 }
 

@@ -69,6 +69,7 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> backend_;
     std::unique_ptr<Renderer> renderer_;
+    bool isFirstFrame_ = true;
 };
 
 /// Does nothing without a window.

@@ -6,6 +6,8 @@
 #include "support/BareStage.h"
 #include "support/DriverLeaks.h"
 
+#include <filesystem>
+
 namespace quillomo {
 namespace {
 
@@ -126,6 +128,21 @@ TEST_P(PixelTest, SpritesOfOneTextureAreOneDrawCall) {
         square(*scene, {10 * i, 100});
     window.present();
     EXPECT_EQ(window.drawCalls(), 2);
+}
+
+TEST_P(PixelTest, PicturesThatAFrameMeetsFirstAreAllInIt) {
+    // A picture whose header is whole but whose pixels are cut off is found to be damaged only when decoded.
+    const std::string cut = picture("cut.png", Image(100, 100, BLUE));
+    std::filesystem::resize_file(folder / cut, 40);
+    auto& below = scene->add<ColorLayer>(Color{0, 255, 0}, Size(100, 100));
+    below.setPosition(350, 500);
+    square(*scene, {100, 500});
+    scene->add<Sprite>(resources, cut).setPosition(400, 550);
+    scene->add<Sprite>(resources, picture("white.png", Image(100, 100, WHITE))).setPosition(700, 500);
+    expectColors({{{100, 500}, RED}, {{375, 525}, {0, 255, 0}}, {{700, 500}, WHITE}, {{-10, 500}, BLACK}});
+    EXPECT_EQ(window.drawCalls(), 3);
+    EXPECT_EQ(log.count("cut.png"), 1);
+    log.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, PixelTest,
