@@ -7,6 +7,7 @@
 #include "app/scenes/hud/HudLayout.h"
 #include "app/scenes/play/ElementPictures.h"
 #include "app/scenes/play/GameScene.h"
+#include "app/scenes/play/PlayLayers.h"
 #include "app/ui/ItemViews.h"
 #include "app/ui/Layout.h"
 #include "app/ui/myTool.h"
@@ -31,9 +32,6 @@ constexpr float BOOST_PRESS_SHARE = 0.7F;
 constexpr int SHOWN_TARGET = 11000;
 constexpr const char* SHOWN_STEPS = "13";
 constexpr double STEPS_DELAY = 1;
-
-/// Half the field's column, beyond which the hedges stand.
-constexpr float COLUMN_HALF_WIDTH = 320;
 
 std::optional<ElementId> obstacleOf(int id) {
     static const std::map<int, ElementId> obstacles{
@@ -107,7 +105,7 @@ void addWithEcho(Node& dim, Vec2 centre, double delay, const std::function<void(
 NodeRef<> dimHedges(Services& services, Node& scene) {
     Node& hedges = scene.addAt(ZORDER_BLACKSIDE);
     const Size screen = screenSize(services);
-    const float width = screen.width / 2 - COLUMN_HALF_WIDTH;
+    const float width = screen.width / 2 - PLAY_COLUMN_HALF_WIDTH;
     if (width <= 0)
         return hedges;
     const Size side{width, screen.height};

@@ -35,6 +35,9 @@ inline constexpr int ZORDER_FINISH_NODE = 350;
 inline constexpr int ZORDER_BLACKSIDE = 499;
 inline constexpr int ZORDER_PAUSE_LAYER = 500;
 
+/// Half the play column, beyond which the side masks stand on a wide screen.
+inline constexpr float PLAY_COLUMN_HALF_WIDTH = 320;
+
 [[nodiscard]] inline Vec2 toVec2(FieldPoint point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }

@@ -18,7 +18,6 @@ namespace {
 constexpr Size BACKGROUND_SIZE{690, 1136};
 constexpr Size SMALL_BACKGROUND_SIZE{530, 800};
 
-constexpr float PLAY_COLUMN_HALF_WIDTH = 320;
 constexpr float FIELD_MIDDLE = SCREEN_DESIGN_SIZE.width / 2;
 constexpr double PREVIEW_HOLD_SECONDS = 1;
 constexpr double PREVIEW_ROWS_PER_SECOND = 6;
