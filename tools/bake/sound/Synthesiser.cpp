@@ -12,6 +12,9 @@ namespace {
 
 constexpr double TURN = 2 * std::numbers::pi;
 constexpr double HIGHEST_PARTIAL = 12000;
+/// Overtones fade out over this last stretch below the highest, so that one which a glide or a vibrato
+/// carries across it comes and goes smoothly instead of with a click.
+constexpr double PARTIAL_FADE = 2000;
 constexpr int MOST_HARMONICS = 40;
 /// The share of a note over which it is brought to silence.
 constexpr double RELEASE = 0.2;
@@ -65,20 +68,26 @@ double along(const Glide& glide, double progress) {
     return glide[index] * std::pow(next / glide[index], place - std::floor(place));
 }
 
+/// The share of an overtone that is kept.
+double audibility(double hertz) {
+    return std::clamp((HIGHEST_PARTIAL - hertz) / PARTIAL_FADE, 0.0, 1.0);
+}
+
 double struck(std::span<const Partial> partials, double phase, double hertz, double progress) {
     double sum = 0;
-    for (const auto& [ratio, strength, decay] : partials) {
-        if (ratio * hertz < HIGHEST_PARTIAL)
-            sum += strength * std::exp(-decay * progress) * std::sin(ratio * phase);
-    }
+    for (const auto& [ratio, strength, decay] : partials)
+        sum += strength * audibility(ratio * hertz) * std::exp(-decay * progress) * std::sin(ratio * phase);
     return sum;
 }
 
 /// Summed from sines, so that no overtone folds back as a false note.
 double harmonic(Wave wave, double phase, double hertz) {
     double sum = 0;
-    for (int n = 1; n <= MOST_HARMONICS && n * hertz < HIGHEST_PARTIAL; n += wave == Wave::Saw ? 1 : 2)
-        sum += wave == Wave::Triangle ? std::cos(n * phase) / (n * n) : std::sin(n * phase) / n;
+    for (int n = 1; n <= MOST_HARMONICS && n * hertz < HIGHEST_PARTIAL; n += wave == Wave::Saw ? 1 : 2) {
+        const double overtone =
+            wave == Wave::Triangle ? std::cos(n * phase) / (n * n) : std::sin(n * phase) / n;
+        sum += audibility(n * hertz) * overtone;
+    }
     return sum;
 }
 
