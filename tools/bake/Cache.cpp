@@ -10,7 +10,7 @@ namespace quillomo {
 namespace {
 
 /// Raise this when a change to the tool makes other bytes of the same recipe.
-constexpr std::string_view EDITION = "2";
+constexpr std::string_view EDITION = "3";
 
 std::string digestOf(std::string_view recipe) {
     std::array<unsigned char, crypto_generichash_BYTES_MIN> digest{};

@@ -23,8 +23,9 @@ double hann(size_t n) {
     return std::pow(std::sin(std::numbers::pi * static_cast<double>(n) / WINDOW), 2);
 }
 
-/// How strong, in the window where it is strongest, what lies above `hertz` is beside the loudest window.
-/// A click spreads over every frequency; a tone stays where it is.
+/// How strong, in the window where it is strongest, what lies above `hertz` is
+/// beside the loudest window. A click spreads over every frequency; a tone
+/// stays where it is.
 double strongestAbove(const std::vector<float>& samples, double hertz) {
     const auto lowestBin = static_cast<size_t>(std::ceil(hertz * WINDOW / SAMPLE_RATE));
     std::vector<std::complex<double>> turns(WINDOW);
@@ -50,6 +51,24 @@ double strongestAbove(const std::vector<float>& samples, double hertz) {
     return decibels(most / loudest);
 }
 
+double rms(const std::vector<double>& samples) {
+    return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) /
+                     static_cast<double>(samples.size()));
+}
+
+/// How strong what lies below about 10 Hz is beside the whole: the mean over each 50 ms.
+double belowHearing(const std::vector<float>& samples) {
+    const size_t span = framesIn(0.05);
+    std::vector<double> whole(samples.begin(), samples.end());
+    std::vector<double> slow;
+    double sum = std::accumulate(samples.begin(), samples.begin() + span, 0.0);
+    for (size_t i = span; i < samples.size(); ++i) {
+        slow.push_back(sum / static_cast<double>(span));
+        sum += samples[i] - samples[i - span];
+    }
+    return decibels(std::pow(rms(slow) / rms(whole), 2));
+}
+
 Clip play(Layer layer, double room = 0) {
     layer.notes = {0};
     layer.attack = 0.003;
@@ -63,6 +82,14 @@ TEST(SynthesiserTest, AnOvertoneThatAGlideCarriesPastTheTopComesAndGoesWithoutAC
         const Clip clip = play({.wave = wave, .pitch = {1100, 2600, 1100}, .length = 0.5});
         EXPECT_LT(strongestAbove(clip.samples, 14000), -75) << static_cast<int>(wave);
     }
+}
+
+TEST(SynthesiserTest, WhatLiesBelowHearingIsTakenOutAndTheBassIsKept) {
+    const Clip rumble = play({.wave = Wave::Noise, .pitch = {440}, .length = 0.8, .low = {120}}, 0.9);
+    EXPECT_LT(belowHearing(rumble.samples), -15);
+
+    const Clip bass = play({.wave = Wave::Sine, .pitch = {45}, .length = 1});
+    EXPECT_GT(*std::ranges::max_element(bass.samples), 0.95F);
 }
 
 } // namespace

@@ -24,6 +24,11 @@ constexpr std::array<size_t, 6> ROOM_ECHOES{1117, 1277, 1423, 1619, 1871, 2137};
 constexpr float ROOM_FEEDBACK = 0.74F;
 constexpr float ROOM_DAMPING = 0.45F;
 
+/// Below this nothing is heard; what lies there, mostly from the room, only shifts the wave off its centre
+/// and eats into the headroom.
+constexpr double LOWEST_HEARD = 20;
+constexpr double BUTTERWORTH = std::numbers::sqrt2 / 2;
+
 /// An overtone of something struck; the higher ones die sooner.
 struct Partial {
     double ratio, strength, decay;
@@ -160,6 +165,14 @@ void addRoom(std::vector<float>& samples, double share) {
     }
 }
 
+void removeRumble(std::vector<float>& samples) {
+    Filter filter;
+    for (float& sample : samples) {
+        const auto [low, band] = filter.pass(sample, LOWEST_HEARD, BUTTERWORTH);
+        sample -= static_cast<float>(low + band);
+    }
+}
+
 } // namespace
 
 Clip synthesise(const Patch& patch) {
@@ -169,6 +182,7 @@ Clip synthesise(const Patch& patch) {
         playLayer(layer, clip.samples, chance);
     if (patch.room > 0)
         addRoom(clip.samples, patch.room);
+    removeRumble(clip.samples);
     clip.trim();
     return clip;
 }
