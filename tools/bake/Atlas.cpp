@@ -66,15 +66,19 @@ std::string compose(const Atlas& atlas, const std::vector<Picture>& pictures, co
 } // namespace
 
 Atlas addAtlas(Plan& plan, const std::filesystem::path& path, const std::vector<Picture>& pictures,
-               const Origin& origin) {
+               const Origin& origin, AtlasSharing sharing) {
     requireDistinctNames(pictures);
     Atlas atlas = pack(pictures, origin);
+    atlas.picture = path;
+    // The places follow from the pictures and their order, so the recipe holds all that the bytes depend on.
     std::string recipe = "atlas";
     for (const Picture& picture : pictures)
         recipe += recipeOf(picture.drawing);
-    plan.addJob(
-        path, std::move(recipe), [atlas, pictures, &plan] { return compose(atlas, pictures, plan.cache()); },
-        origin);
+    Plan::Maker make = [atlas, pictures, &plan] { return compose(atlas, pictures, plan.cache()); };
+    if (sharing == AtlasSharing::WithIdentical)
+        atlas.picture = plan.addSharedJob(path, std::move(recipe), std::move(make), origin);
+    else
+        plan.addJob(path, std::move(recipe), std::move(make), origin);
     return atlas;
 }
 

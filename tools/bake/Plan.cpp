@@ -25,6 +25,14 @@ void Plan::addJob(const fs::path& path, std::string recipe, Maker make, const Or
          origin});
 }
 
+fs::path Plan::addSharedJob(const fs::path& path, std::string recipe, Maker make, const Origin& origin) {
+    const auto [shared, isNew] = sharedPaths_.try_emplace(recipe, path.lexically_normal());
+    // The same path twice is refused as ever.
+    if (isNew || shared->second == path.lexically_normal())
+        addJob(path, std::move(recipe), std::move(make), origin);
+    return shared->second;
+}
+
 void Plan::addTable(const std::string& name, std::string rows, const Origin& origin) {
     if (!tables_.emplace(name, std::move(rows)).second)
         throw SourceError(origin, "there is already a table " + name);

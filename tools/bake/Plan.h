@@ -27,6 +27,10 @@ public:
 
     /// Adds a file that is slow to make: `make` runs later, on any thread, unless the cache knows the recipe.
     void addJob(const std::filesystem::path& path, std::string recipe, Maker make, const Origin& origin);
+    /// Like `addJob`, but a recipe that was planned before through this is not planned again. Returns the
+    /// path that holds the result: `path`, or that of the first file of the same recipe.
+    [[nodiscard]] std::filesystem::path addSharedJob(const std::filesystem::path& path, std::string recipe,
+                                                     Maker make, const Origin& origin);
 
     /// Adds a table to the data file: the text of a JSON object of rows.
     void addTable(const std::string& name, std::string rows, const Origin& origin);
@@ -53,6 +57,8 @@ private:
     Cache cache_;
     std::map<std::filesystem::path, Output> outputs_;
     std::map<std::string, std::string> tables_;
+    /// The path of each shared recipe.
+    std::map<std::string, std::filesystem::path> sharedPaths_;
     std::set<std::string> frames_;
 };
 

@@ -96,6 +96,30 @@ TEST_F(BakeTest, AMotionScriptIsTurnedIntoWhatTheGameUndoes) {
         EXPECT_THAT(read("res/effect/m/skeleton.xml"), HasSubstr(baked));
 }
 
+TEST_F(BakeTest, MotionsWhosePicturesAreTheSameShareOne) {
+    source("motion/test/dot.svg", R"(<svg viewBox="-8 -8 16 16"><circle id="dot" r="6" fill="#fff"/></svg>)");
+    source("motion/test/dot.rig", "art dot.svg\npart dot tint=$color\nmotion pop 1\n dot alpha 0:0 1:1");
+    source("motion/test/red.motion", "set color=#f00\ninclude dot.rig");
+    source("motion/test/blue.motion", "set color=#00f\ninclude dot.rig");
+    source("motion/effect/green.motion", "set color=#0f0\ninclude ../test/dot.rig");
+    ASSERT_TRUE(bake()) << read("log");
+    EXPECT_THAT(read("res/effect/green/texture.xml"), HasSubstr("<atlas><piece"));
+    EXPECT_THAT(read("res/test/blue/texture.xml"),
+                HasSubstr(R"(<atlas picture="../../effect/green/texture.png">)"));
+    EXPECT_THAT(read("res/test/red/texture.xml"),
+                HasSubstr(R"(<atlas picture="../../effect/green/texture.png">)"));
+    EXPECT_THAT(read("res/test/red/skeleton.xml"), HasSubstr(R"(tint="ff0000")"));
+    EXPECT_FALSE(fs::exists(folder / "res/test/red/texture.png"));
+    EXPECT_FALSE(fs::exists(folder / "res/test/blue/texture.png"));
+
+    // One that is drawn otherwise has a picture of its own again, which the next bake writes.
+    source("motion/test/red.motion", "set color=#f00\nresolution 2\ninclude dot.rig");
+    ASSERT_TRUE(bake()) << read("log");
+    EXPECT_THAT(read("res/test/red/texture.xml"), HasSubstr("<atlas><piece"));
+    EXPECT_TRUE(read("res/test/red/texture.png") != read("res/effect/green/texture.png"));
+    EXPECT_THAT(read("res/test/blue/texture.xml"), HasSubstr(R"(picture="../../effect/green/texture.png")"));
+}
+
 TEST_F(BakeTest, AFaultySourceIsNamedWithItsLine) {
     struct Case {
         std::string file, text, complaint;

@@ -12,6 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The picture of an atlas that names none.
+constexpr const char* DEFAULT_PICTURE = "texture.png";
+
 struct AnimationSource {
     std::string name;
     Origin origin;
@@ -86,14 +89,16 @@ void write(pugi::xml_node animation, AnimationSource& source, PieceSet& pieces) 
     }
 }
 
-std::string atlasText(const std::map<std::string, BakedPiece>& pieces) {
+std::string atlasText(const BakedAtlas& baked, const fs::path& folder) {
     pugi::xml_document document;
     pugi::xml_node atlas = document.append_child("atlas");
-    for (const auto& [name, baked] : pieces) {
-        pugi::xml_node piece = atlas.append_child("piece");
-        piece.append_attribute("name") = name.c_str();
-        piece.append_attribute("region") = baked.region.c_str();
-        piece.append_attribute("box") = baked.box.c_str();
+    if (baked.picture != folder / DEFAULT_PICTURE)
+        atlas.append_attribute("picture") = baked.picture.lexically_relative(folder).generic_string().c_str();
+    for (const auto& [name, piece] : baked.pieces) {
+        pugi::xml_node element = atlas.append_child("piece");
+        element.append_attribute("name") = name.c_str();
+        element.append_attribute("region") = piece.region.c_str();
+        element.append_attribute("box") = piece.box.c_str();
     }
     return markupOf(atlas);
 }
@@ -113,7 +118,9 @@ std::vector<std::string> addAnimations(Plan& plan, const fs::path& script, const
         write(animation, source, pieces);
     }
     plan.addFile(folder / "skeleton.xml", markupOf(skeleton), {script});
-    plan.addFile(folder / "texture.xml", atlasText(pieces.bake(folder / "texture.png", {script})), {script});
+    // Colour variants that differ only in their tints draw from one picture.
+    const BakedAtlas baked = pieces.bake(folder / DEFAULT_PICTURE, {script}, AtlasSharing::WithIdentical);
+    plan.addFile(folder / "texture.xml", atlasText(baked, folder), {script});
     return names;
 }
 

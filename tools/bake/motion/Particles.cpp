@@ -103,7 +103,7 @@ void addParticles(Plan& plan, const fs::path& script, const fs::path& stem) {
 
     for (Emitter& emitter : emitters)
         emitter.piece = pieces.add(emitter.line.word(1), largestWidth(emitter.element), art, emitter.line);
-    const auto baked = pieces.bake(picture, {script});
+    const auto baked = pieces.bake(picture, {script}).pieces;
     for (Emitter& emitter : emitters)
         emitter.element.append_attribute("region") = baked.at(emitter.piece).region.c_str();
     plan.addFile(stem.string() + ".plist", markupOf(document.document_element()), {script});

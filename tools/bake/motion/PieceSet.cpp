@@ -1,6 +1,5 @@
 #include "bake/motion/PieceSet.h"
 
-#include "bake/Atlas.h"
 #include "bake/Parallel.h"
 #include "bake/Plan.h"
 #include "bake/drawing/SvgFile.h"
@@ -159,7 +158,7 @@ std::vector<std::string> PieceSet::tints(const std::string& text, const ScriptLi
     return colors;
 }
 
-std::map<std::string, BakedPiece> PieceSet::bake(const fs::path& picture, const Origin& origin) const {
+BakedAtlas PieceSet::bake(const fs::path& picture, const Origin& origin, AtlasSharing sharing) const {
     std::vector<Picture> pictures(pieces_.size());
     std::vector<Box> boxes(pieces_.size());
     parallelFor(pieces_.size(), [&](std::size_t i) {
@@ -167,12 +166,12 @@ std::map<std::string, BakedPiece> PieceSet::bake(const fs::path& picture, const 
         boxes[i] = trim(pictures[i].drawing, pieces_[i].pixelsWide, pieces_[i].resolution, plan_.cache());
     });
 
-    const Atlas atlas = addAtlas(plan_, picture, pictures, origin);
-    std::map<std::string, BakedPiece> baked;
+    const Atlas atlas = addAtlas(plan_, picture, pictures, origin, sharing);
+    BakedAtlas baked{.picture = atlas.picture};
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const PixelRect& frame = atlas.frames[i];
         const Box& box = boxes[i];
-        baked[pieces_[i].name] = {
+        baked.pieces[pieces_[i].name] = {
             fmt::format("{} {} {} {}", frame.x, frame.y, frame.width, frame.height),
             fmt::format("{:g} {:g} {:g} {:g}", box.x, -box.y - box.height, box.width, box.height)};
     }

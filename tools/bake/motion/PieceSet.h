@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/Atlas.h"
 #include "bake/Pictures.h"
 #include "bake/motion/Script.h"
 
@@ -27,6 +28,13 @@ struct BakedPiece {
     std::string box;
 };
 
+struct BakedAtlas {
+    /// The file that holds the pieces, which may be that of an identical atlas.
+    std::filesystem::path picture;
+    /// By name.
+    std::map<std::string, BakedPiece> pieces;
+};
+
 /// The pieces that one script cuts out of its drawings, which share one atlas.
 class PieceSet {
 public:
@@ -39,9 +47,9 @@ public:
     /// Each colour of "#f44~red.light" as "rrggbb".
     [[nodiscard]] std::vector<std::string> tints(const std::string& text, const ScriptLine& line) const;
 
-    /// Trims the pieces and plans their atlas. The result is by name.
-    [[nodiscard]] std::map<std::string, BakedPiece> bake(const std::filesystem::path& picture,
-                                                         const Origin& origin) const;
+    /// Trims the pieces and plans their atlas.
+    [[nodiscard]] BakedAtlas bake(const std::filesystem::path& picture, const Origin& origin,
+                                  AtlasSharing sharing = AtlasSharing::Alone) const;
 
 private:
     struct Piece {
