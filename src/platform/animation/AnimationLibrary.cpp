@@ -4,10 +4,15 @@
 #include "platform/animation/MotionFiles.h"
 #include "platform/resources/Resources.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
 #include <type_traits>
 
 namespace quillomo {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* INDEX_FILE = "res/animations.xml";
 
@@ -26,6 +31,28 @@ auto readFile(Resources& resources, const std::string& file, Reader reader)
     }
 }
 
+/// The atlas, with the picture that it names as a name for the resources.
+AtlasFile readAtlasBeside(const std::string& text, const std::string& atlas) {
+    AtlasFile file = readAtlas(text);
+    if (file.picture.empty())
+        return file;
+    const fs::path picture = (fs::path(atlas).parent_path() / file.picture).lexically_normal();
+    // Baked atlases name pictures of other folders of the same tree, and nothing beyond it.
+    if (picture.is_absolute() || picture.empty() || *picture.begin() == "..")
+        throw DamagedMotionFile(fmt::format("the picture {} lies outside the resources", file.picture));
+    file.picture = picture.generic_string();
+    return file;
+}
+
+std::optional<AtlasFile> readAtlasOf(Resources& resources, const AnimationFiles& files) {
+    return readFile(resources, files.atlas,
+                    [&](const std::string& text) { return readAtlasBeside(text, files.atlas); });
+}
+
+const std::string& pictureIn(const AtlasFile& atlas, const AnimationFiles& files) {
+    return atlas.picture.empty() ? files.picture : atlas.picture;
+}
+
 } // namespace
 
 AnimationFiles AnimationFiles::in(const std::string& folder) {
@@ -36,18 +63,24 @@ void AnimationLibrary::load(const AnimationFiles& files) {
     // An update changes the full path of the files that it brings, and they are then read anew.
     if (!filesRead_.insert(resources_.find(files.skeleton).value_or(files.skeleton)).second)
         return;
-    const auto pieces = readFile(resources_, files.atlas, readAtlasPieces);
-    if (!pieces)
+    const auto atlas = readAtlasOf(resources_, files);
+    if (!atlas)
         return;
     auto animations = readFile(resources_, files.skeleton,
-                               [&](const std::string& text) { return readAnimations(text, *pieces); });
+                               [&](const std::string& text) { return readAnimations(text, atlas->pieces); });
     if (!animations)
         return;
     for (AnimationData& animation : *animations) {
-        animation.picture = files.picture;
+        animation.picture = pictureIn(*atlas, files);
         auto& entry = animations_[animation.name];
         entry = std::make_shared<const AnimationData>(std::move(animation));
     }
+}
+
+std::string AnimationLibrary::pictureOf(const AnimationFiles& files) {
+    // A missing atlas is logged when its animations are loaded.
+    const auto atlas = resources_.find(files.atlas) ? readAtlasOf(resources_, files) : std::nullopt;
+    return atlas ? pictureIn(*atlas, files) : files.picture;
 }
 
 std::shared_ptr<const AnimationData> AnimationLibrary::find(const std::string& name) const {

@@ -16,6 +16,7 @@ class Resources;
 struct AnimationFiles {
     std::string skeleton;
     std::string atlas;
+    /// The picture of an atlas that names none.
     std::string picture;
 
     /// The files of a folder, under their usual names.
@@ -30,6 +31,9 @@ public:
 
     /// Registers the animations of these files under their names. Files read before are not read again.
     void load(const AnimationFiles& files);
+    /// The picture that the atlas's pieces lie in: the one that it names, else `files.picture`. Logs nothing
+    /// for a missing atlas.
+    [[nodiscard]] std::string pictureOf(const AnimationFiles& files);
     /// Null unless an animation of this name is registered.
     [[nodiscard]] std::shared_ptr<const AnimationData> find(const std::string& name) const;
     /// The folder of every animation that there is, loaded or not, by the animation's name.

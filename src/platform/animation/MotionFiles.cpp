@@ -199,12 +199,14 @@ EmitterData readEmitter(Element element) {
 
 } // namespace
 
-AtlasPieces readAtlasPieces(const std::string& text) {
+AtlasFile readAtlas(const std::string& text) {
     pugi::xml_document document;
-    AtlasPieces pieces;
-    for (const Element piece : rootOf(document, text, "atlas").children("piece"))
-        pieces[piece.attribute("name").value()] = {Words(piece, "region").rect(), Words(piece, "box").rect()};
-    return pieces;
+    const Element atlas = rootOf(document, text, "atlas");
+    AtlasFile file{.picture = atlas.attribute("picture").value()};
+    for (const Element piece : atlas.children("piece"))
+        file.pieces[piece.attribute("name").value()] = {Words(piece, "region").rect(),
+                                                        Words(piece, "box").rect()};
+    return file;
 }
 
 std::vector<AnimationData> readAnimations(const std::string& text, const AtlasPieces& pieces) {

@@ -23,7 +23,13 @@ struct AtlasPiece {
 
 using AtlasPieces = std::map<std::string, AtlasPiece, std::less<>>;
 
-[[nodiscard]] AtlasPieces readAtlasPieces(const std::string& text);
+struct AtlasFile {
+    /// The picture that the pieces lie in, relative to the atlas's folder; empty when it names none.
+    std::string picture;
+    AtlasPieces pieces;
+};
+
+[[nodiscard]] AtlasFile readAtlas(const std::string& text);
 /// The animations' `picture` is left empty.
 [[nodiscard]] std::vector<AnimationData> readAnimations(const std::string& text, const AtlasPieces& pieces);
 [[nodiscard]] ParticleData readParticles(const std::string& text);

@@ -2,7 +2,9 @@
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/AnimationNode.h"
 #include "platform/scene/NodeRef.h"
+#include "platform/window/Window.h"
 #include "support/BareStage.h"
+#include "support/DriverLeaks.h"
 
 #include <gmock/gmock.h>
 
@@ -141,6 +143,30 @@ TEST_F(AnimationTest, ADamagedFileIsLoggedByNameAndGivesNoAnimation) {
     log.clear();
     EXPECT_FALSE(load("atlas", SKELETON, "\x89PNG"));
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("atlas/texture.xml")));
+    log.clear();
+    EXPECT_FALSE(load("outside", SKELETON, R"(<atlas picture="../../secret.png"/>)"));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("outside/texture.xml")));
+}
+
+TEST_F(AnimationTest, AtlasesThatNameOnePictureDrawFromOneTextureInOneDrawCall) {
+    const auto own = load("toy", SKELETON);
+    const std::string named = R"(<atlas picture="../../toy/./texture.png">)";
+    folder.write("tints/red/skeleton.xml", SKELETON);
+    folder.write("tints/red/texture.xml", named + ATLAS.substr(std::string_view("<atlas>").size()));
+    AnimationLibrary library(resources);
+    library.load(AnimationFiles::in("tints/red"));
+    const auto shared = library.find("toy");
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->picture, "toy/texture.png");
+    EXPECT_EQ(library.pictureOf(AnimationFiles::in("tints/red")), "toy/texture.png");
+
+    const DriverLeaks driverLeaks;
+    Window window{director, {.size = {100, 100}, .offscreen = true}};
+    for (const auto& data : {own, shared, own, shared})
+        scene->add<AnimationNode>(resources, data).setPosition(50, 50);
+    window.present();
+    EXPECT_EQ(window.drawCalls(), 1);
+    EXPECT_THAT(log.errors(), IsEmpty());
 }
 
 TEST(TrackTest, EveryEaseRunsFromOneKeyToTheNextWithoutAJump) {
