@@ -76,9 +76,13 @@ void EffectLoader::loadAllEffect() {
 }
 
 void EffectLoader::load(const std::string& name) {
-    library_.load({.skeleton = getFilePath(name + "/skeleton_boss.xml", name + "/skeleton.xml"),
-                   .atlas = getFilePath(name + "/texture_boss.xml", name + "/texture.xml"),
-                   .picture = getFilePathAt(name)});
+    library_.load(filesOf(name));
+}
+
+AnimationFiles EffectLoader::filesOf(const std::string& name) const {
+    return {.skeleton = getFilePath(name + "/skeleton_boss.xml", name + "/skeleton.xml"),
+            .atlas = getFilePath(name + "/texture_boss.xml", name + "/texture.xml"),
+            .picture = getFilePath(name + "/texture_boss.png", name + "/texture.png")};
 }
 
 std::string EffectLoader::getFilePath(const std::string& path, const std::string& defaultPath) const {
@@ -86,8 +90,8 @@ std::string EffectLoader::getFilePath(const std::string& path, const std::string
     return folder + (director_.resources().find(folder + path) ? path : defaultPath);
 }
 
-std::string EffectLoader::getFilePathAt(const std::string& name) const {
-    return getFilePath(name + "/texture_boss.png", name + "/texture.png");
+std::string EffectLoader::getFilePathAt(const std::string& name) {
+    return library_.pictureOf(filesOf(name));
 }
 
 std::shared_ptr<const AnimationData> EffectLoader::animation(const std::string& name) {

@@ -51,8 +51,8 @@ public:
 
     /// `path` under "res/effect/" if that file exists, else `defaultPath` there.
     [[nodiscard]] std::string getFilePath(const std::string& path, const std::string& defaultPath) const;
-    /// The atlas picture of a folder.
-    [[nodiscard]] std::string getFilePathAt(const std::string& name) const;
+    /// The atlas picture of a folder, which may lie in another folder.
+    [[nodiscard]] std::string getFilePathAt(const std::string& name);
 
     /// An animation by its full name, loaded now if no group has brought it; null when there is none.
     [[nodiscard]] std::shared_ptr<const AnimationData> animation(const std::string& name);
@@ -61,6 +61,7 @@ public:
 private:
     struct Run;
 
+    [[nodiscard]] AnimationFiles filesOf(const std::string& name) const;
     [[nodiscard]] std::vector<std::string> namesFor(EffectTarget target) const;
     void registerArmatures(EffectTarget target);
     void addNewElement(int element);

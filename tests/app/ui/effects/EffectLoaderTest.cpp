@@ -1,4 +1,5 @@
 #include "app/ui/effects/EffectStage.h"
+#include "platform/animation/AnimationData.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -77,6 +78,23 @@ TEST_F(EffectLoaderTest, APictureThatCannotLoadIsLoggedAndCountsAsArrived) {
     run(EffectTarget::StartScene);
     EXPECT_EQ(seen.size(), 7);
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("guangbo/texture_boss.png")));
+}
+
+TEST_F(EffectLoaderTest, AFolderDrawsFromThePictureThatItsAtlasNamesUnlessAnUpdateBringsItsOwn) {
+    const std::string atlas = resources.read("res/effect/heart/texture.xml").value_or("");
+    ASSERT_TRUE(atlas.starts_with("<atlas>"));
+    folder.write("res/effect/heart/texture.xml",
+                 std::string(atlas).insert(6, R"( picture="../star/texture.png")"));
+    resources.rescan();
+    EXPECT_EQ(loader.getFilePathAt("heart"), "res/effect/star/texture.png");
+    dao.save("starScene", true);
+    run(EffectTarget::StartScene);
+    EXPECT_EQ(loader.library().find("effect/heart")->picture, "res/effect/star/texture.png");
+
+    folder.write("res/effect/heart/texture_boss.xml", atlas);
+    picture("res/effect/heart/texture_boss.png", Image(4, 4));
+    EXPECT_EQ(loader.getFilePathAt("heart"), "res/effect/heart/texture_boss.png");
+    EXPECT_THAT(log.errors(), IsEmpty());
 }
 
 TEST_F(EffectLoaderTest, OnlyTheLatestRunReports) {
