@@ -33,6 +33,10 @@ TEST_F(ResourcesTest, ANameIsAFileInTheFirstSearchPathOrElseAFrame) {
     picture("newer/ball.png", Image(20, 20));
     resources.addSearchPath("newer", true);
     EXPECT_EQ(resources.picture("ball.png").size(), Size(20, 20));
+    // However a file is spelled, it is one texture.
+    ASSERT_TRUE(resources.picture("sheet.png").texture && resources.picture("ball.png").texture);
+    EXPECT_EQ(resources.picture("newer/../sheet.png").texture, resources.picture("./sheet.png").texture);
+    EXPECT_EQ(resources.picture("newer/./ball.png").texture, resources.picture("ball.png").texture);
 }
 
 TEST_F(ResourcesTest, ASpriteKeepsItsTextureWhenTheSheetIsReleased) {
