@@ -5,6 +5,14 @@
 #include <numbers>
 
 namespace quillomo {
+namespace {
+
+/// The product of two channels, each from 0 to 255, rounded.
+std::uint8_t times(int one, int two) {
+    return static_cast<std::uint8_t>((one * two + 127) / 255);
+}
+
+} // namespace
 
 Rect Rect::intersection(const Rect& other) const {
     const float left = std::max(x, other.x);
@@ -24,8 +32,11 @@ Rect Rect::around(std::initializer_list<Vec2> points) {
 }
 
 Color Color::operator*(Color other) const {
-    const auto times = [](int one, int two) { return static_cast<std::uint8_t>((one * two + 127) / 255); };
     return {times(r, other.r), times(g, other.g), times(b, other.b), times(a, other.a)};
+}
+
+Color Color::premultiplied() const {
+    return {times(r, a), times(g, a), times(b, a), a};
 }
 
 Color mix(Color from, Color to, float progress) {

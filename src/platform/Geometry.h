@@ -78,6 +78,8 @@ struct Color {
 
     /// Each channel multiplied by the other colour's.
     [[nodiscard]] Color operator*(Color other) const;
+    /// The colour multiplied by its own alpha.
+    [[nodiscard]] Color premultiplied() const;
 
     bool operator==(const Color&) const = default;
 };

@@ -124,4 +124,9 @@ Image Image::blurred(int radius) const {
     return blurRowsAndTranspose(blurRowsAndTranspose(*this, radius), radius);
 }
 
+void Image::premultiply() {
+    for (Color& pixel : pixels_)
+        pixel = pixel.premultiplied();
+}
+
 } // namespace quillomo

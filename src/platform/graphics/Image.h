@@ -35,6 +35,8 @@ public:
     [[nodiscard]] Image cropped(const Rect& region) const;
     [[nodiscard]] Image greyed() const;
     [[nodiscard]] Image blurred(int radius) const;
+    /// Multiplies each colour by its alpha, as a renderer that blends premultiplied pixels takes them.
+    void premultiply();
 
 private:
     int width_ = 0;

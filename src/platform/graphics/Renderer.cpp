@@ -18,6 +18,20 @@ namespace {
 constexpr std::ptrdiff_t DECODING_AT_ONCE = 3;
 constexpr std::chrono::milliseconds POLL{1};
 
+const SDL_BlendMode PREMULTIPLIED =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+/// Software backends blend only in the usual ways.
+bool blendsPremultiplied(SDL_Renderer* backend) {
+    const std::shared_ptr<SDL_Texture> probe(
+        SDL_CreateTexture(backend, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1), SDL_DestroyTexture);
+    const bool blends = probe && SDL_SetTextureBlendMode(probe.get(), PREMULTIPLIED) == 0 &&
+                        SDL_SetRenderDrawBlendMode(backend, PREMULTIPLIED) == 0;
+    SDL_SetRenderDrawBlendMode(backend, SDL_BLENDMODE_BLEND);
+    return blends;
+}
+
 Rect wholePixelsBetween(Vec2 one, Vec2 two) {
     return Rect::around({{std::round(one.x), std::round(one.y)}, {std::round(two.x), std::round(two.y)}});
 }
@@ -31,7 +45,8 @@ Renderer::Quad quadOver(const Rect& target, const Transform& transform, Color co
 
 } // namespace
 
-Renderer::Renderer(std::shared_ptr<SDL_Renderer> backend) : backend_(std::move(backend)) {}
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> backend)
+    : backend_(std::move(backend)), premultiplies_(backend_ && blendsPremultiplied(backend_.get())) {}
 
 void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     int width = 0;
@@ -76,7 +91,7 @@ bool Renderer::decodeGathered() {
             continue;
         }
         ready->texture->takeDecoded(ready->decoding.get());
-        static_cast<void>(ready->texture->uploadedTo(backend_));
+        static_cast<void>(ready->texture->uploadedTo(backend_, premultiplies_));
         gathered_.erase(ready);
     }
     return true;
@@ -189,9 +204,18 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
     if (!gathered_.empty())
         return; // The frame is drawn again once they are in.
     static const std::shared_ptr<SDL_Texture> NO_TEXTURE;
-    const std::shared_ptr<SDL_Texture>& uploaded = texture ? texture->uploadedTo(backend_) : NO_TEXTURE;
+    const std::shared_ptr<SDL_Texture>& uploaded =
+        texture ? texture->uploadedTo(backend_, premultiplies_) : NO_TEXTURE;
     if (texture && !uploaded)
         return;
+    if (premultiplies_) {
+        for (Vertex& vertex : pixels) {
+            vertex.color = vertex.color.premultiplied();
+            if (blend == Blend::Additive)
+                vertex.color.a = 0;
+        }
+        blend = Blend::Normal;
+    }
     if (uploaded != batchTexture_ || blend != batchBlend_) {
         flush();
         batchTexture_ = uploaded;
@@ -230,7 +254,9 @@ void Renderer::flush() {
     if (vertices_.empty())
         return;
 
-    const SDL_BlendMode mode = batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = premultiplies_                  ? PREMULTIPLIED
+                               : batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD
+                                                                : SDL_BLENDMODE_BLEND;
     if (batchTexture_)
         SDL_SetTextureBlendMode(batchTexture_.get(), mode);
     else

@@ -16,7 +16,8 @@ namespace quillomo {
 
 class Stencil;
 
-/// Draws in world coordinates. Consecutive shapes of one texture and blend mode are one draw call.
+/// Draws in world coordinates. Consecutive shapes of one texture are one draw call, whatever their blend
+/// when the backend can blend premultiplied colours, and otherwise when they share a blend too.
 class Renderer {
 public:
     struct Vertex {
@@ -85,6 +86,9 @@ private:
     std::vector<int> indices_;
     std::shared_ptr<SDL_Texture> batchTexture_;
     Blend batchBlend_ = Blend::Normal;
+    /// With premultiplied colours, a shape is blended additively by leaving out its alpha, so one blend mode
+    /// serves both.
+    bool premultiplies_ = false;
     Stencil* recording_ = nullptr;
     bool gathers_ = false;
     std::vector<Gathered> gathered_;

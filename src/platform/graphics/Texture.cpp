@@ -33,9 +33,23 @@ std::future<std::optional<Image>> Texture::decodeElsewhere() const {
     return std::async(std::launch::async, Image::loadOnWorker, path_);
 }
 
+bool Texture::forgetsPixelsOnceUploaded() const {
+    return !keepsPixels_ && !path_.empty();
+}
+
 void Texture::forgetPixelsOnceUploaded() {
-    if (uploaded_ && !keepsPixels_ && !path_.empty())
+    if (uploaded_ && forgetsPixelsOnceUploaded())
         image_ = {};
+}
+
+void Texture::send(const Image& pixels, const SDL_Rect* area) {
+    if (!premultiplied_) {
+        SDL_UpdateTexture(uploaded_.get(), area, pixels.data(), pixels.pitch());
+        return;
+    }
+    Image multiplied = pixels;
+    multiplied.premultiply();
+    SDL_UpdateTexture(uploaded_.get(), area, multiplied.data(), multiplied.pitch());
 }
 
 const Image& Texture::pixels() {
@@ -48,7 +62,7 @@ void Texture::paste(const Image& part, int x, int y) {
     image_.paste(part, x, y);
     const SDL_Rect area{x, y, part.width(), part.height()};
     if (uploaded_)
-        SDL_UpdateTexture(uploaded_.get(), &area, part.data(), part.pitch());
+        send(part, &area);
 }
 
 SpriteFrame Texture::filtered(const Rect& region, Filter filter) {
@@ -65,11 +79,13 @@ SpriteFrame Texture::filtered(const Rect& region, Filter filter) {
     return variants_.back().frame;
 }
 
-const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SDL_Renderer>& backend) {
+const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SDL_Renderer>& backend,
+                                                        bool premultiplied) {
     if (uploaded_ && backend_ == backend.get())
         return uploaded_;
 
     backend_ = backend.get();
+    premultiplied_ = premultiplied;
     uploaded_.reset();
     decode();
     SDL_Texture* texture = damaged_
@@ -79,7 +95,12 @@ const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SD
     if (texture) {
         // The deleter holds the renderer, which must outlive its textures.
         uploaded_.reset(texture, [backend](SDL_Texture* old) { SDL_DestroyTexture(old); });
-        SDL_UpdateTexture(texture, nullptr, image_.data(), image_.pitch());
+        if (premultiplied_ && forgetsPixelsOnceUploaded()) {
+            image_.premultiply(); // They are forgotten at once, so they need no copy.
+            SDL_UpdateTexture(texture, nullptr, image_.data(), image_.pitch());
+        } else {
+            send(image_, nullptr);
+        }
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         forgetPixelsOnceUploaded();
     }

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace quillomo {
 
@@ -40,9 +41,9 @@ public:
     /// A region of this texture, greyed or blurred.
     [[nodiscard]] SpriteFrame filtered(const Rect& region, Filter filter);
 
-    /// Null if the file is damaged.
-    [[nodiscard]] const std::shared_ptr<SDL_Texture>&
-    uploadedTo(const std::shared_ptr<SDL_Renderer>& backend);
+    /// Null if the file is damaged. A renderer that blends premultiplied colours is sent its pixels so.
+    [[nodiscard]] const std::shared_ptr<SDL_Texture>& uploadedTo(const std::shared_ptr<SDL_Renderer>& backend,
+                                                                 bool premultiplied);
 
 private:
     struct Variant {
@@ -52,7 +53,10 @@ private:
     };
 
     void decode();
+    [[nodiscard]] bool forgetsPixelsOnceUploaded() const;
     void forgetPixelsOnceUploaded();
+    /// Copies pixels into the uploaded texture, in the form that its renderer blends.
+    void send(const Image& pixels, const SDL_Rect* area);
 
     std::string path_;
     Size size_;
@@ -60,6 +64,7 @@ private:
     bool keepsPixels_ = false;
     bool damaged_ = false;
     const SDL_Renderer* backend_ = nullptr;
+    bool premultiplied_ = false;
     std::shared_ptr<SDL_Texture> uploaded_;
     std::vector<Variant> variants_;
 };

@@ -125,9 +125,10 @@ TEST_P(PixelTest, DrawsOutlinedTextInItsBox) {
 
 TEST_P(PixelTest, SpritesOfOneTextureAreOneDrawCall) {
     for (int i = 0; i < 50; ++i)
-        square(*scene, {10 * i, 100});
+        square(*scene, {10 * i, 100}).setBlend(i < 25 ? Blend::Normal : Blend::Additive);
     window.present();
-    EXPECT_EQ(window.drawCalls(), 2);
+    // Premultiplied colours let one blend mode serve both; software backends have it not.
+    EXPECT_EQ(window.drawCalls(), GetParam() == WindowOptions::Drawing::Software ? 3 : 2);
 }
 
 TEST_P(PixelTest, PicturesThatAFrameMeetsFirstAreAllInIt) {
