@@ -21,6 +21,10 @@ Rect Rect::intersection(const Rect& other) const {
             std::max(0.F, std::min(maxY(), other.maxY()) - bottom)};
 }
 
+Rect Rect::united(const Rect& other) const {
+    return around({{x, y}, {maxX(), maxY()}, {other.x, other.y}, {other.maxX(), other.maxY()}});
+}
+
 Rect Rect::around(std::initializer_list<Vec2> points) {
     Vec2 low = *points.begin();
     Vec2 high = low;

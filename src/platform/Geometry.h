@@ -56,6 +56,8 @@ struct Rect {
         return p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY();
     }
     [[nodiscard]] Rect intersection(const Rect& other) const;
+    /// The smallest rectangle that holds both.
+    [[nodiscard]] Rect united(const Rect& other) const;
 
     bool operator==(const Rect&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "platform/graphics/Renderer.h"
 
+#include "platform/graphics/ReducedLayer.h"
 #include "platform/graphics/Stencil.h"
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/Texture.h"
@@ -14,20 +15,23 @@
 namespace quillomo {
 namespace {
 
+/// Soft pictures are drawn this many times smaller in each direction once a frame's shapes cover the output
+/// six times over, and until one covers it less than five times. A quarter of the size would save more, but
+/// the debris of blasts would turn to blocks.
+constexpr int SOFT_REDUCTION = 2;
+constexpr float BUSY_COVER = 6;
+constexpr float CALM_COVER = 5;
 /// Each decoding holds a whole picture and more, so only a few run at once.
 constexpr std::ptrdiff_t DECODING_AT_ONCE = 3;
 constexpr std::chrono::milliseconds POLL{1};
 
-const SDL_BlendMode PREMULTIPLIED =
-    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-
 /// Software backends blend only in the usual ways.
 bool blendsPremultiplied(SDL_Renderer* backend) {
     const std::shared_ptr<SDL_Texture> probe(
-        SDL_CreateTexture(backend, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1), SDL_DestroyTexture);
-    const bool blends = probe && SDL_SetTextureBlendMode(probe.get(), PREMULTIPLIED) == 0 &&
-                        SDL_SetRenderDrawBlendMode(backend, PREMULTIPLIED) == 0;
+        SDL_CreateTexture(backend, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1),
+        SDL_DestroyTexture);
+    const bool blends = probe && SDL_SetTextureBlendMode(probe.get(), premultipliedBlend()) == 0 &&
+                        SDL_SetRenderDrawBlendMode(backend, premultipliedBlend()) == 0;
     SDL_SetRenderDrawBlendMode(backend, SDL_BLENDMODE_BLEND);
     return blends;
 }
@@ -57,7 +61,14 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     origin_ = {std::round((output_.width - canvas.width * pixelsPerPoint_) / 2),
                std::round((output_.height + canvas.height * pixelsPerPoint_) / 2)};
     drawCalls_ = 0;
-    recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
+    covered_ = 0; // What a gathering frame drew does not count.
+    // An exception may have cut the last frame short inside a stencil or a reduced layer.
+    recording_ = nullptr;
+    if (reducedDrawn_) {
+        SDL_SetRenderTarget(backend_.get(), nullptr);
+        reducedDrawn_.reset();
+        drawnReduction_ = 1;
+    }
     gathers_ = gathersUndecoded;
     gathered_.clear();
     vertices_.clear(); // What a gathering frame left unsent.
@@ -74,6 +85,9 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
 
 void Renderer::endFrame() {
     flush();
+    const bool busy =
+        covered_ > output_.width * output_.height * (softReduction_ > 1 ? CALM_COVER : BUSY_COVER);
+    softReduction_ = busy ? SOFT_REDUCTION : 1;
 }
 
 bool Renderer::decodeGathered() {
@@ -137,6 +151,49 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {
         recording_->add(texture, pixels);
     else if (!boundsOf(pixels).intersection(clip_).size().isEmpty())
         batch(texture, pixels, blend);
+}
+
+void Renderer::drawReduced(int reduction, const std::function<void()>& content) {
+    SDL_Texture* const layer = reduction > 1 && premultiplies_ && !recording_ && !reducedDrawn_
+                                   ? reducedLayer_.target(backend_.get(), output_)
+                                   : nullptr;
+    if (layer == nullptr) {
+        content();
+        return;
+    }
+    flush();
+    if (SDL_SetRenderTarget(backend_.get(), layer) == 0)
+        drawIntoReducedLayer(reduction, content);
+    else
+        content();
+}
+
+void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& content) {
+    const Vec2 origin = origin_;
+    const float pixelsPerPoint = pixelsPerPoint_;
+    const Rect clip = clip_;
+    const auto scale = static_cast<float>(reduction);
+    origin_ = origin / scale;
+    pixelsPerPoint_ = pixelsPerPoint / scale;
+    reducedDrawn_ = Rect();
+    drawnReduction_ = reduction;
+    SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(backend_.get());
+    setClip(wholePixelsBetween({clip.x / scale, clip.y / scale}, {clip.maxX() / scale, clip.maxY() / scale}));
+
+    content();
+    flush();
+    const Rect drawn = *reducedDrawn_;
+    reducedDrawn_.reset();
+    drawnReduction_ = 1;
+    origin_ = origin;
+    pixelsPerPoint_ = pixelsPerPoint;
+    SDL_SetRenderTarget(backend_.get(), nullptr);
+    setClip(clip);
+    if (!drawn.size().isEmpty()) {
+        reducedLayer_.layOver(backend_.get(), drawn, reduction);
+        ++drawCalls_;
+    }
 }
 
 void Renderer::clipToRect(const Rect& rect, const std::function<void()>& content) {
@@ -222,6 +279,7 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
         batchBlend_ = blend;
     }
 
+    count(pixels);
     const int first = static_cast<int>(vertices_.size());
     for (const int corner : {0, 1, 2, 0, 2, 3})
         indices_.push_back(first + corner);
@@ -230,6 +288,19 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
         vertex.source = {std::clamp(vertex.source.x / size.width, 0.F, 1.F),
                          std::clamp(vertex.source.y / size.height, 0.F, 1.F)};
         vertices_.push_back(vertex);
+    }
+}
+
+void Renderer::count(const Quad& pixels) {
+    const Rect bounds = boundsOf(pixels);
+    const Rect shown = bounds.intersection(clip_);
+    if (reducedDrawn_)
+        *reducedDrawn_ = reducedDrawn_->size().isEmpty() ? shown : reducedDrawn_->united(shown);
+    // The share of the bounds that is shown stands for the share of the shape.
+    const float boundsArea = bounds.width * bounds.height;
+    if (boundsArea > 0) {
+        const auto reduction = static_cast<float>(drawnReduction_);
+        covered_ += areaOf(pixels) * shown.width * shown.height / boundsArea * reduction * reduction;
     }
 }
 
@@ -254,7 +325,7 @@ void Renderer::flush() {
     if (vertices_.empty())
         return;
 
-    const SDL_BlendMode mode = premultiplies_                  ? PREMULTIPLIED
+    const SDL_BlendMode mode = premultiplies_                   ? premultipliedBlend()
                                : batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD
                                                                 : SDL_BLENDMODE_BLEND;
     if (batchTexture_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Image.h"
+#include "platform/graphics/ReducedLayer.h"
 #include "platform/graphics/SpriteFrame.h"
 
 #include <array>
@@ -55,6 +56,13 @@ public:
     /// threshold (0 to 1) or, if inverted, to everywhere else.
     void clipToStencil(const std::function<void()>& stencil, float alphaThreshold, bool inverted,
                        const std::function<void()>& content);
+    /// How many times smaller soft pictures should be drawn in each direction: 1, or 2 while the last frames
+    /// covered the output many times over.
+    [[nodiscard]] int softReduction() const { return softReduction_; }
+    /// Draws what `content` draws that many times smaller in each direction, and then lays it over the rest,
+    /// for soft pictures. Inside a stencil, and where the backend cannot blend premultiplied colours, it is
+    /// drawn in full.
+    void drawReduced(int reduction, const std::function<void()>& content);
 
     [[nodiscard]] float pixelsPerPoint() const { return pixelsPerPoint_; }
     /// The nearest world point that lies on a corner between pixels.
@@ -74,6 +82,9 @@ private:
     void drawPixels(Image image, const Rect& area);
     void batch(Texture* texture, Quad pixels, Blend blend);
     void clipToPixels(const Rect& area, const std::function<void()>& content);
+    /// Draws into the reduced layer, which is the target, and lays it over the output.
+    void drawIntoReducedLayer(int reduction, const std::function<void()>& content);
+    void count(const Quad& pixels);
     void setClip(const Rect& area);
     void flush();
 
@@ -89,6 +100,13 @@ private:
     /// With premultiplied colours, a shape is blended additively by leaving out its alpha, so one blend mode
     /// serves both.
     bool premultiplies_ = false;
+    /// Where pictures are drawn smaller; while they are, the pixels they cover there, and how much smaller.
+    ReducedLayer reducedLayer_;
+    std::optional<Rect> reducedDrawn_;
+    int drawnReduction_ = 1;
+    /// What the shapes of this frame cover, in pixels at full resolution.
+    float covered_ = 0;
+    int softReduction_ = 1;
     Stencil* recording_ = nullptr;
     bool gathers_ = false;
     std::vector<Gathered> gathered_;

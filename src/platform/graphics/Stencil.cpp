@@ -34,13 +34,20 @@ Rect boundsOf(const Renderer::Quad& quad) {
     return Rect::around({quad[0].position, quad[1].position, quad[2].position, quad[3].position});
 }
 
+float areaOf(const Renderer::Quad& quad) {
+    float twice = 0;
+    for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+        const Vec2 one = quad[corner].position;
+        const Vec2 next = quad[(corner + 1) % quad.size()].position;
+        twice += one.x * next.y - next.x * one.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 Rect Stencil::bounds() const {
     Rect all = shapes_.empty() ? Rect() : boundsOf(shapes_.front().quad);
-    for (const Shape& shape : shapes_) {
-        const Rect one = boundsOf(shape.quad);
-        all = Rect::around(
-            {{all.x, all.y}, {all.maxX(), all.maxY()}, {one.x, one.y}, {one.maxX(), one.maxY()}});
-    }
+    for (const Shape& shape : shapes_)
+        all = all.united(boundsOf(shape.quad));
     return all;
 }
 

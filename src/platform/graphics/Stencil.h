@@ -29,5 +29,7 @@ private:
 };
 
 [[nodiscard]] Rect boundsOf(const Renderer::Quad& quad);
+/// The area inside a quad that does not cross itself.
+[[nodiscard]] float areaOf(const Renderer::Quad& quad);
 
 } // namespace quillomo

@@ -177,6 +177,8 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) const {}
     /// Draws the node between its children; a node that clips wraps this.
     virtual void drawWithChildren(Renderer& renderer, const DrawState& state) const;
+    /// What the children are drawn with, given the node's own state.
+    [[nodiscard]] DrawState passedOn(const DrawState& state) const;
 
     /// False keeps a touch at this point from every node below.
     [[nodiscard]] virtual bool admitsTouch(Vec2 /*world*/) const { return true; }

@@ -96,17 +96,20 @@ void Node::render(Renderer& renderer, const DrawState& inherited) const {
     drawWithChildren(renderer, {inherited.transform * transformToParent(), inherited.color * own});
 }
 
-void Node::drawWithChildren(Renderer& renderer, const DrawState& state) const {
+DrawState Node::passedOn(const DrawState& state) const {
     const Color tint = cascadeColor_ ? state.color : WHITE;
-    const DrawState passedOn{state.transform, tint.withAlpha(cascadeOpacity_ ? state.color.a : 255)};
+    return {state.transform, tint.withAlpha(cascadeOpacity_ ? state.color.a : 255)};
+}
 
+void Node::drawWithChildren(Renderer& renderer, const DrawState& state) const {
+    const DrawState forChildren = passedOn(state);
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->depth_ < 0; ++child)
-        (*child)->render(renderer, passedOn);
+        (*child)->render(renderer, forChildren);
     if (state.color.a > 0)
         draw(renderer, state);
     for (; child != children_.end(); ++child)
-        (*child)->render(renderer, passedOn);
+        (*child)->render(renderer, forChildren);
 }
 
 } // namespace quillomo

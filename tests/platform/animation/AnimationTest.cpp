@@ -1,6 +1,8 @@
 #include "platform/animation/AnimationData.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/AnimationNode.h"
+#include "platform/nodes/ColorLayer.h"
+#include "platform/nodes/SoftLayer.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/window/Window.h"
 #include "support/BareStage.h"
@@ -15,6 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr Color BLUE_GREY{90, 110, 140};
 const std::string ATLAS = R"(<atlas><piece name="dot" region="0 0 4 4" box="-2 -2 4 4"/></atlas>)";
 
 /// A dot on an arm that points down.
@@ -167,6 +170,25 @@ TEST_F(AnimationTest, AtlasesThatNameOnePictureDrawFromOneTextureInOneDrawCall) 
     window.present();
     EXPECT_EQ(window.drawCalls(), 1);
     EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST_F(AnimationTest, ABusySoftLayerDrawsTheAnimationsOfOnePictureTogether) {
+    const auto one = load("one", SKELETON);
+    const auto other = load("other", SKELETON);
+    const DriverLeaks driverLeaks;
+    Window window{director, {.size = {100, 100}, .offscreen = true}};
+    // Each covers the canvas, which fills two thirds of the window.
+    for (int layer = 0; layer < 10; ++layer)
+        scene->add<ColorLayer>(BLUE_GREY, Size(2000, 2000));
+    auto& soft = scene->add<SoftLayer>();
+    for (const auto& data : {one, other, one, other})
+        soft.add<AnimationNode>(resources, data).setPosition(50, 50);
+    window.present();
+    const int calm = window.drawCalls();
+    EXPECT_EQ(calm, 5);
+    // The window was covered more than six times over: the next frame draws the two of each picture as one.
+    window.present();
+    EXPECT_LT(window.drawCalls(), calm);
 }
 
 TEST(TrackTest, EveryEaseRunsFromOneKeyToTheNextWithoutAJump) {

@@ -1,5 +1,6 @@
 #include "platform/nodes/Clipping.h"
 #include "platform/nodes/ColorLayer.h"
+#include "platform/nodes/SoftLayer.h"
 #include "platform/text/Label.h"
 #include "platform/widgets/ProgressIndicator.h"
 #include "platform/window/Window.h"
@@ -129,6 +130,26 @@ TEST_P(PixelTest, SpritesOfOneTextureAreOneDrawCall) {
     window.present();
     // Premultiplied colours let one blend mode serve both; software backends have it not.
     EXPECT_EQ(window.drawCalls(), GetParam() == WindowOptions::Drawing::Software ? 3 : 2);
+}
+
+TEST_P(PixelTest, SoftPicturesLookTheSameWhenTheFramesAreBusy) {
+    for (int layer = 0; layer < 7; ++layer)
+        scene->add<ColorLayer>(BLUE, CANVAS);
+    auto& soft = scene->add<SoftLayer>();
+    square(soft, {100, 100}).setOpacity(128);
+    square(soft, {300, 100}).setBlend(Blend::Additive);
+    square(soft, {500, 100}).setColor({128, 255, 255});
+    square(*scene, {700, 100});
+    window.present();
+    const int calm = window.drawCalls();
+    expectColors({{{100, 100}, {128, 0, 127}},
+                  {{300, 100}, {255, 0, 255}},
+                  {{500, 100}, {128, 0, 0}},
+                  {{700, 100}, RED},
+                  {{300, 300}, BLUE}});
+    // That frame covered the window more than six times over, so the soft layer was drawn apart and laid
+    // over.
+    EXPECT_EQ(window.drawCalls(), calm + (GetParam() == WindowOptions::Drawing::Software ? 0 : 2));
 }
 
 TEST_P(PixelTest, PicturesThatAFrameMeetsFirstAreAllInIt) {

@@ -1,14 +1,19 @@
 #include "app/scenes/play/PlayLayers.h"
 
+#include "platform/nodes/SoftLayer.h"
 #include "platform/scene/Node.h"
 
 namespace quillomo {
+namespace {
+
+Node& placeFieldNode(Node& node, const Node& scene) {
+    return node.setSize(SCREEN_DESIGN_SIZE).setAnchor(anchors::CENTRE).setPosition(scene.size().centre());
+}
+
+} // namespace
 
 Node& addFieldNode(Node& scene, int depth) {
-    return scene.addAt(depth)
-        .setSize(SCREEN_DESIGN_SIZE)
-        .setAnchor(anchors::CENTRE)
-        .setPosition(scene.size().centre());
+    return placeFieldNode(scene.addAt(depth), scene);
 }
 
 PlayLayers::PlayLayers(Node& scene)
@@ -18,7 +23,7 @@ PlayLayers::PlayLayers(Node& scene)
       sprMonsterNode(addFieldNode(scene, ZORDER_MONSTER_NODE)),
       sprMonsterSpitNode(addFieldNode(scene, ZORDER_MONSTER_SPIT_NODE)),
       sprRainbowShadowNode(addFieldNode(scene, ZORDER_RAINBOW_NODE)),
-      sprEffectNode(addFieldNode(scene, ZORDER_EFFECT_NODE)),
+      sprEffectNode(placeFieldNode(scene.addAt<SoftLayer>(ZORDER_EFFECT_NODE), scene)),
       sprScoreNode(addFieldNode(scene, ZORDER_PRODUCE_BOMB_NODE + 1)),
       sprFinishConditionNode(scene.addAt(ZORDER_FINISH_NODE)), touchLayer(scene.add()) {}
 

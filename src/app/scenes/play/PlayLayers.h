@@ -67,7 +67,7 @@ struct PlayLayers {
     Node& sprMonsterSpitNode;
     /// The marks of the rainbow ball item.
     Node& sprRainbowShadowNode;
-    /// Blasts, item and pet effects.
+    /// Blasts, item and pet effects. It is a soft layer, as they pass quickly and many may overlap.
     Node& sprEffectNode;
     /// Score pop-ups, in front of the balls that turn into bombs.
     Node& sprScoreNode;

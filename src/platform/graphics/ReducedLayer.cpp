@@ -1,0 +1,43 @@
+#include "platform/graphics/ReducedLayer.h"
+
+#include "platform/graphics/Surface.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace quillomo {
+
+SDL_BlendMode premultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Texture* ReducedLayer::target(SDL_Renderer* backend, Size output) {
+    const int width = static_cast<int>(std::ceil(output.width / 2));
+    const int height = static_cast<int>(std::ceil(output.height / 2));
+    int oldWidth = 0;
+    int oldHeight = 0;
+    if (texture_)
+        SDL_QueryTexture(texture_.get(), nullptr, nullptr, &oldWidth, &oldHeight);
+    if (oldWidth != width || oldHeight != height) {
+        texture_.reset(
+            SDL_CreateTexture(backend, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
+            SDL_DestroyTexture);
+        if (texture_) {
+            SDL_SetTextureBlendMode(texture_.get(), premultipliedBlend());
+            SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+        }
+    }
+    return texture_.get();
+}
+
+void ReducedLayer::layOver(SDL_Renderer* backend, const Rect& drawn, int reduction) const {
+    const SDL_Rect from = toSdl(Rect::around(
+        {{std::floor(drawn.x), std::floor(drawn.y)}, {std::ceil(drawn.maxX()), std::ceil(drawn.maxY())}}));
+    const SDL_Rect to{from.x * reduction, from.y * reduction, from.w * reduction, from.h * reduction};
+    SDL_RenderCopy(backend, texture_.get(), &from, &to);
+}
+
+} // namespace quillomo
