@@ -75,7 +75,7 @@ HarnessOptions withFullField(int targetScore) {
     level += "g@ g? yI b- r . r Md b| g$ W\n";
     for (int rows = 0; rows < 3; ++rows)
         level += "r g y b g r y b r g y\nb r gI y b y S y b r g\ny b r gF y b r g W b r\n";
-    return withLevel(LEVEL, level, {.window = {WINDOW_WIDTH, WINDOW_HEIGHT}});
+    return withLevel(LEVEL, level, {.save = COMIC_SEEN, .window = {WINDOW_WIDTH, WINDOW_HEIGHT}});
 }
 
 /// A player with a pet, whose game loads its pictures ahead as it does in a real window.
