@@ -39,6 +39,8 @@ public:
 
     /// Comes before any other call. `scene` takes the windows, the result screen and the side glows.
     void setParentScene(Node& scene, LevelListener& listener);
+    /// Where the notices of the rules go; null before `setParentScene`.
+    [[nodiscard]] LevelListener* listener() const { return listener_; }
 
     /// The start field, the falling groups, the rising rows, the colours and the monsters' stats.
     [[nodiscard]] LevelProvider& provider() { return provider_; }

@@ -18,12 +18,6 @@ std::string tower() {
     return field;
 }
 
-/// What the rules of the level tell the scene, sent as they send it.
-LevelListener& listenerOf(GameScene& scene) {
-    // The scene listens privately, and a cast in this form is the one that may reach a private base.
-    return (LevelListener&)scene;
-}
-
 TEST(Win, TheStepsLeftBecomeBombsAndEachStarAnAeroliteBeforeTheResult) {
     PlayedLevel game(PlayedLevel::text("g b y . r . r . g b y", "collect 3 red\nlimit 4 steps"));
     game.driver.place(6);
@@ -50,7 +44,8 @@ TEST(Win, NoticesThatComeLateChangeNeitherTheResultNorTheWinningSequence) {
         PlayedLevel game(PlayedLevel::text("g b y . r . r . g b y", "collect 3 red\nlimit 4 steps"));
         game.driver.place(6);
         game.app.waitUntil([&] { return game.state().win == stage; });
-        LevelListener& rules = listenerOf(game.driver.scene());
+        // What the rules of the level tell the scene, sent as they send it.
+        LevelListener& rules = *game.play().layerGameState.listener();
         int offers = 0;
         if (stage > Noticed)
             rules.noticeWin({9});
