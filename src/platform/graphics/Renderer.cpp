@@ -104,7 +104,7 @@ bool Renderer::decodeGathered() {
             gathered_.front().decoding.wait_for(POLL); // Those that decode come first.
             continue;
         }
-        ready->texture->takeDecoded(ready->decoding.get());
+        ready->texture->takeDecoded(ready->decoding.get(), premultiplies_);
         static_cast<void>(ready->texture->uploadedTo(backend_, premultiplies_));
         gathered_.erase(ready);
     }
@@ -123,7 +123,7 @@ void Renderer::startDecodings() {
         std::ranges::count_if(gathered_, [](const Gathered& one) { return one.decoding.valid(); });
     for (auto one = gathered_.begin(); one != gathered_.end() && decoding < DECODING_AT_ONCE; ++one) {
         if (!one->decoding.valid()) {
-            one->decoding = one->texture->decodeElsewhere();
+            one->decoding = one->texture->decodeElsewhere(premultiplies_);
             ++decoding;
         }
     }

@@ -22,15 +22,29 @@ void Texture::decode() {
     takeDecoded(Image::load(path_));
 }
 
-void Texture::takeDecoded(std::optional<Image> decoded) {
+void Texture::decodeStraight() {
+    if (imagePremultiplied_) {
+        image_ = {};
+        imagePremultiplied_ = false;
+    }
+    decode();
+}
+
+void Texture::takeDecoded(std::optional<Image> decoded, bool premultiplied) {
     image_ = std::move(decoded).value_or(Image());
     damaged_ = image_.isEmpty();
+    imagePremultiplied_ = premultiplied && !damaged_;
     if (damaged_)
         logError("Cannot use the resource {}", path_);
 }
 
-std::future<std::optional<Image>> Texture::decodeElsewhere() const {
-    return std::async(std::launch::async, Image::loadOnWorker, path_);
+std::future<std::optional<Image>> Texture::decodeElsewhere(bool premultiplied) const {
+    return std::async(std::launch::async, [path = path_, premultiplied] {
+        std::optional<Image> image = Image::loadOnWorker(path);
+        if (image && premultiplied)
+            image->premultiply();
+        return image;
+    });
 }
 
 bool Texture::forgetsPixelsOnceUploaded() const {
@@ -38,8 +52,10 @@ bool Texture::forgetsPixelsOnceUploaded() const {
 }
 
 void Texture::forgetPixelsOnceUploaded() {
-    if (uploaded_ && forgetsPixelsOnceUploaded())
+    if (uploaded_ && forgetsPixelsOnceUploaded()) {
         image_ = {};
+        imagePremultiplied_ = false;
+    }
 }
 
 void Texture::send(const Image& pixels, const SDL_Rect* area) {
@@ -54,7 +70,7 @@ void Texture::send(const Image& pixels, const SDL_Rect* area) {
 
 const Image& Texture::pixels() {
     keepsPixels_ = true;
-    decode();
+    decodeStraight();
     return image_;
 }
 
@@ -70,7 +86,7 @@ SpriteFrame Texture::filtered(const Rect& region, Filter filter) {
         if (variant.region == region && variant.filter == filter)
             return variant.frame;
     }
-    decode();
+    decodeStraight();
     const Image part = image_.cropped(region);
     forgetPixelsOnceUploaded();
     auto texture =
@@ -87,7 +103,10 @@ const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SD
     backend_ = backend.get();
     premultiplied_ = premultiplied;
     uploaded_.reset();
-    decode();
+    if (!premultiplied_)
+        decodeStraight();
+    else
+        decode();
     SDL_Texture* texture = damaged_
                                ? nullptr
                                : SDL_CreateTexture(backend.get(), SDL_PIXELFORMAT_RGBA32,
@@ -95,12 +114,14 @@ const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SD
     if (texture) {
         // The deleter holds the renderer, which must outlive its textures.
         uploaded_.reset(texture, [backend](SDL_Texture* old) { SDL_DestroyTexture(old); });
-        if (premultiplied_ && forgetsPixelsOnceUploaded()) {
+        if (premultiplied_ && !imagePremultiplied_ && forgetsPixelsOnceUploaded()) {
             image_.premultiply(); // They are forgotten at once, so they need no copy.
-            SDL_UpdateTexture(texture, nullptr, image_.data(), image_.pitch());
-        } else {
-            send(image_, nullptr);
+            imagePremultiplied_ = true;
         }
+        if (imagePremultiplied_ || !premultiplied_)
+            SDL_UpdateTexture(texture, nullptr, image_.data(), image_.pitch());
+        else
+            send(image_, nullptr);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         forgetPixelsOnceUploaded();
     }

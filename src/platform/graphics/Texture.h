@@ -30,9 +30,10 @@ public:
     [[nodiscard]] bool awaitsDrawing() const { return !uploaded_ && !image_.isEmpty(); }
     /// Whether drawing it would first have to read its file.
     [[nodiscard]] bool needsDecoding() const { return !isDecoded() && !damaged_ && !path_.empty(); }
-    /// Reads the file on a thread of its own; `takeDecoded` then hands the pixels over on this one.
-    [[nodiscard]] std::future<std::optional<Image>> decodeElsewhere() const;
-    void takeDecoded(std::optional<Image> decoded);
+    /// Reads the file on a thread of its own, and premultiplies its colours there if asked; `takeDecoded`
+    /// then hands the pixels over on this one, saying which they are.
+    [[nodiscard]] std::future<std::optional<Image>> decodeElsewhere(bool premultiplied) const;
+    void takeDecoded(std::optional<Image> decoded, bool premultiplied = false);
 
     /// Empty if the file is damaged. Asking keeps them in memory from then on.
     [[nodiscard]] const Image& pixels();
@@ -53,6 +54,8 @@ private:
     };
 
     void decode();
+    /// Pixels with straight colours, read anew if they were premultiplied.
+    void decodeStraight();
     [[nodiscard]] bool forgetsPixelsOnceUploaded() const;
     void forgetPixelsOnceUploaded();
     /// Copies pixels into the uploaded texture, in the form that its renderer blends.
@@ -65,6 +68,7 @@ private:
     bool damaged_ = false;
     const SDL_Renderer* backend_ = nullptr;
     bool premultiplied_ = false;
+    bool imagePremultiplied_ = false;
     std::shared_ptr<SDL_Texture> uploaded_;
     std::vector<Variant> variants_;
 };

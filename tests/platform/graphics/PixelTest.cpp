@@ -160,8 +160,11 @@ TEST_P(PixelTest, PicturesThatAFrameMeetsFirstAreAllInIt) {
     below.setPosition(350, 500);
     square(*scene, {100, 500});
     scene->add<Sprite>(resources, cut).setPosition(400, 550);
-    scene->add<Sprite>(resources, picture("white.png", Image(100, 100, WHITE))).setPosition(700, 500);
-    expectColors({{{100, 500}, RED}, {{375, 525}, {0, 255, 0}}, {{700, 500}, WHITE}, {{-10, 500}, BLACK}});
+    // Half clear, so that the colours that were decoded apart are seen to be blended as they should.
+    scene->add<Sprite>(resources, picture("white.png", Image(100, 100, WHITE.withAlpha(128))))
+        .setPosition(700, 500);
+    expectColors(
+        {{{100, 500}, RED}, {{375, 525}, {0, 255, 0}}, {{700, 500}, {128, 128, 255}}, {{-10, 500}, BLACK}});
     EXPECT_EQ(window.drawCalls(), 3);
     EXPECT_EQ(log.count("cut.png"), 1);
     log.clear();
