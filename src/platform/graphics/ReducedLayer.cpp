@@ -1,5 +1,6 @@
 #include "platform/graphics/ReducedLayer.h"
 
+#include "platform/graphics/Blending.h"
 #include "platform/graphics/Surface.h"
 
 #include <SDL.h>
@@ -8,15 +9,9 @@
 
 namespace quillomo {
 
-SDL_BlendMode premultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-SDL_Texture* ReducedLayer::target(SDL_Renderer* backend, Size output) {
-    const int width = static_cast<int>(std::ceil(output.width / 2));
-    const int height = static_cast<int>(std::ceil(output.height / 2));
+SDL_Texture* ReducedLayer::target(SDL_Renderer* backend, Size output, int reduction) {
+    const int width = static_cast<int>(std::ceil(output.width / static_cast<float>(reduction)));
+    const int height = static_cast<int>(std::ceil(output.height / static_cast<float>(reduction)));
     int oldWidth = 0;
     int oldHeight = 0;
     if (texture_)

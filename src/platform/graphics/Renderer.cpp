@@ -1,6 +1,6 @@
 #include "platform/graphics/Renderer.h"
 
-#include "platform/graphics/ReducedLayer.h"
+#include "platform/graphics/Blending.h"
 #include "platform/graphics/Stencil.h"
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/Texture.h"
@@ -61,14 +61,8 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     origin_ = {std::round((output_.width - canvas.width * pixelsPerPoint_) / 2),
                std::round((output_.height + canvas.height * pixelsPerPoint_) / 2)};
     drawCalls_ = 0;
-    covered_ = 0; // What a gathering frame drew does not count.
-    // An exception may have cut the last frame short inside a stencil or a reduced layer.
-    recording_ = nullptr;
-    if (reducedDrawn_) {
-        SDL_SetRenderTarget(backend_.get(), nullptr);
-        reducedDrawn_.reset();
-        drawnReduction_ = 1;
-    }
+    covered_ = 0;         // What a gathering frame drew does not count.
+    recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
     gathers_ = gathersUndecoded;
     gathered_.clear();
     vertices_.clear(); // What a gathering frame left unsent.
@@ -86,7 +80,7 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
 void Renderer::endFrame() {
     flush();
     const bool busy =
-        covered_ > output_.width * output_.height * (softReduction_ > 1 ? CALM_COVER : BUSY_COVER);
+        covered_ >= output_.width * output_.height * (softReduction_ > 1 ? CALM_COVER : BUSY_COVER);
     softReduction_ = busy ? SOFT_REDUCTION : 1;
 }
 
@@ -155,7 +149,7 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {
 
 void Renderer::drawReduced(int reduction, const std::function<void()>& content) {
     SDL_Texture* const layer = reduction > 1 && premultiplies_ && !recording_ && !reducedDrawn_
-                                   ? reducedLayer_.target(backend_.get(), output_)
+                                   ? reducedLayer_.target(backend_.get(), output_, reduction)
                                    : nullptr;
     if (layer == nullptr) {
         content();
@@ -179,17 +173,28 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
     drawnReduction_ = reduction;
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 0);
     SDL_RenderClear(backend_.get());
-    setClip(wholePixelsBetween({clip.x / scale, clip.y / scale}, {clip.maxX() / scale, clip.maxY() / scale}));
+    // Every pixel that the output's clip touches in part is open; laying the layer over clips it exactly.
+    setClip(Rect::around({{std::floor(clip.x / scale), std::floor(clip.y / scale)},
+                          {std::ceil(clip.maxX() / scale), std::ceil(clip.maxY() / scale)}}));
 
-    content();
-    flush();
+    // Whatever the content does, throwing included, the output is drawn on again as before.
+    const auto backToOutput = [&] {
+        flush();
+        reducedDrawn_.reset();
+        drawnReduction_ = 1;
+        origin_ = origin;
+        pixelsPerPoint_ = pixelsPerPoint;
+        SDL_SetRenderTarget(backend_.get(), nullptr);
+        setClip(clip);
+    };
+    try {
+        content();
+    } catch (...) {
+        backToOutput();
+        throw;
+    }
     const Rect drawn = *reducedDrawn_;
-    reducedDrawn_.reset();
-    drawnReduction_ = 1;
-    origin_ = origin;
-    pixelsPerPoint_ = pixelsPerPoint;
-    SDL_SetRenderTarget(backend_.get(), nullptr);
-    setClip(clip);
+    backToOutput();
     if (!drawn.size().isEmpty()) {
         reducedLayer_.layOver(backend_.get(), drawn, reduction);
         ++drawCalls_;

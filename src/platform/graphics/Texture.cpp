@@ -4,10 +4,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace quillomo {
 namespace {
 
 constexpr int BLUR_RADIUS = 6;
+constexpr int STRIP_ROWS = 64;
 
 } // namespace
 
@@ -63,9 +66,16 @@ void Texture::send(const Image& pixels, const SDL_Rect* area) {
         SDL_UpdateTexture(uploaded_.get(), area, pixels.data(), pixels.pitch());
         return;
     }
-    Image multiplied = pixels;
-    multiplied.premultiply();
-    SDL_UpdateTexture(uploaded_.get(), area, multiplied.data(), multiplied.pitch());
+    // A strip at a time, so that a large picture is never held twice.
+    const SDL_Rect whole = area ? *area : SDL_Rect{0, 0, pixels.width(), pixels.height()};
+    for (int top = 0; top < pixels.height(); top += STRIP_ROWS) {
+        const int rows = std::min(STRIP_ROWS, pixels.height() - top);
+        Image strip = pixels.cropped(
+            Rect(0, static_cast<float>(top), static_cast<float>(pixels.width()), static_cast<float>(rows)));
+        strip.premultiply();
+        const SDL_Rect part{whole.x, whole.y + top, whole.w, rows};
+        SDL_UpdateTexture(uploaded_.get(), &part, strip.data(), strip.pitch());
+    }
 }
 
 const Image& Texture::pixels() {

@@ -8,6 +8,8 @@
 #include "support/DriverLeaks.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <utility>
 
 namespace quillomo {
 namespace {
@@ -17,6 +19,21 @@ constexpr Color BLUE{0, 0, 255};
 constexpr Size CANVAS{768, 1136};
 /// The window shows the canvas at half size, between black bars.
 constexpr int BAR = 20;
+
+/// Throws from its drawing once it is armed, and then no more.
+class FaultyNode : public Node {
+public:
+    void arm() { armed_ = true; }
+
+protected:
+    void draw(Renderer& /*renderer*/, const DrawState& /*state*/) const override {
+        if (std::exchange(armed_, false))
+            throw std::runtime_error("faulty drawing");
+    }
+
+private:
+    mutable bool armed_ = false;
+};
 
 class PixelTest : public BareStage, public testing::WithParamInterface<WindowOptions::Drawing> {
 protected:
@@ -150,6 +167,21 @@ TEST_P(PixelTest, SoftPicturesLookTheSameWhenTheFramesAreBusy) {
     // That frame covered the window more than six times over, so the soft layer was drawn apart and laid
     // over.
     EXPECT_EQ(window.drawCalls(), calm + (GetParam() == WindowOptions::Drawing::Software ? 0 : 2));
+}
+
+TEST_P(PixelTest, AFrameCutShortInsideASoftLayerLeavesTheNextOneWhole) {
+    for (int layer = 0; layer < 7; ++layer)
+        scene->add<ColorLayer>(BLUE, CANVAS);
+    auto& soft = scene->add<SoftLayer>();
+    auto& faulty = soft.add<FaultyNode>();
+    square(soft, {100, 100});
+    square(*scene, {700, 1000});
+    window.present();
+    faulty.arm();
+    window.present();
+    EXPECT_EQ(log.count("faulty drawing"), 1);
+    log.clear();
+    expectColors({{{100, 100}, RED}, {{700, 1000}, RED}, {{600, 1000}, BLUE}, {{-10, 1000}, BLACK}});
 }
 
 TEST_P(PixelTest, PicturesThatAFrameMeetsFirstAreAllInIt) {
