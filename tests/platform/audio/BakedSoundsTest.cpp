@@ -20,7 +20,7 @@ constexpr float HIGHEST_PEAK = 0.9F;
 constexpr float LARGEST_STEP = 0.03F;
 constexpr int CHANNELS = 2;
 
-TEST(BakedSoundsTest, NoneClipsAndEachRunsOnFromItsEndIntoItsStartWithoutAStep) {
+TEST(BakedSoundsTest, NoneClipsEachEffectStartsAndEndsInSilenceAndEachTuneLoopsWithoutAStep) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto audio = openAudio();
     int frequency = 0;
@@ -31,6 +31,7 @@ TEST(BakedSoundsTest, NoneClipsAndEachRunsOnFromItsEndIntoItsStartWithoutAStep) 
 
     const fs::path folder = fs::read_symlink("/proc/self/exe").replace_filename("res") / "sound";
     int checked = 0;
+    int looping = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
         Mix_Chunk* chunk = Mix_LoadWAV(entry.path().c_str());
         ASSERT_NE(chunk, nullptr) << entry.path();
@@ -38,14 +39,23 @@ TEST(BakedSoundsTest, NoneClipsAndEachRunsOnFromItsEndIntoItsStartWithoutAStep) 
         const auto name = entry.path().filename().string();
         const auto loudness = [](float sample) { return std::abs(sample); };
         EXPECT_LT(loudness(std::ranges::max(samples, {}, loudness)), HIGHEST_PEAK) << name;
-        // An effect begins and ends in silence; music goes on from its end into its beginning.
-        for (int channel = 0; channel < CHANNELS; ++channel)
-            EXPECT_LT(std::abs(samples[samples.size() - CHANNELS + channel] - samples[channel]), LARGEST_STEP)
-                << name;
+        const bool loops = fs::exists(fs::path(QUILLOMO_MUSIC_DIR) / entry.path().stem().concat(".abc"));
+        for (int channel = 0; channel < CHANNELS; ++channel) {
+            const float first = samples[channel];
+            const float last = samples[samples.size() - CHANNELS + channel];
+            if (loops) {
+                EXPECT_LT(std::abs(last - first), LARGEST_STEP) << name;
+            } else {
+                EXPECT_LT(std::abs(first), LARGEST_STEP) << name;
+                EXPECT_LT(std::abs(last), LARGEST_STEP) << name;
+            }
+        }
+        looping += loops ? 1 : 0;
         Mix_FreeChunk(chunk);
         ++checked;
     }
-    EXPECT_GT(checked, 0);
+    EXPECT_GT(checked, looping);
+    EXPECT_GT(looping, 0);
 }
 
 } // namespace
