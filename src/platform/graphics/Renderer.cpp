@@ -8,7 +8,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -21,9 +20,6 @@ namespace {
 constexpr int SOFT_REDUCTION = 2;
 constexpr float BUSY_COVER = 6;
 constexpr float CALM_COVER = 5;
-/// Each decoding holds a whole picture and more, so only a few run at once.
-constexpr std::ptrdiff_t DECODING_AT_ONCE = 3;
-constexpr std::chrono::milliseconds POLL{1};
 
 /// Software backends blend only in the usual ways.
 bool blendsPremultiplied(SDL_Renderer* backend) {
@@ -64,7 +60,7 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     covered_ = 0;         // What a gathering frame drew does not count.
     recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
     gathers_ = gathersUndecoded;
-    gathered_.clear();
+    gathering_.clear();
     vertices_.clear(); // What a gathering frame left unsent.
     indices_.clear();
 
@@ -85,42 +81,12 @@ void Renderer::endFrame() {
 }
 
 bool Renderer::decodeGathered() {
-    if (gathered_.empty())
+    if (gathering_.isEmpty())
         return false;
     // Each is uploaded as soon as it is in, while the others are still being decoded.
-    while (!gathered_.empty()) {
-        startDecodings();
-        const auto ready = std::ranges::find_if(gathered_, [](const Gathered& one) {
-            return one.decoding.valid() &&
-                   one.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        if (ready == gathered_.end()) {
-            gathered_.front().decoding.wait_for(POLL); // Those that decode come first.
-            continue;
-        }
-        ready->texture->takeDecoded(ready->decoding.get(), premultiplies_);
-        static_cast<void>(ready->texture->uploadedTo(backend_, premultiplies_));
-        gathered_.erase(ready);
-    }
+    gathering_.awaitAll(
+        [this](Texture& texture) { static_cast<void>(texture.uploadedTo(backend_, premultiplies_)); });
     return true;
-}
-
-void Renderer::gather(Texture* texture) {
-    if (std::ranges::none_of(gathered_, [texture](const Gathered& one) { return one.texture == texture; })) {
-        gathered_.push_back({texture, {}});
-        startDecodings();
-    }
-}
-
-void Renderer::startDecodings() {
-    auto decoding =
-        std::ranges::count_if(gathered_, [](const Gathered& one) { return one.decoding.valid(); });
-    for (auto one = gathered_.begin(); one != gathered_.end() && decoding < DECODING_AT_ONCE; ++one) {
-        if (!one->decoding.valid()) {
-            one->decoding = one->texture->decodeElsewhere(premultiplies_);
-            ++decoding;
-        }
-    }
 }
 
 Image Renderer::readFrame() {
@@ -260,10 +226,10 @@ void Renderer::drawPixels(Image image, const Rect& area) {
 
 void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
     if (gathers_ && texture && texture->needsDecoding()) {
-        gather(texture);
+        gathering_.add(*texture, premultiplies_);
         return;
     }
-    if (!gathered_.empty())
+    if (!gathering_.isEmpty())
         return; // The frame is drawn again once they are in.
     static const std::shared_ptr<SDL_Texture> NO_TEXTURE;
     const std::shared_ptr<SDL_Texture>& uploaded =

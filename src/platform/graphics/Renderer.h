@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/graphics/Image.h"
+#include "platform/graphics/PictureGathering.h"
 #include "platform/graphics/ReducedLayer.h"
 #include "platform/graphics/SpriteFrame.h"
 
 #include <array>
 #include <functional>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -70,13 +70,6 @@ public:
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
 private:
-    struct Gathered {
-        Texture* texture;
-        std::future<std::optional<Image>> decoding;
-    };
-
-    void gather(Texture* texture);
-    void startDecodings();
     [[nodiscard]] Vec2 toPixels(Vec2 world) const;
     [[nodiscard]] Image readPixels(const Rect& area);
     void drawPixels(Image image, const Rect& area);
@@ -109,7 +102,7 @@ private:
     int softReduction_ = 1;
     Stencil* recording_ = nullptr;
     bool gathers_ = false;
-    std::vector<Gathered> gathered_;
+    PictureGathering gathering_;
     int drawCalls_ = 0;
 };
 

@@ -41,13 +41,13 @@ void Texture::takeDecoded(std::optional<Image> decoded, bool premultiplied) {
         logError("Cannot use the resource {}", path_);
 }
 
-std::future<std::optional<Image>> Texture::decodeElsewhere(bool premultiplied) const {
-    return std::async(std::launch::async, [path = path_, premultiplied] {
+std::function<std::optional<Image>()> Texture::decoding(bool premultiplied) const {
+    return [path = path_, premultiplied] {
         std::optional<Image> image = Image::loadOnWorker(path);
         if (image && premultiplied)
             image->premultiply();
         return image;
-    });
+    };
 }
 
 bool Texture::forgetsPixelsOnceUploaded() const {

@@ -3,7 +3,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/SpriteFrame.h"
 
-#include <future>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,9 +30,9 @@ public:
     [[nodiscard]] bool awaitsDrawing() const { return !uploaded_ && !image_.isEmpty(); }
     /// Whether drawing it would first have to read its file.
     [[nodiscard]] bool needsDecoding() const { return !isDecoded() && !damaged_ && !path_.empty(); }
-    /// Reads the file on a thread of its own, and premultiplies its colours there if asked; `takeDecoded`
-    /// then hands the pixels over on this one, saying which they are.
-    [[nodiscard]] std::future<std::optional<Image>> decodeElsewhere(bool premultiplied) const;
+    /// What reads the file, and premultiplies its colours if asked, on whichever thread calls it.
+    /// `takeDecoded` then hands the pixels over on this one, saying which they are.
+    [[nodiscard]] std::function<std::optional<Image>()> decoding(bool premultiplied) const;
     void takeDecoded(std::optional<Image> decoded, bool premultiplied = false);
 
     /// Empty if the file is damaged. Asking keeps them in memory from then on.
