@@ -39,10 +39,6 @@ Color Color::operator*(Color other) const {
     return {times(r, other.r), times(g, other.g), times(b, other.b), times(a, other.a)};
 }
 
-Color Color::premultiplied() const {
-    return {times(r, a), times(g, a), times(b, a), a};
-}
-
 Color mix(Color from, Color to, float progress) {
     const auto between = [progress](float one, float two) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(one + (two - one) * progress, 0.F, 255.F)));

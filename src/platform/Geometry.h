@@ -80,8 +80,22 @@ struct Color {
 
     /// Each channel multiplied by the other colour's.
     [[nodiscard]] Color operator*(Color other) const;
-    /// The colour multiplied by its own alpha.
-    [[nodiscard]] Color premultiplied() const;
+    /// The colour multiplied by its own alpha, rounded as `operator*` rounds. Whole pictures go through it,
+    /// so red and blue are worked out side by side in the halves of one word.
+    [[nodiscard]] constexpr Color premultiplied() const {
+        constexpr std::uint32_t HALVES = 0x00FF00FFU;
+        constexpr std::uint32_t HALF_OF_EACH = 0x00800080U;
+        constexpr std::uint32_t HALF = 0x80U;
+        constexpr unsigned BYTE = 8;
+        constexpr unsigned WORD_HALF = 16;
+        const std::uint32_t alpha = a;
+        std::uint32_t redBlue = (r | static_cast<std::uint32_t>(b) << WORD_HALF) * alpha + HALF_OF_EACH;
+        redBlue = (redBlue + (redBlue >> BYTE & HALVES)) >> BYTE;
+        std::uint32_t green = g * alpha + HALF;
+        green = (green + (green >> BYTE)) >> BYTE;
+        return {static_cast<std::uint8_t>(redBlue), static_cast<std::uint8_t>(green),
+                static_cast<std::uint8_t>(redBlue >> WORD_HALF), a};
+    }
 
     bool operator==(const Color&) const = default;
 };

@@ -125,22 +125,8 @@ Image Image::blurred(int radius) const {
 }
 
 void Image::premultiply() {
-    // As Color::premultiplied, but with red and blue worked out side by side in the halves of one word.
-    constexpr std::uint32_t HALVES = 0x00FF00FFU;
-    constexpr std::uint32_t HALF_OF_EACH = 0x00800080U;
-    constexpr std::uint32_t HALF = 0x80U;
-    constexpr unsigned BYTE = 8;
-    constexpr unsigned WORD_HALF = 16;
-    for (Color& pixel : pixels_) {
-        const std::uint32_t alpha = pixel.a;
-        std::uint32_t redBlue =
-            (pixel.r | static_cast<std::uint32_t>(pixel.b) << WORD_HALF) * alpha + HALF_OF_EACH;
-        redBlue = (redBlue + (redBlue >> BYTE & HALVES)) >> BYTE;
-        std::uint32_t green = pixel.g * alpha + HALF;
-        green = (green + (green >> BYTE)) >> BYTE;
-        pixel = {static_cast<std::uint8_t>(redBlue), static_cast<std::uint8_t>(green),
-                 static_cast<std::uint8_t>(redBlue >> WORD_HALF), pixel.a};
-    }
+    for (Color& pixel : pixels_)
+        pixel = pixel.premultiplied();
 }
 
 } // namespace quillomo
