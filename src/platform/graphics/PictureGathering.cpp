@@ -3,32 +3,69 @@
 #include "platform/graphics/Texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace quillomo {
 namespace {
 
 /// Each decoding holds a whole picture and more, so only a few run at once.
-constexpr std::ptrdiff_t DECODING_AT_ONCE = 3;
+constexpr int DECODING_AT_ONCE = 3;
+
+bool hasEnded(const std::future<void>& thread) {
+    return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 } // namespace
 
+PictureGathering::~PictureGathering() {
+    clear();
+}
+
 void PictureGathering::add(Texture& texture, bool premultiplied) {
-    if (std::ranges::none_of(waiting_, [&texture](const Waiting& one) { return one.texture == &texture; })) {
-        waiting_.push_back({&texture, premultiplied, {}});
-        startDecodings();
+    if (std::ranges::any_of(waiting_, [&texture](const Waiting& one) { return one.texture == &texture; }))
+        return;
+    waiting_.push_back({&texture, premultiplied});
+    std::erase_if(threads_, hasEnded);
+    const std::scoped_lock lock(inbox_->mutex);
+    inbox_->jobs.push_back({&texture, texture.decoding(premultiplied)});
+    if (inbox_->threads < DECODING_AT_ONCE) {
+        ++inbox_->threads;
+        threads_.push_back(std::async(std::launch::async, decodeAll, inbox_));
+    }
+}
+
+void PictureGathering::decodeAll(const std::shared_ptr<Inbox>& inbox) {
+    for (;;) {
+        Job job;
+        {
+            const std::scoped_lock lock(inbox->mutex);
+            if (inbox->jobs.empty()) {
+                --inbox->threads;
+                return;
+            }
+            job = std::move(inbox->jobs.front());
+            inbox->jobs.pop_front();
+        }
+        std::optional<Image> image = job.decode();
+        const std::scoped_lock lock(inbox->mutex);
+        inbox->decoded.push_back({job.texture, std::move(image)});
+        inbox->filled.notify_one();
     }
 }
 
 void PictureGathering::clear() {
+    {
+        const std::scoped_lock lock(inbox_->mutex);
+        inbox_->jobs.clear();
+    }
+    threads_.clear(); // Each waits for the picture that its thread is decoding.
     waiting_.clear();
-    const std::scoped_lock lock(inbox_->mutex);
     inbox_->decoded.clear();
 }
 
 void PictureGathering::awaitAll(const std::function<void(Texture&)>& arrived) {
     while (!waiting_.empty()) {
-        startDecodings();
         std::vector<Decoded> decoded;
         {
             std::unique_lock lock(inbox_->mutex);
@@ -41,22 +78,6 @@ void PictureGathering::awaitAll(const std::function<void(Texture&)>& arrived) {
             waiting_.erase(found);
             arrived(*one.texture);
         }
-    }
-}
-
-void PictureGathering::startDecodings() {
-    auto decoding = std::ranges::count_if(waiting_, [](const Waiting& one) { return one.decoding.valid(); });
-    for (auto one = waiting_.begin(); one != waiting_.end() && decoding < DECODING_AT_ONCE; ++one) {
-        if (one->decoding.valid())
-            continue;
-        one->decoding = std::async(std::launch::async, [inbox = inbox_, texture = one->texture,
-                                                        decode = one->texture->decoding(one->premultiplied)] {
-            std::optional<Image> image = decode();
-            const std::scoped_lock lock(inbox->mutex);
-            inbox->decoded.push_back({texture, std::move(image)});
-            inbox->filled.notify_one();
-        });
-        ++decoding;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/graphics/Image.h"
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
@@ -15,10 +16,16 @@ namespace quillomo {
 class Texture;
 
 /// The pictures that a frame met before they were decoded. They are decoded side by side, a few at once, from
-/// the moment that they are met, and each is handed to its texture as soon as it is in.
+/// the moment that they are met, and each is handed to its texture as soon as it is in. The decoding goes on
+/// while this thread does other work.
 class PictureGathering {
 public:
-    /// Starts decoding it, unless it is already gathered or enough others are being decoded.
+    PictureGathering() = default;
+    PictureGathering(const PictureGathering&) = delete;
+    PictureGathering& operator=(const PictureGathering&) = delete;
+    ~PictureGathering();
+
+    /// Starts decoding it, or has it decoded once a thread is free, unless it is already gathered.
     void add(Texture& texture, bool premultiplied);
     [[nodiscard]] bool isEmpty() const { return waiting_.empty(); }
     /// Forgets them all, once those that are being decoded are in.
@@ -30,23 +37,31 @@ private:
     struct Waiting {
         Texture* texture;
         bool premultiplied;
-        std::future<void> decoding;
+    };
+    struct Job {
+        Texture* texture;
+        std::function<std::optional<Image>()> decode;
     };
     struct Decoded {
         Texture* texture;
         std::optional<Image> image;
     };
-    /// Where the decoding threads leave what they have read.
+    /// What the decoding threads share with this one: the pictures that no thread has taken yet, and those
+    /// that they have read.
     struct Inbox {
         std::mutex mutex;
         std::condition_variable filled;
+        std::deque<Job> jobs;
         std::vector<Decoded> decoded;
+        int threads = 0;
     };
 
-    void startDecodings();
+    /// Decodes until no picture is left to take.
+    static void decodeAll(const std::shared_ptr<Inbox>& inbox);
 
     std::vector<Waiting> waiting_;
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+    std::vector<std::future<void>> threads_;
 };
 
 } // namespace quillomo

@@ -45,14 +45,24 @@ Renderer::Quad quadOver(const Rect& target, const Transform& transform, Color co
 
 } // namespace
 
-Renderer::Renderer(std::shared_ptr<SDL_Renderer> backend)
-    : backend_(std::move(backend)), premultiplies_(backend_ && blendsPremultiplied(backend_.get())) {}
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> backend) {
+    setBackend(std::move(backend));
+}
+
+Renderer::Renderer(Size output, bool premultiplies) : output_(output), premultiplies_(premultiplies) {}
+
+void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
+    backend_ = std::move(backend);
+    premultiplies_ = backend_ && blendsPremultiplied(backend_.get());
+}
 
 void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(backend_.get(), &width, &height);
-    output_ = {width, height};
+    if (backend_) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(backend_.get(), &width, &height);
+        output_ = {width, height};
+    }
     pixelsPerPoint_ = std::min(output_.width / canvas.width, output_.height / canvas.height);
     origin_ = {std::round((output_.width - canvas.width * pixelsPerPoint_) / 2),
                std::round((output_.height + canvas.height * pixelsPerPoint_) / 2)};
@@ -64,9 +74,11 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     vertices_.clear(); // What a gathering frame left unsent.
     indices_.clear();
 
-    SDL_RenderSetClipRect(backend_.get(), nullptr);
-    SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(backend_.get());
+    if (backend_) {
+        SDL_RenderSetClipRect(backend_.get(), nullptr);
+        SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(backend_.get());
+    }
     // A column that the canvas covers only in part would be missed by a layer over the whole of it.
     constexpr float SLACK = 0.01F;
     const Vec2 farCorner = toPixels(canvas.at(1, 1));
@@ -114,7 +126,7 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {
 }
 
 void Renderer::drawReduced(int reduction, const std::function<void()>& content) {
-    SDL_Texture* const layer = reduction > 1 && premultiplies_ && !recording_ && !reducedDrawn_
+    SDL_Texture* const layer = reduction > 1 && backend_ && premultiplies_ && !recording_ && !reducedDrawn_
                                    ? reducedLayer_.target(backend_.get(), output_, reduction)
                                    : nullptr;
     if (layer == nullptr) {
@@ -175,6 +187,10 @@ void Renderer::clipToRect(const Rect& rect, const std::function<void()>& content
 // The content is drawn in full, and then the pixels that it should have left alone are put back.
 void Renderer::clipToStencil(const std::function<void()>& stencil, float alphaThreshold, bool inverted,
                              const std::function<void()>& content) {
+    if (!backend_) {
+        content(); // Its pictures are gathered; those of the stencil are read when it is marked.
+        return;
+    }
     Stencil shapes;
     Stencil* const outer = std::exchange(recording_, &shapes);
     stencil();
@@ -229,7 +245,7 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
         gathering_.add(*texture, premultiplies_);
         return;
     }
-    if (!gathering_.isEmpty())
+    if (!gathering_.isEmpty() || !backend_)
         return; // The frame is drawn again once they are in.
     static const std::shared_ptr<SDL_Texture> NO_TEXTURE;
     const std::shared_ptr<SDL_Texture>& uploaded =
@@ -289,7 +305,8 @@ void Renderer::setClip(const Rect& area) {
     flush();
     clip_ = area;
     const SDL_Rect rect = toSdl(area);
-    SDL_RenderSetClipRect(backend_.get(), &rect);
+    if (backend_)
+        SDL_RenderSetClipRect(backend_.get(), &rect);
 }
 
 void Renderer::flush() {

@@ -32,6 +32,12 @@ public:
     using Quad = std::array<Vertex, 4>;
 
     explicit Renderer(std::shared_ptr<SDL_Renderer> backend);
+    /// Until it has a backend, a renderer draws nothing and takes its output to be this many pixels. A frame
+    /// that gathers then only starts decoding what it meets, premultiplied if asked.
+    Renderer(Size output, bool premultiplies);
+
+    /// Draws with it from now on. What was gathered goes on being decoded.
+    void setBackend(std::shared_ptr<SDL_Renderer> backend);
 
     /// Clears the output to black and fits a canvas of this size into its middle. A frame that gathers
     /// draws no picture that is yet to be decoded, and none at all once it has met one.

@@ -132,11 +132,12 @@ Window::Window(Director& director, const WindowOptions& options) : director_(dir
         SDL_SetWindowMinimumSize(window, static_cast<int>(limits.minWidth * SMALLEST_SCALE),
                                  static_cast<int>(limits.height * SMALLEST_SCALE));
 
-    SDL_Renderer* backend = SDL_CreateRenderer(window, -1, rendererFlags(options.drawing));
-    if (!backend)
-        fail("Nothing can draw in the game's window");
-    backend_.reset(backend, [keptWindow = window_](SDL_Renderer* old) { SDL_DestroyRenderer(old); });
-    renderer_ = std::make_unique<Renderer>(backend_);
+    // The backend takes a while to start, so it is started once the first frame is under way.
+    drawing_ = options.drawing;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    renderer_ = std::make_unique<Renderer>(Size(width, height), drawing_ != WindowOptions::Drawing::Software);
 
     SDL_StopTextInput();
     offerWidth();
@@ -186,15 +187,26 @@ int Window::drawCalls() const {
 }
 
 void Window::drawFrame() {
-    // Nothing is decoded ahead of the first frame, so it decodes what it shows side by side. Later frames
-    // meet fewer pictures, and decoding several at once would raise the peak of memory.
-    renderer_->beginFrame(canvas(), std::exchange(isFirstFrame_, false));
-    runGuarded([this] { director_.draw(*renderer_); });
-    if (renderer_->decodeGathered()) {
-        renderer_->beginFrame(canvas());
+    // Nothing is decoded ahead of the first frame, so it decodes what it shows side by side, while the
+    // backend starts. Later frames meet fewer pictures, and decoding several at once would raise the peak of
+    // memory.
+    if (!backend_) {
+        renderer_->beginFrame(canvas(), true);
         runGuarded([this] { director_.draw(*renderer_); });
+        startBackend();
+        static_cast<void>(renderer_->decodeGathered());
     }
+    renderer_->beginFrame(canvas());
+    runGuarded([this] { director_.draw(*renderer_); });
     renderer_->endFrame();
+}
+
+void Window::startBackend() {
+    SDL_Renderer* backend = SDL_CreateRenderer(window_.get(), -1, rendererFlags(drawing_));
+    if (!backend)
+        fail("Nothing can draw in the game's window");
+    backend_.reset(backend, [keptWindow = window_](SDL_Renderer* old) { SDL_DestroyRenderer(old); });
+    renderer_->setBackend(backend_);
 }
 
 void Window::offerWidth() {

@@ -40,7 +40,8 @@ struct WindowHooks {
 /// Shows a director's running scene and feeds it the player's input.
 class Window {
 public:
-    /// Throws `WindowError`. Scenes made from now on are laid out for this window's shape.
+    /// Throws `WindowError`, as does the first frame where nothing can draw. Scenes made from now on are laid
+    /// out for this window's shape.
     Window(Director& director, const WindowOptions& options);
     ~Window();
 
@@ -58,6 +59,8 @@ public:
 
 private:
     void drawFrame();
+    /// Throws `WindowError`.
+    void startBackend();
     void offerWidth();
     void pollEvents(const WindowHooks& hooks);
     void followTextFocus();
@@ -69,7 +72,7 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> backend_;
     std::unique_ptr<Renderer> renderer_;
-    bool isFirstFrame_ = true;
+    WindowOptions::Drawing drawing_ = WindowOptions::Drawing::Best;
 };
 
 /// Does nothing without a window.

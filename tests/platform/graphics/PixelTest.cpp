@@ -7,6 +7,8 @@
 #include "support/BareStage.h"
 #include "support/DriverLeaks.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -195,9 +197,23 @@ TEST_P(PixelTest, PicturesThatAFrameMeetsFirstAreAllInIt) {
     // Half clear, so that the colours that were decoded apart are seen to be blended as they should.
     scene->add<Sprite>(resources, picture("white.png", Image(100, 100, WHITE.withAlpha(128))))
         .setPosition(700, 500);
-    expectColors(
-        {{{100, 500}, RED}, {{375, 525}, {0, 255, 0}}, {{700, 500}, {128, 128, 255}}, {{-10, 500}, BLACK}});
-    EXPECT_EQ(window.drawCalls(), 3);
+    // More than are decoded at once.
+    constexpr std::array GREYS{60, 120, 180};
+    for (std::size_t grey = 0; grey < GREYS.size(); ++grey) {
+        const auto level = static_cast<std::uint8_t>(GREYS.at(grey));
+        scene
+            ->add<Sprite>(resources,
+                          picture(fmt::format("grey{}.png", grey), Image(100, 100, {level, level, level})))
+            .setPosition(200 + 200 * static_cast<float>(grey), 800);
+    }
+    expectColors({{{100, 500}, RED},
+                  {{375, 525}, {0, 255, 0}},
+                  {{700, 500}, {128, 128, 255}},
+                  {{-10, 500}, BLACK},
+                  {{200, 800}, {60, 60, 60}},
+                  {{400, 800}, {120, 120, 120}},
+                  {{600, 800}, {180, 180, 180}}});
+    EXPECT_EQ(window.drawCalls(), 3 + static_cast<int>(GREYS.size()));
     EXPECT_EQ(log.count("cut.png"), 1);
     log.clear();
 }
