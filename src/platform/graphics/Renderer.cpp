@@ -20,6 +20,8 @@ namespace {
 constexpr int SOFT_REDUCTION = 2;
 constexpr float BUSY_COVER = 6;
 constexpr float CALM_COVER = 5;
+/// How many batches back a shape may join one of its kind.
+constexpr std::size_t BATCHES_LOOKED_BACK = 8;
 
 /// Software backends blend only in the usual ways.
 bool blendsPremultiplied(SDL_Renderer* backend) {
@@ -71,8 +73,7 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
     gathers_ = gathersUndecoded;
     gathering_.clear();
-    vertices_.clear(); // What a gathering frame left unsent.
-    indices_.clear();
+    dropBatches(); // What a gathering frame left unsent.
 
     if (backend_) {
         SDL_RenderSetClipRect(backend_.get(), nullptr);
@@ -260,22 +261,39 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
         }
         blend = Blend::Normal;
     }
-    if (uploaded != batchTexture_ || blend != batchBlend_) {
-        flush();
-        batchTexture_ = uploaded;
-        batchBlend_ = blend;
-    }
-
     count(pixels);
-    const int first = static_cast<int>(vertices_.size());
+    Batch& into = batchFor(uploaded, blend, boundsOf(pixels));
+    const int first = static_cast<int>(into.vertices.size());
     for (const int corner : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(first + corner);
+        into.indices.push_back(first + corner);
     const Size size = texture ? texture->size() : Size(1, 1);
     for (Vertex& vertex : pixels) {
         vertex.source = {std::clamp(vertex.source.x / size.width, 0.F, 1.F),
                          std::clamp(vertex.source.y / size.height, 0.F, 1.F)};
-        vertices_.push_back(vertex);
+        into.vertices.push_back(vertex);
     }
+}
+
+Renderer::Batch& Renderer::batchFor(const std::shared_ptr<SDL_Texture>& texture, Blend blend,
+                                    const Rect& bounds) {
+    for (std::size_t looked = 0; looked < std::min(batchCount_, BATCHES_LOOKED_BACK); ++looked) {
+        Batch& earlier = batches_[batchCount_ - 1 - looked];
+        if (earlier.texture == texture && earlier.blend == blend) {
+            earlier.bounds = earlier.bounds.united(bounds);
+            return earlier;
+        }
+        if (!earlier.bounds.intersection(bounds).size().isEmpty())
+            break;
+    }
+    if (batchCount_ == batches_.size())
+        batches_.emplace_back();
+    Batch& added = batches_[batchCount_++];
+    added.texture = texture;
+    added.blend = blend;
+    added.bounds = bounds;
+    added.vertices.clear();
+    added.indices.clear();
+    return added;
 }
 
 void Renderer::count(const Quad& pixels) {
@@ -310,23 +328,32 @@ void Renderer::setClip(const Rect& area) {
 }
 
 void Renderer::flush() {
-    if (vertices_.empty())
-        return;
+    for (std::size_t sent = 0; sent < batchCount_; ++sent)
+        send(batches_[sent]);
+    dropBatches();
+}
 
+void Renderer::dropBatches() {
+    // A texture that was made for one frame is not kept alive.
+    for (std::size_t dropped = 0; dropped < batchCount_; ++dropped)
+        batches_[dropped].texture.reset();
+    batchCount_ = 0;
+}
+
+void Renderer::send(const Batch& batch) {
     const SDL_BlendMode mode = premultiplies_                   ? premultipliedBlend()
-                               : batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD
+                               : batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD
                                                                 : SDL_BLENDMODE_BLEND;
-    if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_.get(), mode);
+    if (batch.texture)
+        SDL_SetTextureBlendMode(batch.texture.get(), mode);
     else
         SDL_SetRenderDrawBlendMode(backend_.get(), mode);
 
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    SDL_RenderGeometry(
-        backend_.get(), batchTexture_.get(), reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-        static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
+    SDL_RenderGeometry(backend_.get(), batch.texture.get(),
+                       reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
     ++drawCalls_;
 }
 

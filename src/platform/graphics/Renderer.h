@@ -17,8 +17,9 @@ namespace quillomo {
 
 class Stencil;
 
-/// Draws in world coordinates. Consecutive shapes of one texture are one draw call, whatever their blend
-/// when the backend can blend premultiplied colours, and otherwise when they share a blend too.
+/// Draws in world coordinates. Shapes of one texture are one draw call, whatever their blend when the backend
+/// can blend premultiplied colours, and otherwise when they share a blend too: consecutive ones, and a shape
+/// that no shape drawn since the last ones of its kind overlaps.
 class Renderer {
 public:
     struct Vertex {
@@ -92,10 +93,23 @@ private:
     Vec2 origin_{0, 0};
     float pixelsPerPoint_ = 1;
     Rect clip_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
-    std::shared_ptr<SDL_Texture> batchTexture_;
-    Blend batchBlend_ = Blend::Normal;
+    /// Shapes that are yet to be sent, in the order that they are drawn in.
+    struct Batch {
+        std::shared_ptr<SDL_Texture> texture;
+        Blend blend = Blend::Normal;
+        Rect bounds;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    /// The one that a shape with these bounds joins: a new one at the end, unless it can be drawn with one of
+    /// the last few, which it overlaps none of those after.
+    Batch& batchFor(const std::shared_ptr<SDL_Texture>& texture, Blend blend, const Rect& bounds);
+    void send(const Batch& batch);
+    void dropBatches();
+
+    /// The first `batchCount_` are in use; the others keep their memory for later frames.
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
     /// With premultiplied colours, a shape is blended additively by leaving out its alpha, so one blend mode
     /// serves both.
     bool premultiplies_ = false;

@@ -151,6 +151,29 @@ TEST_P(PixelTest, SpritesOfOneTextureAreOneDrawCall) {
     EXPECT_EQ(window.drawCalls(), GetParam() == WindowOptions::Drawing::Software ? 3 : 2);
 }
 
+TEST_P(PixelTest, AShapeJoinsAnEarlierDrawCallOfItsTextureOnlyOverWhatItDoesNotCover) {
+    const std::string white = picture("white.png", Image(100, 100, WHITE));
+    // Squares of two textures, side by side in turn: one draw call each, besides the background's.
+    for (int i = 0; i < 4; ++i)
+        scene->add<Sprite>(resources, i % 2 == 0 ? red : white).setPosition(100 + 150 * i, 100);
+    window.present();
+    EXPECT_EQ(window.drawCalls(), 3);
+
+    // A red square over a white one that lies over a red one has to wait for the white; the first two join
+    // the draw calls above.
+    scene->add<Sprite>(resources, red).setPosition(100, 400);
+    scene->add<Sprite>(resources, white).setPosition(150, 400);
+    scene->add<Sprite>(resources, red).setPosition(200, 400);
+    expectColors({{{100, 100}, RED},
+                  {{250, 100}, WHITE},
+                  {{400, 100}, RED},
+                  {{550, 100}, WHITE},
+                  {{80, 400}, RED},
+                  {{140, 400}, WHITE},
+                  {{180, 400}, RED}});
+    EXPECT_EQ(window.drawCalls(), 4);
+}
+
 TEST_P(PixelTest, SoftPicturesLookTheSameWhenTheFramesAreBusy) {
     for (int layer = 0; layer < 7; ++layer)
         scene->add<ColorLayer>(BLUE, CANVAS);
