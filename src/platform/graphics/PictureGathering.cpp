@@ -1,9 +1,12 @@
 #include "platform/graphics/PictureGathering.h"
 
+#include "base/Log.h"
 #include "platform/graphics/Texture.h"
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <system_error>
 #include <utility>
 
 namespace quillomo {
@@ -25,13 +28,25 @@ PictureGathering::~PictureGathering() {
 void PictureGathering::add(Texture& texture, bool premultiplied) {
     if (std::ranges::any_of(waiting_, [&texture](const Waiting& one) { return one.texture == &texture; }))
         return;
-    waiting_.push_back({&texture, premultiplied});
     std::erase_if(threads_, hasEnded);
+    threads_.reserve(threads_.size() + 1);
+    Job job{&texture, texture.decoding(premultiplied)};
     const std::scoped_lock lock(inbox_->mutex);
-    inbox_->jobs.push_back({&texture, texture.decoding(premultiplied)});
+    inbox_->jobs.push_back(std::move(job));
+    // Awaited only once nothing can fail any more.
+    waiting_.push_back({&texture, premultiplied});
     if (inbox_->threads < DECODING_AT_ONCE) {
-        ++inbox_->threads;
-        threads_.push_back(std::async(std::launch::async, decodeAll, inbox_));
+        try {
+            threads_.push_back(std::async(std::launch::async, decodeAll, inbox_));
+            ++inbox_->threads;
+        } catch (const std::system_error& failure) {
+            // The threads that are decoding take it in turn; without any, it is decoded once drawn.
+            logWarning("A picture cannot be decoded on a thread of its own: {}", failure.what());
+            if (inbox_->threads == 0) {
+                inbox_->jobs.pop_back();
+                waiting_.pop_back();
+            }
+        }
     }
 }
 
@@ -47,7 +62,12 @@ void PictureGathering::decodeAll(const std::shared_ptr<Inbox>& inbox) {
             job = std::move(inbox->jobs.front());
             inbox->jobs.pop_front();
         }
-        std::optional<Image> image = job.decode();
+        std::optional<Image> image;
+        try {
+            image = job.decode();
+        } catch (const std::exception&) {
+            // Its texture counts it as damaged.
+        }
         const std::scoped_lock lock(inbox->mutex);
         inbox->decoded.push_back({job.texture, std::move(image)});
         inbox->filled.notify_one();
