@@ -25,6 +25,10 @@ Rect Rect::united(const Rect& other) const {
     return around({{x, y}, {maxX(), maxY()}, {other.x, other.y}, {other.maxX(), other.maxY()}});
 }
 
+Rect Rect::roundedOut() const {
+    return around({{std::floor(x), std::floor(y)}, {std::ceil(maxX()), std::ceil(maxY())}});
+}
+
 Rect Rect::around(std::initializer_list<Vec2> points) {
     Vec2 low = *points.begin();
     Vec2 high = low;

@@ -58,6 +58,8 @@ struct Rect {
     [[nodiscard]] Rect intersection(const Rect& other) const;
     /// The smallest rectangle that holds both.
     [[nodiscard]] Rect united(const Rect& other) const;
+    /// The smallest rectangle with whole-numbered corners that holds it.
+    [[nodiscard]] Rect roundedOut() const;
 
     bool operator==(const Rect&) const = default;
 };

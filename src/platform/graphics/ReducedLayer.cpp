@@ -29,8 +29,7 @@ SDL_Texture* ReducedLayer::target(SDL_Renderer* backend, Size output, int reduct
 }
 
 void ReducedLayer::layOver(SDL_Renderer* backend, const Rect& drawn, int reduction) const {
-    const SDL_Rect from = toSdl(Rect::around(
-        {{std::floor(drawn.x), std::floor(drawn.y)}, {std::ceil(drawn.maxX()), std::ceil(drawn.maxY())}}));
+    const SDL_Rect from = toSdl(drawn.roundedOut());
     const SDL_Rect to{from.x * reduction, from.y * reduction, from.w * reduction, from.h * reduction};
     SDL_RenderCopy(backend, texture_.get(), &from, &to);
 }

@@ -47,10 +47,6 @@ Renderer::Quad quadOver(const Rect& target, const Transform& transform, Color co
 
 } // namespace
 
-Renderer::Renderer(std::shared_ptr<SDL_Renderer> backend) {
-    setBackend(std::move(backend));
-}
-
 Renderer::Renderer(Size output, bool premultiplies) : output_(output), premultiplies_(premultiplies) {}
 
 void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
@@ -69,11 +65,11 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     origin_ = {std::round((output_.width - canvas.width * pixelsPerPoint_) / 2),
                std::round((output_.height + canvas.height * pixelsPerPoint_) / 2)};
     drawCalls_ = 0;
-    covered_ = 0;         // What a gathering frame drew does not count.
+    covered_ = 0;
     recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
     gathers_ = gathersUndecoded;
     gathering_.clear();
-    dropBatches(); // What a gathering frame left unsent.
+    dropBatches(); // What a frame that was cut short left unsent.
 
     if (backend_) {
         SDL_RenderSetClipRect(backend_.get(), nullptr);
@@ -93,13 +89,10 @@ void Renderer::endFrame() {
     softReduction_ = busy ? SOFT_REDUCTION : 1;
 }
 
-bool Renderer::decodeGathered() {
-    if (gathering_.isEmpty())
-        return false;
+void Renderer::decodeGathered() {
     // Each is uploaded as soon as it is in, while the others are still being decoded.
     gathering_.awaitAll(
         [this](Texture& texture) { static_cast<void>(texture.uploadedTo(backend_, premultiplies_)); });
-    return true;
 }
 
 Image Renderer::readFrame() {
@@ -153,8 +146,7 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 0);
     SDL_RenderClear(backend_.get());
     // Every pixel that the output's clip touches in part is open; laying the layer over clips it exactly.
-    setClip(Rect::around({{std::floor(clip.x / scale), std::floor(clip.y / scale)},
-                          {std::ceil(clip.maxX() / scale), std::ceil(clip.maxY() / scale)}}));
+    setClip(Rect(clip.x / scale, clip.y / scale, clip.width / scale, clip.height / scale).roundedOut());
 
     // Whatever the content does, throwing included, the output is drawn on again as before.
     const auto backToOutput = [&] {
@@ -242,12 +234,13 @@ void Renderer::drawPixels(Image image, const Rect& area) {
 }
 
 void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
-    if (gathers_ && texture && texture->needsDecoding()) {
-        gathering_.add(*texture, premultiplies_);
+    if (gathers_) {
+        if (texture && texture->needsDecoding())
+            gathering_.add(*texture, premultiplies_);
         return;
     }
-    if (!gathering_.isEmpty() || !backend_)
-        return; // The frame is drawn again once they are in.
+    if (!backend_)
+        return;
     static const std::shared_ptr<SDL_Texture> NO_TEXTURE;
     const std::shared_ptr<SDL_Texture>& uploaded =
         texture ? texture->uploadedTo(backend_, premultiplies_) : NO_TEXTURE;
@@ -262,7 +255,8 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
         blend = Blend::Normal;
     }
     count(pixels);
-    Batch& into = batchFor(uploaded, blend, boundsOf(pixels));
+    // Some backends widen a shape to whole pixels.
+    Batch& into = batchFor(uploaded, blend, boundsOf(pixels).roundedOut());
     const int first = static_cast<int>(into.vertices.size());
     for (const int corner : {0, 1, 2, 0, 2, 3})
         into.indices.push_back(first + corner);

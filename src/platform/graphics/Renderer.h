@@ -32,20 +32,18 @@ public:
     /// The corners in order round the shape.
     using Quad = std::array<Vertex, 4>;
 
-    explicit Renderer(std::shared_ptr<SDL_Renderer> backend);
-    /// Until it has a backend, a renderer draws nothing and takes its output to be this many pixels. A frame
-    /// that gathers then only starts decoding what it meets, premultiplied if asked.
+    /// Until it has a backend, a renderer draws nothing and takes its output to be this many pixels.
+    /// Pictures that it gathers are premultiplied if asked.
     Renderer(Size output, bool premultiplies);
 
     /// Draws with it from now on. What was gathered goes on being decoded.
     void setBackend(std::shared_ptr<SDL_Renderer> backend);
 
     /// Clears the output to black and fits a canvas of this size into its middle. A frame that gathers
-    /// draws no picture that is yet to be decoded, and none at all once it has met one.
+    /// draws nothing: it starts decoding the pictures that it meets, side by side.
     void beginFrame(Size canvas, bool gathersUndecoded = false);
-    /// Waits for the pictures that the frame gathered, which are decoded side by side from the moment they
-    /// are met, and tells whether it has to be drawn again.
-    [[nodiscard]] bool decodeGathered();
+    /// Waits for the pictures that the frame gathered, and uploads each as it comes in.
+    void decodeGathered();
     void endFrame();
     /// The frame just ended; to be read before it is presented.
     [[nodiscard]] Image readFrame();
@@ -77,6 +75,20 @@ public:
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
 private:
+    /// Shapes that are yet to be sent, in the order that they are drawn in.
+    struct Batch {
+        std::shared_ptr<SDL_Texture> texture;
+        Blend blend = Blend::Normal;
+        Rect bounds;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    /// The one that a shape with these bounds joins: a new one at the end, unless it can be drawn with one of
+    /// the last few, which it overlaps none of those after.
+    Batch& batchFor(const std::shared_ptr<SDL_Texture>& texture, Blend blend, const Rect& bounds);
+    void send(const Batch& batch);
+    void dropBatches();
+
     [[nodiscard]] Vec2 toPixels(Vec2 world) const;
     [[nodiscard]] Image readPixels(const Rect& area);
     void drawPixels(Image image, const Rect& area);
@@ -93,20 +105,6 @@ private:
     Vec2 origin_{0, 0};
     float pixelsPerPoint_ = 1;
     Rect clip_;
-    /// Shapes that are yet to be sent, in the order that they are drawn in.
-    struct Batch {
-        std::shared_ptr<SDL_Texture> texture;
-        Blend blend = Blend::Normal;
-        Rect bounds;
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-    };
-    /// The one that a shape with these bounds joins: a new one at the end, unless it can be drawn with one of
-    /// the last few, which it overlaps none of those after.
-    Batch& batchFor(const std::shared_ptr<SDL_Texture>& texture, Blend blend, const Rect& bounds);
-    void send(const Batch& batch);
-    void dropBatches();
-
     /// The first `batchCount_` are in use; the others keep their memory for later frames.
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
-#include <utility>
 
 namespace quillomo {
 namespace {
@@ -110,7 +109,8 @@ void call(const Callback& hook) {
 
 } // namespace
 
-Window::Window(Director& director, const WindowOptions& options) : director_(director) {
+Window::Window(Director& director, const WindowOptions& options)
+    : director_(director), drawing_(options.drawing) {
     // Left to itself, the allocator keeps the memory of freed pictures from the system.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 
@@ -133,12 +133,6 @@ Window::Window(Director& director, const WindowOptions& options) : director_(dir
                                  static_cast<int>(limits.height * SMALLEST_SCALE));
 
     // The backend takes a while to start, so it is started once the first frame is under way.
-    drawing_ = options.drawing;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSizeInPixels(window, &width, &height);
-    renderer_ = std::make_unique<Renderer>(Size(width, height), drawing_ != WindowOptions::Drawing::Software);
-
     SDL_StopTextInput();
     offerWidth();
 }
@@ -183,7 +177,7 @@ Image Window::capture() {
 }
 
 int Window::drawCalls() const {
-    return renderer_->drawCalls();
+    return renderer_ ? renderer_->drawCalls() : 0;
 }
 
 void Window::drawFrame() {
@@ -191,10 +185,16 @@ void Window::drawFrame() {
     // backend starts. Later frames meet fewer pictures, and decoding several at once would raise the peak of
     // memory.
     if (!backend_) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+        // A guess: a software backend blends only straight colours, which are decoded again if need be.
+        renderer_ =
+            std::make_unique<Renderer>(Size(width, height), drawing_ != WindowOptions::Drawing::Software);
         renderer_->beginFrame(canvas(), true);
         runGuarded([this] { director_.draw(*renderer_); });
         startBackend();
-        static_cast<void>(renderer_->decodeGathered());
+        renderer_->decodeGathered();
     }
     renderer_->beginFrame(canvas());
     runGuarded([this] { director_.draw(*renderer_); });

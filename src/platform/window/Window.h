@@ -40,8 +40,7 @@ struct WindowHooks {
 /// Shows a director's running scene and feeds it the player's input.
 class Window {
 public:
-    /// Throws `WindowError`, as does the first frame where nothing can draw. Scenes made from now on are laid
-    /// out for this window's shape.
+    /// Throws `WindowError`. Scenes made from now on are laid out for this window's shape.
     Window(Director& director, const WindowOptions& options);
     ~Window();
 
@@ -50,9 +49,9 @@ public:
     /// Runs the game at 60 steps a second until the window is closed or the director is asked to quit.
     void run(const WindowHooks& hooks);
 
-    /// Draws the running scene and shows it.
+    /// Draws the running scene and shows it. The first time, throws `WindowError` if nothing can draw.
     void present();
-    /// Draws the running scene and returns its pixels.
+    /// Draws the running scene and returns its pixels; the first time, likewise.
     [[nodiscard]] Image capture();
     /// Of the last frame drawn.
     [[nodiscard]] int drawCalls() const;
@@ -72,7 +71,7 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> backend_;
     std::unique_ptr<Renderer> renderer_;
-    WindowOptions::Drawing drawing_ = WindowOptions::Drawing::Best;
+    WindowOptions::Drawing drawing_;
 };
 
 /// Does nothing without a window.
