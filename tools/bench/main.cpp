@@ -48,7 +48,7 @@ void report() {
     const auto print = [](const char* name, double value) { fmt::print("{} {:.3g}\n", name, value); };
     print("bare_frame_ms", bare.at("frame") * 1000);
     print("frame_ratio", field.at("frame") / bare.at("frame"));
-    print("blast_frame_ratio", inOwnProcess("win").at("slow_frame") / bare.at("frame"));
+    print("blast_frame_ratio", repeated("win").at("slow_frame") / bare.at("frame"));
     print("draw_calls", field.at("draw_calls"));
     print("step_share", field.at("step") / bare.at("frame"));
     print("first_frame_ratio", repeated("start").at("first_frame") / bare.at("first_frame"));

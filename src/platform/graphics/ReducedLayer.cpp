@@ -10,8 +10,12 @@
 namespace quillomo {
 
 SDL_Texture* ReducedLayer::target(SDL_Renderer* backend, Size output, int reduction) {
-    const int width = static_cast<int>(std::ceil(output.width / static_cast<float>(reduction)));
+    // A column left clear between two strips keeps each from being filtered into the next as it is laid
+    // over.
+    const int stripWidth = static_cast<int>(std::ceil(output.width / static_cast<float>(reduction))) + 1;
+    const int width = stripWidth * STRIPS - 1;
     const int height = static_cast<int>(std::ceil(output.height / static_cast<float>(reduction)));
+    stripWidth_ = static_cast<float>(stripWidth);
     int oldWidth = 0;
     int oldHeight = 0;
     if (texture_)
@@ -28,9 +32,10 @@ SDL_Texture* ReducedLayer::target(SDL_Renderer* backend, Size output, int reduct
     return texture_.get();
 }
 
-void ReducedLayer::layOver(SDL_Renderer* backend, const Rect& drawn, int reduction) const {
+void ReducedLayer::layOver(SDL_Renderer* backend, const Rect& drawn, int strip, int reduction) const {
     const SDL_Rect from = toSdl(drawn.roundedOut());
-    const SDL_Rect to{from.x * reduction, from.y * reduction, from.w * reduction, from.h * reduction};
+    const int left = from.x - strip * static_cast<int>(stripWidth_);
+    const SDL_Rect to{left * reduction, from.y * reduction, from.w * reduction, from.h * reduction};
     SDL_RenderCopy(backend, texture_.get(), &from, &to);
 }
 

@@ -8,18 +8,23 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace quillomo {
 namespace {
 
-/// Soft pictures are drawn this many times smaller in each direction once a frame's shapes cover the output
-/// six times over, and until one covers it less than five times. A quarter of the size would save more, but
-/// the debris of blasts would turn to blocks.
-constexpr int SOFT_REDUCTION = 2;
-constexpr float BUSY_COVER = 6;
-constexpr float CALM_COVER = 5;
+/// Soft pictures are drawn smaller in each direction once a frame's shapes cover the output many times over,
+/// and until one covers it a time less than that. A quarter of the size would save more, but the debris of
+/// blasts would turn to blocks.
+struct SoftReduction {
+    int reduction;
+    float busyCover;
+};
+constexpr std::array SOFT_REDUCTIONS{SoftReduction{1, 0}, SoftReduction{2, 6}, SoftReduction{3, 10}};
+constexpr float CALMER_COVER = 1;
 /// How many batches back a shape may join one of its kind.
 constexpr std::size_t BATCHES_LOOKED_BACK = 8;
 
@@ -84,9 +89,14 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
 
 void Renderer::endFrame() {
     flush();
-    const bool busy =
-        covered_ >= output_.width * output_.height * (softReduction_ > 1 ? CALM_COVER : BUSY_COVER);
-    softReduction_ = busy ? SOFT_REDUCTION : 1;
+    const float cover = covered_ / (output_.width * output_.height);
+    int reduction = 1;
+    for (const SoftReduction& level : SOFT_REDUCTIONS) {
+        const bool held = level.reduction <= softReduction_;
+        if (cover >= level.busyCover - (held ? CALMER_COVER : 0))
+            reduction = level.reduction;
+    }
+    softReduction_ = reduction;
 }
 
 void Renderer::decodeGathered() {
@@ -143,6 +153,11 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
     pixelsPerPoint_ = pixelsPerPoint / scale;
     reducedDrawn_ = Rect();
     drawnReduction_ = reduction;
+    strip_ = 0;
+    stripCover_ = 0;
+    stripShare_ =
+        reducedCover_ > 0 ? reducedCover_ / ReducedLayer::STRIPS : std::numeric_limits<float>::infinity();
+    reducedCover_ = 0;
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 0);
     SDL_RenderClear(backend_.get());
     // Every pixel that the output's clip touches in part is open; laying the layer over clips it exactly.
@@ -164,12 +179,28 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
         backToOutput();
         throw;
     }
-    const Rect drawn = *reducedDrawn_;
+    stripsDrawn_.at(strip_) = *reducedDrawn_;
+    const int strips = strip_ + 1;
     backToOutput();
-    if (!drawn.size().isEmpty()) {
-        reducedLayer_.layOver(backend_.get(), drawn, reduction);
-        ++drawCalls_;
+    for (int strip = 0; strip < strips; ++strip) {
+        if (!stripsDrawn_.at(strip).size().isEmpty()) {
+            reducedLayer_.layOver(backend_.get(), stripsDrawn_.at(strip), strip, reduction);
+            ++drawCalls_;
+        }
     }
+}
+
+void Renderer::mayStartNextStrip() {
+    if (!reducedDrawn_ || recording_ || strip_ + 1 >= ReducedLayer::STRIPS || stripCover_ < stripShare_)
+        return;
+    flush();
+    stripsDrawn_.at(strip_) = *reducedDrawn_;
+    ++strip_;
+    reducedDrawn_ = Rect();
+    stripCover_ = 0;
+    const float offset = reducedLayer_.stripWidth();
+    origin_.x += offset;
+    setClip({clip_.x + offset, clip_.y, clip_.width, clip_.height});
 }
 
 void Renderer::clipToRect(const Rect& rect, const std::function<void()>& content) {
@@ -293,14 +324,16 @@ Renderer::Batch& Renderer::batchFor(const std::shared_ptr<SDL_Texture>& texture,
 void Renderer::count(const Quad& pixels) {
     const Rect bounds = boundsOf(pixels);
     const Rect shown = bounds.intersection(clip_);
-    if (reducedDrawn_)
-        *reducedDrawn_ = reducedDrawn_->size().isEmpty() ? shown : reducedDrawn_->united(shown);
     // The share of the bounds that is shown stands for the share of the shape.
     const float boundsArea = bounds.width * bounds.height;
-    if (boundsArea > 0) {
-        const auto reduction = static_cast<float>(drawnReduction_);
-        covered_ += areaOf(pixels) * shown.width * shown.height / boundsArea * reduction * reduction;
+    const float area = boundsArea > 0 ? areaOf(pixels) * shown.width * shown.height / boundsArea : 0;
+    if (reducedDrawn_) {
+        *reducedDrawn_ = reducedDrawn_->size().isEmpty() ? shown : reducedDrawn_->united(shown);
+        stripCover_ += area;
+        reducedCover_ += area;
     }
+    const auto reduction = static_cast<float>(drawnReduction_);
+    covered_ += area * reduction * reduction;
 }
 
 void Renderer::clipToPixels(const Rect& area, const std::function<void()>& content) {

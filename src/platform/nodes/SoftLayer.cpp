@@ -36,6 +36,7 @@ void SoftLayer::drawByPicture(Renderer& renderer, const DrawState& state) const 
     for (std::size_t first = 0; first < all.size(); ++first) {
         if (drawn[first])
             continue;
+        renderer.mayStartNextStrip();
         all[first]->render(renderer, forChildren);
         if (pictures[first].empty())
             continue;
@@ -43,6 +44,7 @@ void SoftLayer::drawByPicture(Renderer& renderer, const DrawState& state) const 
         for (std::size_t other = first + 1; other < all.size() && all[other]->depth() == all[first]->depth();
              ++other) {
             if (!drawn[other] && pictures[other] == pictures[first]) {
+                renderer.mayStartNextStrip();
                 all[other]->render(renderer, forChildren);
                 drawn[other] = true;
             }

@@ -194,6 +194,27 @@ TEST_P(PixelTest, SoftPicturesLookTheSameWhenTheFramesAreBusy) {
     EXPECT_EQ(window.drawCalls(), calm + (GetParam() == WindowOptions::Drawing::Software ? 0 : 2));
 }
 
+TEST_P(PixelTest, BusyFramesShareSoftPicturesAmongStripsAndLayThemOverInTurn) {
+    for (int layer = 0; layer < 7; ++layer)
+        scene->add<ColorLayer>(BLUE, CANVAS);
+    const std::string halfWhite = picture("half.png", Image(100, 100, WHITE.withAlpha(128)));
+    auto& soft = scene->add<SoftLayer>();
+    // Two piles of a red square under a half clear white one. The first frame is calm, the second is drawn
+    // in one strip, and the third puts the second pile into the next strip.
+    for (const float x : {100.F, 500.F}) {
+        square(soft, {x, 100});
+        soft.add<Sprite>(resources, halfWhite).setPosition(x, 100);
+    }
+    square(*scene, {560, 100});
+    window.present();
+    window.present();
+    const int whole = window.drawCalls();
+    const Color pink{255, 128, 128};
+    expectColors({{{100, 100}, pink}, {{500, 100}, pink}, {{300, 100}, BLUE}, {{580, 100}, RED}});
+    if (GetParam() == WindowOptions::Drawing::Accelerated)
+        EXPECT_GT(window.drawCalls(), whole);
+}
+
 TEST_P(PixelTest, AFrameCutShortInsideASoftLayerLeavesTheNextOneWhole) {
     for (int layer = 0; layer < 7; ++layer)
         scene->add<ColorLayer>(BLUE, CANVAS);
