@@ -6,10 +6,11 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <limits>
 
 namespace quillomo {
 
-SDL_Texture* ReducedLayer::target(SDL_Renderer* backend, Size output, int reduction) {
+SDL_Texture* ReducedLayer::begin(SDL_Renderer* backend, Size output, int reduction) {
     // A column left clear between two strips keeps each from being filtered into the next as it is laid
     // over.
     const int stripWidth = static_cast<int>(std::ceil(output.width / static_cast<float>(reduction))) + 1;
@@ -29,14 +30,43 @@ SDL_Texture* ReducedLayer::target(SDL_Renderer* backend, Size output, int reduct
             SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
         }
     }
+    drawn_.fill(Rect());
+    strip_ = 0;
+    stripCover_ = 0;
+    // The first layer of a busy spell has nothing to go by, and stays in one strip.
+    stripShare_ = cover_ > 0 ? cover_ / STRIPS : std::numeric_limits<float>::infinity();
+    cover_ = 0;
     return texture_.get();
 }
 
-void ReducedLayer::layOver(SDL_Renderer* backend, const Rect& drawn, int strip, int reduction) const {
-    const SDL_Rect from = toSdl(drawn.roundedOut());
-    const int left = from.x - strip * static_cast<int>(stripWidth_);
-    const SDL_Rect to{left * reduction, from.y * reduction, from.w * reduction, from.h * reduction};
-    SDL_RenderCopy(backend, texture_.get(), &from, &to);
+void ReducedLayer::add(const Rect& shown, float area) {
+    Rect& drawn = drawn_.at(strip_);
+    drawn = drawn.size().isEmpty() ? shown : drawn.united(shown);
+    stripCover_ += area;
+    cover_ += area;
+}
+
+std::optional<float> ReducedLayer::nextStrip() {
+    if (strip_ + 1 >= STRIPS || stripCover_ < stripShare_)
+        return std::nullopt;
+    ++strip_;
+    stripCover_ = 0;
+    return stripWidth_;
+}
+
+int ReducedLayer::layOver(SDL_Renderer* backend, int reduction) const {
+    int drawCalls = 0;
+    for (int strip = 0; strip < STRIPS; ++strip) {
+        const Rect& drawn = drawn_.at(strip);
+        if (drawn.size().isEmpty())
+            continue;
+        const SDL_Rect from = toSdl(drawn.roundedOut());
+        const int left = from.x - strip * static_cast<int>(stripWidth_);
+        const SDL_Rect to{left * reduction, from.y * reduction, from.w * reduction, from.h * reduction};
+        SDL_RenderCopy(backend, texture_.get(), &from, &to);
+        ++drawCalls;
+    }
+    return drawCalls;
 }
 
 } // namespace quillomo

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace quillomo {
@@ -130,9 +129,8 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {
 }
 
 void Renderer::drawReduced(int reduction, const std::function<void()>& content) {
-    SDL_Texture* const layer = reduction > 1 && backend_ && premultiplies_ && !recording_ && !reducedDrawn_
-                                   ? reducedLayer_.target(backend_.get(), output_, reduction)
-                                   : nullptr;
+    const bool reduces = reduction > 1 && backend_ && premultiplies_ && !recording_ && drawnReduction_ == 1;
+    SDL_Texture* const layer = reduces ? reducedLayer_.begin(backend_.get(), output_, reduction) : nullptr;
     if (layer == nullptr) {
         content();
         return;
@@ -151,13 +149,7 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
     const auto scale = static_cast<float>(reduction);
     origin_ = origin / scale;
     pixelsPerPoint_ = pixelsPerPoint / scale;
-    reducedDrawn_ = Rect();
     drawnReduction_ = reduction;
-    strip_ = 0;
-    stripCover_ = 0;
-    stripShare_ =
-        reducedCover_ > 0 ? reducedCover_ / ReducedLayer::STRIPS : std::numeric_limits<float>::infinity();
-    reducedCover_ = 0;
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 0);
     SDL_RenderClear(backend_.get());
     // Every pixel that the output's clip touches in part is open; laying the layer over clips it exactly.
@@ -166,7 +158,6 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
     // Whatever the content does, throwing included, the output is drawn on again as before.
     const auto backToOutput = [&] {
         flush();
-        reducedDrawn_.reset();
         drawnReduction_ = 1;
         origin_ = origin;
         pixelsPerPoint_ = pixelsPerPoint;
@@ -179,28 +170,17 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
         backToOutput();
         throw;
     }
-    stripsDrawn_.at(strip_) = *reducedDrawn_;
-    const int strips = strip_ + 1;
     backToOutput();
-    for (int strip = 0; strip < strips; ++strip) {
-        if (!stripsDrawn_.at(strip).size().isEmpty()) {
-            reducedLayer_.layOver(backend_.get(), stripsDrawn_.at(strip), strip, reduction);
-            ++drawCalls_;
-        }
-    }
+    drawCalls_ += reducedLayer_.layOver(backend_.get(), reduction);
 }
 
 void Renderer::mayStartNextStrip() {
-    if (!reducedDrawn_ || recording_ || strip_ + 1 >= ReducedLayer::STRIPS || stripCover_ < stripShare_)
+    if (drawnReduction_ == 1 || recording_)
         return;
-    flush();
-    stripsDrawn_.at(strip_) = *reducedDrawn_;
-    ++strip_;
-    reducedDrawn_ = Rect();
-    stripCover_ = 0;
-    const float offset = reducedLayer_.stripWidth();
-    origin_.x += offset;
-    setClip({clip_.x + offset, clip_.y, clip_.width, clip_.height});
+    if (const std::optional<float> offset = reducedLayer_.nextStrip()) {
+        origin_.x += *offset;
+        setClip({clip_.x + *offset, clip_.y, clip_.width, clip_.height}); // Sends what the last strip holds.
+    }
 }
 
 void Renderer::clipToRect(const Rect& rect, const std::function<void()>& content) {
@@ -327,11 +307,8 @@ void Renderer::count(const Quad& pixels) {
     // The share of the bounds that is shown stands for the share of the shape.
     const float boundsArea = bounds.width * bounds.height;
     const float area = boundsArea > 0 ? areaOf(pixels) * shown.width * shown.height / boundsArea : 0;
-    if (reducedDrawn_) {
-        *reducedDrawn_ = reducedDrawn_->size().isEmpty() ? shown : reducedDrawn_->united(shown);
-        stripCover_ += area;
-        reducedCover_ += area;
-    }
+    if (drawnReduction_ > 1)
+        reducedLayer_.add(shown, area);
     const auto reduction = static_cast<float>(drawnReduction_);
     covered_ += area * reduction * reduction;
 }

@@ -114,19 +114,9 @@ private:
     /// With premultiplied colours, a shape is blended additively by leaving out its alpha, so one blend mode
     /// serves both.
     bool premultiplies_ = false;
-    /// Where pictures are drawn smaller; while they are, the pixels they cover in the strip that is drawn
-    /// into, and how much smaller. What each strip holds; of the one drawn into, how much it covers and how
-    /// much it may, in its pixels.
+    /// Where pictures are drawn smaller, and how much smaller they are being drawn: 1 while they are not.
     ReducedLayer reducedLayer_;
-    std::optional<Rect> reducedDrawn_;
     int drawnReduction_ = 1;
-    std::array<Rect, ReducedLayer::STRIPS> stripsDrawn_;
-    int strip_ = 0;
-    float stripCover_ = 0;
-    float stripShare_ = 0;
-    /// What the last drawing into the reduced layer covered there, in its pixels, or what the one going on
-    /// has covered so far.
-    float reducedCover_ = 0;
     /// What the shapes of this frame cover, in pixels at full resolution.
     float covered_ = 0;
     int softReduction_ = 1;
