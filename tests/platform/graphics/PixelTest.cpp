@@ -211,8 +211,9 @@ TEST_P(PixelTest, BusyFramesShareSoftPicturesAmongStripsAndLayThemOverInTurn) {
     const int whole = window.drawCalls();
     const Color pink{255, 128, 128};
     expectColors({{{100, 100}, pink}, {{500, 100}, pink}, {{300, 100}, BLUE}, {{580, 100}, RED}});
-    if (GetParam() == WindowOptions::Drawing::Accelerated)
+    if (GetParam() == WindowOptions::Drawing::Accelerated) {
         EXPECT_GT(window.drawCalls(), whole);
+    }
 }
 
 TEST_P(PixelTest, AFrameCutShortInsideASoftLayerLeavesTheNextOneWhole) {
