@@ -2,12 +2,28 @@
 
 #include "platform/scene/Node.h"
 
+#include <optional>
+
 namespace quillomo {
 
 /// The root of a screen. Its size is that of the visible canvas when it is made, and stays so.
 class Scene : public Node {
 public:
     explicit Scene(Director& director);
+
+    /// Opaque pictures at `depth`, which is above 0, and above it cover the scene outside `open`, a rectangle
+    /// of its own, so what lies below them is drawn only within it. Touches are not affected.
+    void coverOutside(const Rect& open, int depth);
+
+protected:
+    void drawWithChildren(Renderer& renderer, const DrawState& state) const override;
+
+private:
+    struct Cover {
+        Rect open;
+        int depth = 0;
+    };
+    std::optional<Cover> cover_;
 };
 
 } // namespace quillomo

@@ -103,6 +103,20 @@ TEST_P(PixelTest, ClipsToNestedRectangles) {
         {{{250, 250}, RED}, {{150, 250}, BLUE}, {{350, 250}, BLUE}, {{250, 350}, BLUE}, {{600, 600}, RED}});
 }
 
+TEST_P(PixelTest, DrawsWhatLiesUnderASceneCoverOnlyWhereItIsOpen) {
+    scene->coverOutside(Rect(200, 0, 300, CANVAS.height), 10);
+    square(scene->addAt(-1), {350, 300});
+    square(scene->addAt(9), {100, 100});
+    square(scene->addAt(9), {350, 100});
+    square(scene->addAt(10), {600, 100});
+    expectColors({{{100, 100}, BLACK},
+                  {{350, 100}, RED},
+                  {{600, 100}, RED},
+                  {{100, 300}, BLACK},
+                  {{350, 300}, BLUE},
+                  {{600, 300}, BLACK}});
+}
+
 TEST_P(PixelTest, ClipsToWhereAStencilIsOpaqueEnough) {
     Image faintBelow(100, 100, WHITE);
     faintBelow.paste(Image(100, 50, WHITE.withAlpha(100)), 0, 50);

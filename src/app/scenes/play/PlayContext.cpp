@@ -17,7 +17,7 @@ bool isDecided(const PlayContext& play) {
 
 } // namespace
 
-PlayContext::PlayContext(Services& appServices, Node& playScene, PreLevelParams chosen)
+PlayContext::PlayContext(Services& appServices, Scene& playScene, PreLevelParams chosen)
     : services(appServices), scene(playScene), params(std::move(chosen)),
       layerGameState(scene.addAt<GameStateLayer>(ZORDER_UI_LAYER, services, params)), layers(scene),
       view(services, layers, field), deadLine(services.resources, scene),

@@ -9,6 +9,7 @@
 #include "app/scenes/play/OrderQueue.h"
 #include "app/scenes/play/PlayLayers.h"
 #include "app/scenes/play/PlayState.h"
+#include "platform/scene/Scene.h"
 
 namespace quillomo {
 
@@ -19,7 +20,7 @@ struct Services;
 /// What every part of the play scene works on: the level's data and its pictures. It holds no flow; a part
 /// that needs another is given that one, and reports back through a callback.
 struct PlayContext {
-    PlayContext(Services& appServices, Node& playScene, PreLevelParams chosen);
+    PlayContext(Services& appServices, Scene& playScene, PreLevelParams chosen);
 
     [[nodiscard]] bool isExtreme() const;
     void setGameState(GameState gameState) const;
@@ -30,7 +31,7 @@ struct PlayContext {
 
     Services& services;
     /// Timers run on it, so that they end with it.
-    Node& scene;
+    Scene& scene;
     const PreLevelParams params;
     GameStateLayer& layerGameState;
     PlayState state;

@@ -20,6 +20,8 @@ constexpr Size SMALL_BACKGROUND_SIZE{530, 800};
 
 constexpr float FIELD_MIDDLE = SCREEN_DESIGN_SIZE.width / 2;
 constexpr double PREVIEW_HOLD_SECONDS = 1;
+/// Wider than what rounding the clip to whole pixels may take off.
+constexpr float MASK_EDGE_SHARED = 2;
 constexpr double PREVIEW_ROWS_PER_SECOND = 6;
 
 void initBG(PlayContext& play) {
@@ -49,13 +51,18 @@ void initFloor(PlayContext& play) {
     addOnFloor(play, addFieldNode(play.scene, ZORDER_SHELF), "shelf.png", {FIELD_MIDDLE, 0});
 }
 
+/// The masks are opaque, so nothing under them is drawn beside the column but the pixels that their inner
+/// edges share with it.
 void initSprBlackSide(PlayContext& play) {
+    const Size screen = play.scene.size();
     for (const float side : {-1.0F, 1.0F}) {
-        const Vec2 foot{play.scene.size().width / 2 + side * PLAY_COLUMN_HALF_WIDTH, 0};
+        const Vec2 foot{screen.width / 2 + side * PLAY_COLUMN_HALF_WIDTH, 0};
         creSprite(play.services, play.scene, "blackSide.png", foot, ZORDER_BLACKSIDE)
             .setAnchor(anchors::BOTTOM_LEFT)
             .setScale(side, 1);
     }
+    const float halfOpen = PLAY_COLUMN_HALF_WIDTH + MASK_EDGE_SHARED;
+    play.scene.coverOutside({screen.width / 2 - halfOpen, 0, 2 * halfOpen, screen.height}, ZORDER_BLACKSIDE);
 }
 
 } // namespace
