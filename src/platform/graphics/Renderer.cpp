@@ -104,6 +104,11 @@ void Renderer::decodeGathered() {
         [this](Texture& texture) { static_cast<void>(texture.uploadedTo(backend_, premultiplies_)); });
 }
 
+void Renderer::uploadAhead(Texture& texture) {
+    if (backend_)
+        texture.uploadAhead(backend_, premultiplies_);
+}
+
 Image Renderer::readFrame() {
     return readPixels(Rect(output_));
 }

@@ -44,6 +44,8 @@ public:
     void beginFrame(Size canvas, bool gathersUndecoded = false);
     /// Waits for the pictures that the frame gathered, and uploads each as it comes in.
     void decodeGathered();
+    /// Uploads a decoded picture before it is first drawn.
+    void uploadAhead(Texture& texture);
     void endFrame();
     /// The frame just ended; to be read before it is presented.
     [[nodiscard]] Image readFrame();

@@ -107,8 +107,10 @@ SpriteFrame Texture::filtered(const Rect& region, Filter filter) {
 
 const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SDL_Renderer>& backend,
                                                         bool premultiplied) {
-    if (uploaded_ && backend_ == backend.get())
+    if (uploaded_ && backend_ == backend.get()) {
+        uploadedAhead_ = false;
         return uploaded_;
+    }
 
     backend_ = backend.get();
     premultiplied_ = premultiplied;
@@ -136,6 +138,12 @@ const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SD
         forgetPixelsOnceUploaded();
     }
     return uploaded_;
+}
+
+void Texture::uploadAhead(const std::shared_ptr<SDL_Renderer>& backend, bool premultiplied) {
+    if (uploaded_ || !isDecoded())
+        return;
+    uploadedAhead_ = uploadedTo(backend, premultiplied) != nullptr;
 }
 
 } // namespace quillomo

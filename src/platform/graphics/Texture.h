@@ -27,7 +27,7 @@ public:
     /// Takes the pixels of the file, decoded elsewhere.
     void supply(Image image);
     [[nodiscard]] bool isDecoded() const { return uploaded_ || !image_.isEmpty(); }
-    [[nodiscard]] bool awaitsDrawing() const { return !uploaded_ && !image_.isEmpty(); }
+    [[nodiscard]] bool awaitsDrawing() const { return uploadedAhead_ || (!uploaded_ && !image_.isEmpty()); }
     /// Whether drawing it would first have to read its file.
     [[nodiscard]] bool needsDecoding() const { return !isDecoded() && !damaged_ && !path_.empty(); }
     /// What reads the file, and premultiplies its colours if asked, on whichever thread calls it.
@@ -45,6 +45,8 @@ public:
     /// Null if the file is damaged. A renderer that blends premultiplied colours is sent its pixels so.
     [[nodiscard]] const std::shared_ptr<SDL_Texture>& uploadedTo(const std::shared_ptr<SDL_Renderer>& backend,
                                                                  bool premultiplied);
+    /// Uploads pixels that were decoded ahead, before they are drawn; until they are, they still await it.
+    void uploadAhead(const std::shared_ptr<SDL_Renderer>& backend, bool premultiplied);
 
 private:
     struct Variant {
@@ -70,6 +72,7 @@ private:
     bool premultiplied_ = false;
     bool imagePremultiplied_ = false;
     std::shared_ptr<SDL_Texture> uploaded_;
+    bool uploadedAhead_ = false;
     std::vector<Variant> variants_;
 };
 

@@ -99,6 +99,7 @@ struct Resources::State {
     ByName<std::shared_ptr<const BitmapFont>> bitmapFonts;
     std::set<std::string> reported;
     std::deque<Load> loads;
+    std::deque<std::weak_ptr<Texture>> toUploadAhead;
 
     [[nodiscard]] float pixelsAhead() const {
         float pixels = 0;
@@ -265,8 +266,10 @@ void Resources::deliverLoads() {
     for (std::size_t left = loads.size(); left > 0 && loads.front().hasArrived(); --left) {
         Load load = std::move(loads.front());
         loads.pop_front();
-        if (load.texture)
+        if (load.texture) {
             load.texture->supply(load.decoding.get().value_or(Image()));
+            state_->toUploadAhead.push_back(load.texture);
+        }
         if (load.done)
             runGuarded(load.done);
     }
@@ -277,6 +280,17 @@ void Resources::deliverLoads() {
             load->decoding = std::async(std::launch::async, Image::loadOnWorker, load->path);
         decoding += load->hasArrived() ? 0 : 1;
     }
+}
+
+std::shared_ptr<Texture> Resources::nextToUploadAhead() {
+    auto& waiting = state_->toUploadAhead;
+    while (!waiting.empty()) {
+        std::shared_ptr<Texture> next = waiting.front().lock();
+        waiting.pop_front();
+        if (next && next->awaitsDrawing())
+            return next;
+    }
+    return nullptr;
 }
 
 void Resources::setDecodesAhead(bool decodes) {

@@ -61,6 +61,10 @@ public:
     void setDecodesAhead(bool decodes);
     /// Hands over the loads that have arrived; the director calls this once a step.
     void deliverLoads();
+    /// The next of the pictures that were decoded ahead, in the order that they arrived, while it has not
+    /// been drawn: a window uploads one now and then, so that the frame which first shows it is none the
+    /// slower. Null when there is none.
+    [[nodiscard]] std::shared_ptr<Texture> nextToUploadAhead();
 
 private:
     struct State;

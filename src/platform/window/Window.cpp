@@ -169,6 +169,9 @@ void Window::run(const WindowHooks& hooks) {
 void Window::present() {
     drawFrame();
     SDL_RenderPresent(backend_.get());
+    // While the backend draws the frame, a picture that arrived is uploaded ahead of its first drawing.
+    if (const std::shared_ptr<Texture> arrived = director_.resources().nextToUploadAhead())
+        renderer_->uploadAhead(*arrived);
 }
 
 Image Window::capture() {

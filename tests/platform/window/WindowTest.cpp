@@ -1,9 +1,13 @@
 #include "platform/window/Window.h"
 
+#include "platform/graphics/Texture.h"
+#include "platform/nodes/Sprite.h"
 #include "support/BareStage.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace quillomo {
 namespace {
@@ -64,6 +68,29 @@ TEST_F(WindowTest, OnlyANewSceneTakesTheWindowsWidthAndOnlyWhileItRuns) {
     director.popScene();
     step();
     EXPECT_EQ(director.visibleSize().width, 768);
+}
+
+TEST_F(WindowTest, PicturesDecodedAheadAreUploadedInTurnAndStillCountUntilDrawn) {
+    resources.setDecodesAhead(true);
+    for (const std::string name : {"gone.png", "first.png", "second.png"}) {
+        picture(name, Image(4, 4));
+        resources.loadAsync(name, note(name));
+    }
+    while (seen.size() < 3) {
+        step();
+        std::this_thread::yield();
+    }
+    const std::shared_ptr<Texture> first = resources.picture("first.png").texture;
+    const std::shared_ptr<Texture> second = resources.picture("second.png").texture;
+    resources.release("gone.png");
+
+    window.present(); // Uploads the first; the one that was let go of is passed over.
+    scene->add<Sprite>(resources, "first.png");
+    EXPECT_TRUE(first->awaitsDrawing());
+    window.present(); // Draws the first and uploads the second.
+    EXPECT_FALSE(first->awaitsDrawing());
+    EXPECT_TRUE(second->awaitsDrawing());
+    EXPECT_EQ(resources.nextToUploadAhead(), nullptr);
 }
 
 } // namespace
