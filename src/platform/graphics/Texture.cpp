@@ -115,6 +115,7 @@ const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SD
     backend_ = backend.get();
     premultiplied_ = premultiplied;
     uploaded_.reset();
+    uploadedAhead_ = false;
     if (!premultiplied_)
         decodeStraight();
     else

@@ -27,6 +27,7 @@ public:
     /// Takes the pixels of the file, decoded elsewhere.
     void supply(Image image);
     [[nodiscard]] bool isDecoded() const { return uploaded_ || !image_.isEmpty(); }
+    [[nodiscard]] bool isUploaded() const { return uploaded_ != nullptr; }
     [[nodiscard]] bool awaitsDrawing() const { return uploadedAhead_ || (!uploaded_ && !image_.isEmpty()); }
     /// Whether drawing it would first have to read its file.
     [[nodiscard]] bool needsDecoding() const { return !isDecoded() && !damaged_ && !path_.empty(); }
@@ -46,6 +47,7 @@ public:
     [[nodiscard]] const std::shared_ptr<SDL_Texture>& uploadedTo(const std::shared_ptr<SDL_Renderer>& backend,
                                                                  bool premultiplied);
     /// Uploads pixels that were decoded ahead, before they are drawn; until they are, they still await it.
+    /// Like any upload, it lets go of the pixels, which are read again if they are wanted.
     void uploadAhead(const std::shared_ptr<SDL_Renderer>& backend, bool premultiplied);
 
 private:

@@ -267,8 +267,10 @@ void Resources::deliverLoads() {
         Load load = std::move(loads.front());
         loads.pop_front();
         if (load.texture) {
+            // Two loads of one file may both have been decoding; the second is not wanted.
+            if (!load.texture->isDecoded())
+                state_->toUploadAhead.push_back(load.texture);
             load.texture->supply(load.decoding.get().value_or(Image()));
-            state_->toUploadAhead.push_back(load.texture);
         }
         if (load.done)
             runGuarded(load.done);

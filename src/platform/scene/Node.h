@@ -177,6 +177,9 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) const {}
     /// Draws the node between its children; a node that clips wraps this.
     virtual void drawWithChildren(Renderer& renderer, const DrawState& state) const;
+    /// Draws, in the same order, only the children from depth `from` to below `to`, and the node itself if
+    /// its place, after the children below 0, lies among them.
+    void drawDepths(Renderer& renderer, const DrawState& state, int from, int to) const;
     /// What the children are drawn with, given the node's own state.
     [[nodiscard]] DrawState passedOn(const DrawState& state) const;
 

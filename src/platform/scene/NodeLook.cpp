@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quillomo {
 
@@ -102,14 +103,24 @@ DrawState Node::passedOn(const DrawState& state) const {
 }
 
 void Node::drawWithChildren(Renderer& renderer, const DrawState& state) const {
+    drawDepths(renderer, state, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+void Node::drawDepths(Renderer& renderer, const DrawState& state, int from, int to) const {
     const DrawState forChildren = passedOn(state);
-    auto child = children_.begin();
-    for (; child != children_.end() && (*child)->depth_ < 0; ++child)
-        (*child)->render(renderer, forChildren);
-    if (state.color.a > 0)
+    bool selfDue = from <= 0 && 0 < to && state.color.a > 0;
+    for (const auto& child : children_) {
+        if (child->depth_ >= to)
+            break;
+        if (selfDue && child->depth_ >= 0) {
+            draw(renderer, state);
+            selfDue = false;
+        }
+        if (child->depth_ >= from)
+            child->render(renderer, forChildren);
+    }
+    if (selfDue)
         draw(renderer, state);
-    for (; child != children_.end(); ++child)
-        (*child)->render(renderer, forChildren);
 }
 
 } // namespace quillomo

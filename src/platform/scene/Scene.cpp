@@ -3,7 +3,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/scene/Director.h"
 
-#include <algorithm>
+#include <limits>
 
 namespace quillomo {
 
@@ -18,25 +18,14 @@ void Scene::coverOutside(const Rect& open, int depth) {
 }
 
 void Scene::drawWithChildren(Renderer& renderer, const DrawState& state) const {
-    if (!cover_) {
+    // Moved, the scene would show what lies past the ends of its covering pictures.
+    if (!cover_ || position() != Vec2(0, 0)) {
         Node::drawWithChildren(renderer, state);
         return;
     }
-    const DrawState forChildren = passedOn(state);
-    const auto& all = children();
-    const auto covered = std::find_if(all.begin(), all.end(),
-                                      [this](const auto& child) { return child->depth() >= cover_->depth; });
-    renderer.clipToRect(state.transform.apply(cover_->open), [&] {
-        auto child = all.begin();
-        for (; child != covered && (*child)->depth() < 0; ++child)
-            (*child)->render(renderer, forChildren);
-        if (state.color.a > 0)
-            draw(renderer, state);
-        for (; child != covered; ++child)
-            (*child)->render(renderer, forChildren);
-    });
-    for (auto child = covered; child != all.end(); ++child)
-        (*child)->render(renderer, forChildren);
+    renderer.clipToRect(state.transform.apply(cover_->open),
+                        [&] { drawDepths(renderer, state, std::numeric_limits<int>::min(), cover_->depth); });
+    drawDepths(renderer, state, cover_->depth, std::numeric_limits<int>::max());
 }
 
 } // namespace quillomo

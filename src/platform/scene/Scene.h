@@ -11,8 +11,9 @@ class Scene : public Node {
 public:
     explicit Scene(Director& director);
 
-    /// Opaque pictures at `depth`, which is above 0, and above it cover the scene outside `open`, a rectangle
-    /// of its own, so what lies below them is drawn only within it. Touches are not affected.
+    /// Opaque pictures at `depth` and above cover the scene outside `open`, a rectangle of its own, so while
+    /// the scene stands where it was laid out, what lies below them is drawn only within it. Touches are not
+    /// affected.
     void coverOutside(const Rect& open, int depth);
 
 protected:

@@ -169,7 +169,7 @@ void Window::run(const WindowHooks& hooks) {
 void Window::present() {
     drawFrame();
     SDL_RenderPresent(backend_.get());
-    // While the backend draws the frame, a picture that arrived is uploaded ahead of its first drawing.
+    // A picture that arrived is uploaded ahead of its first drawing, while an accelerated backend draws.
     if (const std::shared_ptr<Texture> arrived = director_.resources().nextToUploadAhead())
         renderer_->uploadAhead(*arrived);
 }

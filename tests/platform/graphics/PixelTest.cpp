@@ -115,6 +115,8 @@ TEST_P(PixelTest, DrawsWhatLiesUnderASceneCoverOnlyWhereItIsOpen) {
                   {{100, 300}, BLACK},
                   {{350, 300}, BLUE},
                   {{600, 300}, BLACK}});
+    scene->setPosition(0, 1); // As when it shakes: what lies outside shows.
+    expectColors({{{100, 100}, RED}, {{600, 300}, BLUE}});
 }
 
 TEST_P(PixelTest, ClipsToWhereAStencilIsOpaqueEnough) {

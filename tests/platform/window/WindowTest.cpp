@@ -85,10 +85,13 @@ TEST_F(WindowTest, PicturesDecodedAheadAreUploadedInTurnAndStillCountUntilDrawn)
     resources.release("gone.png");
 
     window.present(); // Uploads the first; the one that was let go of is passed over.
+    EXPECT_TRUE(first->isUploaded());
+    EXPECT_FALSE(second->isUploaded());
     scene->add<Sprite>(resources, "first.png");
     EXPECT_TRUE(first->awaitsDrawing());
     window.present(); // Draws the first and uploads the second.
     EXPECT_FALSE(first->awaitsDrawing());
+    EXPECT_TRUE(second->isUploaded());
     EXPECT_TRUE(second->awaitsDrawing());
     EXPECT_EQ(resources.nextToUploadAhead(), nullptr);
 }

@@ -19,9 +19,9 @@ constexpr Size BACKGROUND_SIZE{690, 1136};
 constexpr Size SMALL_BACKGROUND_SIZE{530, 800};
 
 constexpr float FIELD_MIDDLE = SCREEN_DESIGN_SIZE.width / 2;
-constexpr double PREVIEW_HOLD_SECONDS = 1;
 /// Wider than what rounding the clip to whole pixels may take off.
 constexpr float MASK_EDGE_SHARED = 2;
+constexpr double PREVIEW_HOLD_SECONDS = 1;
 constexpr double PREVIEW_ROWS_PER_SECOND = 6;
 
 void initBG(PlayContext& play) {
