@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,31 +30,50 @@ Figures inOwnProcess(const std::string& trial) {
     return figures;
 }
 
-/// The median of each figure over several runs.
-Figures repeated(const std::string& trial) {
-    std::map<std::string, std::vector<double>> runs;
+/// Each run of a trial comes just after one of the bare loop, so that the two meet the machine alike.
+struct Paired {
+    Figures bare;
+    Figures trial;
+};
+
+std::vector<Paired> pairedWithBare(const std::string& trial) {
+    std::vector<Paired> runs;
     for (int run = 0; run < REPEATS; ++run) {
-        for (const auto& [name, value] : inOwnProcess(trial))
-            runs[name].push_back(value);
+        Figures bare = inOwnProcess("bare");
+        runs.push_back({std::move(bare), inOwnProcess(trial)});
     }
-    Figures medians;
-    for (const auto& [name, values] : runs)
-        medians[name] = quantile(values, 0.5);
-    return medians;
+    return runs;
+}
+
+/// The median, over the pairs, of the trial's figure over the bare loop's.
+double medianRatio(const std::vector<Paired>& runs, const std::string& figure,
+                   const std::string& bareFigure) {
+    std::vector<double> ratios;
+    for (const Paired& run : runs)
+        ratios.push_back(run.trial.at(figure) / run.bare.at(bareFigure));
+    return quantile(ratios, 0.5);
+}
+
+double medianOf(const std::vector<Paired>& runs, const std::string& figure, bool ofBare) {
+    std::vector<double> values;
+    for (const Paired& run : runs)
+        values.push_back((ofBare ? run.bare : run.trial).at(figure));
+    return quantile(values, 0.5);
 }
 
 void report() {
-    const Figures bare = repeated("bare");
-    const Figures field = repeated("field");
+    const std::vector<Paired> field = pairedWithBare("field");
+    const std::vector<Paired> win = pairedWithBare("win");
+    const std::vector<Paired> start = pairedWithBare("start");
     const auto print = [](const char* name, double value) { fmt::print("{} {:.3g}\n", name, value); };
-    print("bare_frame_ms", bare.at("frame") * 1000);
-    print("frame_ratio", field.at("frame") / bare.at("frame"));
-    print("blast_frame_ratio", repeated("win").at("slow_frame") / bare.at("frame"));
-    print("draw_calls", field.at("draw_calls"));
-    print("step_share", field.at("step") / bare.at("frame"));
-    print("first_frame_ratio", repeated("start").at("first_frame") / bare.at("first_frame"));
+    print("bare_frame_ms", medianOf(field, "frame", true) * 1000);
+    print("frame_ratio", medianRatio(field, "frame", "frame"));
+    print("blast_frame_ratio", medianRatio(win, "slow_frame", "frame"));
+    print("draw_calls", medianOf(field, "draw_calls", false));
+    print("step_share", medianRatio(field, "step", "frame"));
+    print("first_frame_ratio", medianRatio(start, "first_frame", "first_frame"));
     const Figures visits = inOwnProcess("visits");
-    print("memory_over_bare_mb", visits.at("peak") - bare.at("peak"));
+    print("memory_over_bare_mb", visits.at("peak") - medianOf(field, "peak", true));
     print("growth_mb", visits.at("growth"));
 }
 
