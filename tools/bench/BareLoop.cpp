@@ -2,6 +2,7 @@
 
 #include "app/rules/field/FieldGeometry.h"
 #include "platform/io/Files.h"
+#include "platform/window/Window.h"
 
 #include <SDL_image.h>
 
@@ -24,6 +25,8 @@ T* required(T* made) {
 
 BareLoop::BareLoop(int width, int height) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // The same renderer as the game's, set up alike.
+    preferGeneralSoftwareShading();
     SDL_Init(SDL_INIT_VIDEO);
     window_ = required(SDL_CreateWindow("", 0, 0, width, height, 0));
     renderer_ = required(SDL_CreateRenderer(window_, -1, 0));

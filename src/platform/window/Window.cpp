@@ -35,6 +35,7 @@ constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
 }
 
 std::shared_ptr<void> startVideo(bool offscreen) {
+    preferGeneralSoftwareShading();
     // Without its runtime folder, the Wayland library prints a complaint of its own.
     const char* const onScreen = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : onScreen,
@@ -262,6 +263,10 @@ Transform Window::canvasToWindow() const {
     const Size window = windowSize();
     const float scale = std::min(window.width / canvas().width, window.height / canvas().height);
     return {window.centre(), {scale, -scale}, 0, canvas().centre()};
+}
+
+void preferGeneralSoftwareShading() {
+    SDL_setenv("LP_PERF", "no_linear", 0);
 }
 
 void setClipboardText(const std::string& text) {

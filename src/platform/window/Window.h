@@ -77,4 +77,10 @@ private:
 /// Does nothing without a window.
 void setClipboardText(const std::string& text);
 
+/// Mesa's software rasteriser has a shortcut for simple textured shapes that, for pictures drawn scaled and
+/// blended as the game draws them, is slower than its general path. Unless the player has chosen its
+/// options, it is told to leave the shortcut out. Other drivers ignore this. Call it before the first
+/// renderer is made.
+void preferGeneralSoftwareShading();
+
 } // namespace quillomo
