@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace quillomo {
@@ -24,6 +25,9 @@ struct SoftReduction {
 };
 constexpr std::array SOFT_REDUCTIONS{SoftReduction{1, 0}, SoftReduction{2, 6}, SoftReduction{3, 10}};
 constexpr float CALMER_COVER = 1;
+/// How many times over the first shapes of a frame cover the output before they are handed on: a little more
+/// than once, as the backdrop and the field's well below everything do on a screen of play.
+constexpr float HANDED_ON_COVER = 1.25F;
 /// How many batches back a shape may join one of its kind.
 constexpr std::size_t BATCHES_LOOKED_BACK = 8;
 
@@ -36,6 +40,14 @@ bool blendsPremultiplied(SDL_Renderer* backend) {
                         SDL_SetRenderDrawBlendMode(backend, premultipliedBlend()) == 0;
     SDL_SetRenderDrawBlendMode(backend, SDL_BLENDMODE_BLEND);
     return blends;
+}
+
+/// OpenGL's flush, if the backend draws through it.
+void (*flushOf(SDL_Renderer* backend))() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(backend, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl")
+        return nullptr;
+    return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Rect wholePixelsBetween(Vec2 one, Vec2 two) {
@@ -56,6 +68,7 @@ Renderer::Renderer(Size output, bool premultiplies) : output_(output), premultip
 void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
     backend_ = std::move(backend);
     premultiplies_ = backend_ && blendsPremultiplied(backend_.get());
+    flushBackend_ = backend_ ? flushOf(backend_.get()) : nullptr;
 }
 
 void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
@@ -70,6 +83,8 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
                std::round((output_.height + canvas.height * pixelsPerPoint_) / 2)};
     drawCalls_ = 0;
     covered_ = 0;
+    sentCover_ = 0;
+    handedOn_ = false;
     recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
     gathers_ = gathersUndecoded;
     gathering_.clear();
@@ -270,9 +285,10 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
         }
         blend = Blend::Normal;
     }
-    count(pixels);
+    const float covered = count(pixels);
     // Some backends widen a shape to whole pixels.
     Batch& into = batchFor(uploaded, blend, boundsOf(pixels).roundedOut());
+    into.covered += covered;
     const int first = static_cast<int>(into.vertices.size());
     for (const int corner : {0, 1, 2, 0, 2, 3})
         into.indices.push_back(first + corner);
@@ -303,10 +319,11 @@ Renderer::Batch& Renderer::batchFor(const std::shared_ptr<SDL_Texture>& texture,
     added.bounds = bounds;
     added.vertices.clear();
     added.indices.clear();
+    added.covered = 0;
     return added;
 }
 
-void Renderer::count(const Quad& pixels) {
+float Renderer::count(const Quad& pixels) {
     const Rect bounds = boundsOf(pixels);
     const Rect shown = bounds.intersection(clip_);
     // The share of the bounds that is shown stands for the share of the shape.
@@ -315,7 +332,9 @@ void Renderer::count(const Quad& pixels) {
     if (drawnReduction_ > 1)
         reducedLayer_.add(shown, area);
     const auto reduction = static_cast<float>(drawnReduction_);
-    covered_ += area * reduction * reduction;
+    const float atFullResolution = area * reduction * reduction;
+    covered_ += atFullResolution;
+    return atFullResolution;
 }
 
 void Renderer::clipToPixels(const Rect& area, const std::function<void()>& content) {
@@ -364,6 +383,16 @@ void Renderer::send(const Batch& batch) {
                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
                        static_cast<int>(batch.indices.size()));
     ++drawCalls_;
+    mayHandOn(batch);
+}
+
+void Renderer::mayHandOn(const Batch& sent) {
+    sentCover_ += sent.covered;
+    if (handedOn_ || !flushBackend_ || sentCover_ < HANDED_ON_COVER * output_.width * output_.height)
+        return;
+    handedOn_ = true;
+    SDL_RenderFlush(backend_.get());
+    flushBackend_();
 }
 
 } // namespace quillomo
