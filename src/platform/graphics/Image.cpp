@@ -5,17 +5,51 @@
 #include <SDL_image.h>
 #include <SDL_thread.h>
 #include <glm/vec4.hpp>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <vector>
 
 namespace quillomo {
 namespace {
 
 constexpr int LONGEST_SIDE = 16384;
+
+/// The whole of a file; empty if it cannot be read.
+std::vector<unsigned char> contentsOf(const std::string& path) {
+    constexpr std::size_t CHUNK = 64 * 1024;
+    std::ifstream file(path, std::ios::binary);
+    std::vector<unsigned char> bytes;
+    while (file) {
+        const std::size_t read = bytes.size();
+        bytes.resize(read + CHUNK);
+        file.read(reinterpret_cast<char*>(bytes.data() + read), CHUNK);
+        bytes.resize(read + static_cast<std::size_t>(file.gcount()));
+    }
+    return bytes;
+}
+
+/// Decodes straight into the image, so that a large picture is not held twice on its way in. Null if the
+/// bytes are not a PNG that this can read.
+std::optional<Image> decodePng(const std::vector<unsigned char>& bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0)
+        return std::nullopt;
+    std::optional<Image> image;
+    if (png.width > 0 && png.height > 0 && std::max(png.width, png.height) <= LONGEST_SIDE) {
+        png.format = PNG_FORMAT_RGBA;
+        image.emplace(static_cast<int>(png.width), static_cast<int>(png.height));
+        if (png_image_finish_read(&png, nullptr, image->data(), image->pitch(), nullptr) == 0)
+            image.reset();
+    }
+    png_image_free(&png);
+    return image;
+}
 
 std::optional<Size> measurePng(std::istream& file) {
     std::array<unsigned char, 24> header{};
@@ -74,8 +108,13 @@ Image::Image(int width, int height, Color fill)
 
 std::optional<Image> Image::load(const std::string& path) {
     static std::once_flag codecsLoaded;
+    const std::vector<unsigned char> bytes = contentsOf(path);
+    if (bytes.empty())
+        return std::nullopt;
+    if (std::optional<Image> png = decodePng(bytes))
+        return png;
     std::call_once(codecsLoaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-    return takeSurface(IMG_Load(path.c_str()));
+    return takeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
 }
 
 std::optional<Image> Image::loadOnWorker(const std::string& path) {
