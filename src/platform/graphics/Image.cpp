@@ -9,36 +9,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <mutex>
-#include <vector>
 
 namespace quillomo {
 namespace {
 
 constexpr int LONGEST_SIDE = 16384;
 
-/// The whole of a file; empty if it cannot be read.
-std::vector<unsigned char> contentsOf(const std::string& path) {
-    constexpr std::size_t CHUNK = 64 * 1024;
-    std::ifstream file(path, std::ios::binary);
-    std::vector<unsigned char> bytes;
-    while (file) {
-        const std::size_t read = bytes.size();
-        bytes.resize(read + CHUNK);
-        file.read(reinterpret_cast<char*>(bytes.data() + read), CHUNK);
-        bytes.resize(read + static_cast<std::size_t>(file.gcount()));
-    }
-    return bytes;
-}
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-/// Decodes straight into the image, so that a large picture is not held twice on its way in. Null if the
-/// bytes are not a PNG that this can read.
-std::optional<Image> decodePng(const std::vector<unsigned char>& bytes) {
+/// Decodes straight into the image, so that a large picture is not held twice on its way in.
+std::optional<Image> decodePng(std::FILE* file) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0)
+    if (png_image_begin_read_from_stdio(&png, file) == 0)
         return std::nullopt;
     std::optional<Image> image;
     if (png.width > 0 && png.height > 0 && std::max(png.width, png.height) <= LONGEST_SIDE) {
@@ -107,14 +95,18 @@ Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::load(const std::string& path) {
-    static std::once_flag codecsLoaded;
-    const std::vector<unsigned char> bytes = contentsOf(path);
-    if (bytes.empty())
+    // The file is opened once: it may be a pipe, which could not be read a second time.
+    File file(std::fopen(path.c_str(), "rb"), std::fclose);
+    constexpr std::size_t SIGNATURE_BYTES = 8;
+    std::array<unsigned char, SIGNATURE_BYTES> signature{};
+    if (!file || std::fread(signature.data(), 1, SIGNATURE_BYTES, file.get()) != SIGNATURE_BYTES)
         return std::nullopt;
-    if (std::optional<Image> png = decodePng(bytes))
-        return png;
-    std::call_once(codecsLoaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-    return takeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    std::rewind(file.get());
+    if (png_sig_cmp(signature.data(), 0, SIGNATURE_BYTES) == 0)
+        return decodePng(file.get());
+    static std::once_flag codecsLoaded;
+    std::call_once(codecsLoaded, [] { IMG_Init(IMG_INIT_JPG); });
+    return takeSurface(IMG_Load_RW(SDL_RWFromFP(file.release(), SDL_TRUE), 1));
 }
 
 std::optional<Image> Image::loadOnWorker(const std::string& path) {

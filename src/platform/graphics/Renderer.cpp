@@ -26,8 +26,10 @@ struct SoftReduction {
 constexpr std::array SOFT_REDUCTIONS{SoftReduction{1, 0}, SoftReduction{2, 6}, SoftReduction{3, 10}};
 constexpr float CALMER_COVER = 1;
 /// How many times over the first shapes of a frame cover the output before they are handed on: a little more
-/// than once, as the backdrop and the field's well below everything do on a screen of play.
+/// than once, as the backdrop and the field's well below everything do on a screen of play. That pays only
+/// after a frame that covered it many times over; a calm one would be slowed down by the extra flush.
 constexpr float HANDED_ON_COVER = 1.25F;
+constexpr float BUSY_ENOUGH_TO_HAND_ON = 4;
 /// How many batches back a shape may join one of its kind.
 constexpr std::size_t BATCHES_LOOKED_BACK = 8;
 
@@ -84,7 +86,7 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     drawCalls_ = 0;
     covered_ = 0;
     sentCover_ = 0;
-    handedOn_ = false;
+    handedOn_ = !handsOnEarly_;
     recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
     gathers_ = gathersUndecoded;
     gathering_.clear();
@@ -111,6 +113,7 @@ void Renderer::endFrame() {
             reduction = level.reduction;
     }
     softReduction_ = reduction;
+    handsOnEarly_ = cover >= BUSY_ENOUGH_TO_HAND_ON;
 }
 
 void Renderer::decodeGathered() {

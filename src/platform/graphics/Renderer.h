@@ -108,7 +108,7 @@ private:
     void setClip(const Rect& area);
     void flush();
     /// Has the backend start rasterising what it was sent, once that covers the output a little more than
-    /// once.
+    /// once, in a frame after a busy one.
     void mayHandOn(const Batch& sent);
 
     std::shared_ptr<SDL_Renderer> backend_;
@@ -133,6 +133,7 @@ private:
     /// early, so that it is drawn while the rest of the frame is sent. Null for other backends.
     void (*flushBackend_)() = nullptr;
     float sentCover_ = 0;
+    bool handsOnEarly_ = false;
     bool handedOn_ = false;
     Stencil* recording_ = nullptr;
     bool gathers_ = false;
