@@ -85,7 +85,6 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
                std::round((output_.height + canvas.height * pixelsPerPoint_) / 2)};
     drawCalls_ = 0;
     covered_ = 0;
-    sentCover_ = 0;
     handedOn_ = !handsOnEarly_;
     recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
     gathers_ = gathersUndecoded;
@@ -288,10 +287,10 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
         }
         blend = Blend::Normal;
     }
-    const float covered = count(pixels);
+    mayHandOn();
+    count(pixels);
     // Some backends widen a shape to whole pixels.
     Batch& into = batchFor(uploaded, blend, boundsOf(pixels).roundedOut());
-    into.covered += covered;
     const int first = static_cast<int>(into.vertices.size());
     for (const int corner : {0, 1, 2, 0, 2, 3})
         into.indices.push_back(first + corner);
@@ -322,11 +321,10 @@ Renderer::Batch& Renderer::batchFor(const std::shared_ptr<SDL_Texture>& texture,
     added.bounds = bounds;
     added.vertices.clear();
     added.indices.clear();
-    added.covered = 0;
     return added;
 }
 
-float Renderer::count(const Quad& pixels) {
+void Renderer::count(const Quad& pixels) {
     const Rect bounds = boundsOf(pixels);
     const Rect shown = bounds.intersection(clip_);
     // The share of the bounds that is shown stands for the share of the shape.
@@ -335,9 +333,7 @@ float Renderer::count(const Quad& pixels) {
     if (drawnReduction_ > 1)
         reducedLayer_.add(shown, area);
     const auto reduction = static_cast<float>(drawnReduction_);
-    const float atFullResolution = area * reduction * reduction;
-    covered_ += atFullResolution;
-    return atFullResolution;
+    covered_ += area * reduction * reduction;
 }
 
 void Renderer::clipToPixels(const Rect& area, const std::function<void()>& content) {
@@ -386,14 +382,13 @@ void Renderer::send(const Batch& batch) {
                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
                        static_cast<int>(batch.indices.size()));
     ++drawCalls_;
-    mayHandOn(batch);
 }
 
-void Renderer::mayHandOn(const Batch& sent) {
-    sentCover_ += sent.covered;
-    if (handedOn_ || !flushBackend_ || sentCover_ < HANDED_ON_COVER * output_.width * output_.height)
+void Renderer::mayHandOn() {
+    if (handedOn_ || !flushBackend_ || covered_ < HANDED_ON_COVER * output_.width * output_.height)
         return;
     handedOn_ = true;
+    flush();
     SDL_RenderFlush(backend_.get());
     flushBackend_();
 }

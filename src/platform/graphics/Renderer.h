@@ -87,8 +87,6 @@ private:
         Rect bounds;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
-        /// What its shapes cover, in pixels at full resolution.
-        float covered = 0;
     };
     /// The one that a shape with these bounds joins: a new one at the end, unless it can be drawn with one of
     /// the last few, which it overlaps none of those after.
@@ -103,13 +101,13 @@ private:
     void clipToPixels(const Rect& area, const std::function<void()>& content);
     /// Draws into the reduced layer, which is the target, and lays it over the output.
     void drawIntoReducedLayer(int reduction, const std::function<void()>& content);
-    /// Adds what a shape covers to the frame's count, and says how much that is.
-    float count(const Quad& pixels);
+    /// Adds what a shape covers to the frame's count.
+    void count(const Quad& pixels);
     void setClip(const Rect& area);
     void flush();
-    /// Has the backend start rasterising what it was sent, once that covers the output a little more than
-    /// once, in a frame after a busy one.
-    void mayHandOn(const Batch& sent);
+    /// In a frame after a busy one, sends what was drawn and has the backend start rasterising it, once that
+    /// covers the output a little more than once.
+    void mayHandOn();
 
     std::shared_ptr<SDL_Renderer> backend_;
     Size output_;
@@ -132,7 +130,6 @@ private:
     /// the frame; a software one then keeps the main thread waiting. What the first shapes cover is handed on
     /// early, so that it is drawn while the rest of the frame is sent. Null for other backends.
     void (*flushBackend_)() = nullptr;
-    float sentCover_ = 0;
     bool handsOnEarly_ = false;
     bool handedOn_ = false;
     Stencil* recording_ = nullptr;

@@ -181,12 +181,13 @@ TEST_F(AnimationTest, ABusySoftLayerDrawsTheAnimationsOfOnePictureTogether) {
     for (int layer = 0; layer < 10; ++layer)
         scene->add<ColorLayer>(BLUE_GREY, Size(2000, 2000));
     auto& soft = scene->add<SoftLayer>();
-    for (const auto& data : {one, other, one, other})
+    for (const auto& data : {one, other, one, other, one, other})
         soft.add<AnimationNode>(resources, data).setPosition(50, 50);
     window.present();
     const int calm = window.drawCalls();
-    EXPECT_EQ(calm, 5);
-    // The window was covered more than six times over: the next frame draws the two of each picture as one.
+    EXPECT_EQ(calm, 7);
+    // The window was covered more than six times over: the next frame draws the three of each picture as one,
+    // though it also hands the first layers on apart from the rest and lays the soft ones over.
     window.present();
     EXPECT_LT(window.drawCalls(), calm);
 }

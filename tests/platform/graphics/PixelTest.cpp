@@ -206,8 +206,8 @@ TEST_P(PixelTest, SoftPicturesLookTheSameWhenTheFramesAreBusy) {
                   {{700, 100}, RED},
                   {{300, 300}, BLUE}});
     // That frame covered the window more than six times over, so the soft layer was drawn apart and laid
-    // over.
-    EXPECT_EQ(window.drawCalls(), calm + (GetParam() == WindowOptions::Drawing::Software ? 0 : 2));
+    // over, and the layers below it were handed on once the first two were drawn.
+    EXPECT_EQ(window.drawCalls(), calm + (GetParam() == WindowOptions::Drawing::Software ? 0 : 3));
 }
 
 TEST_P(PixelTest, BusyFramesShareSoftPicturesAmongStripsAndLayThemOverInTurn) {
