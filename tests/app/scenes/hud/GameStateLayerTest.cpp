@@ -106,9 +106,13 @@ TEST(GameStateLayer, AWonTargetLevelHoldsTheNextRoundAndPaysOutItsSteps) {
     BareLevel& scene = startLevel(app);
     GameStateLayer& layer = scene.layer;
     const ElementCounts reds{{ElementId::RedBall, 4}};
-    EXPECT_EQ(
-        layer.setAllData({.tbScore = {.tbNormalElimBall = reds, .nSpecial = 1}, .tbEliminate = reds}).points,
-        410);
+    // Filled in field by field: GCC 12 takes a nested designated initializer of these maps for an
+    // uninitialised read at -O2.
+    ScoreEvent pass;
+    pass.tbScore.tbNormalElimBall = reds;
+    pass.tbScore.nSpecial = 1;
+    pass.tbEliminate = reds;
+    EXPECT_EQ(layer.setAllData(pass).points, 410);
     EXPECT_EQ(app.dao().RGET("killCount", 0), 5);
     layer.nextFall(scene.noting("next round"));
     layer.EliminateBallId(ElementId::RedBall);
