@@ -63,8 +63,8 @@ public:
     /// threshold (0 to 1) or, if inverted, to everywhere else.
     void clipToStencil(const std::function<void()>& stencil, float alphaThreshold, bool inverted,
                        const std::function<void()>& content);
-    /// How many times smaller soft pictures should be drawn in each direction: 1, or 2 while the last frames
-    /// covered the output many times over.
+    /// How many times smaller soft pictures should be drawn in each direction: 1, or 2 or 3 while the last
+    /// frames covered the output many times over.
     [[nodiscard]] int softReduction() const { return softReduction_; }
     /// Draws what `content` draws that many times smaller in each direction, and then lays it over the rest,
     /// for soft pictures. Inside a stencil, and where the backend cannot blend premultiplied colours, it is
