@@ -163,7 +163,7 @@ TEST_F(AnimationTest, AtlasesThatNameOnePictureDrawFromOneTextureInOneDrawCall) 
     EXPECT_EQ(shared->picture, "toy/texture.png");
     EXPECT_EQ(library.pictureOf(AnimationFiles::in("tints/red")), "toy/texture.png");
 
-    [[maybe_unused]] const DriverLeaks driverLeaks;
+    const DriverLeaks driverLeaks;
     Window window{director, {.size = {100, 100}, .offscreen = true}};
     for (const auto& data : {own, shared, own, shared})
         scene->add<AnimationNode>(resources, data).setPosition(50, 50);
@@ -175,7 +175,7 @@ TEST_F(AnimationTest, AtlasesThatNameOnePictureDrawFromOneTextureInOneDrawCall) 
 TEST_F(AnimationTest, ABusySoftLayerDrawsTheAnimationsOfOnePictureTogether) {
     const auto one = load("one", SKELETON);
     const auto other = load("other", SKELETON);
-    [[maybe_unused]] const DriverLeaks driverLeaks;
+    const DriverLeaks driverLeaks;
     Window window{director, {.size = {100, 100}, .offscreen = true}};
     // Each covers the canvas, which fills two thirds of the window.
     for (int layer = 0; layer < 10; ++layer)
