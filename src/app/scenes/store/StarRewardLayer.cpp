@@ -56,7 +56,7 @@ void StarRewardLayer::addReward(const StarRewardTier& tier) {
     creBitmapLabel(services(), plaque, fmt::format(":{}", tier.reward.count), "store_num1.fnt",
                    plaque.size().at(0.5F, 0.24F));
     creLabel(services(), target_, getPropData(services(), tier.reward.item).name, frame().belowTop(NAME_DROP),
-             inkText(26));
+             inkText(22));
 }
 
 void StarRewardLayer::claim() {
