@@ -27,6 +27,8 @@ struct Setup {
     const char* motion = nullptr;
 };
 
+// The super-bomb banner and the lightning machine, whose blend is called hard, are laid over what lies below
+// like the rest: adding their light would wash the machine out to white.
 constexpr std::array SETUPS{
     Setup{SWALLOW, SWALLOW, 8.5F, 0.5},
     Setup{ROW_BLAST, ROW_BLAST, 1, 0.8},
