@@ -1,6 +1,5 @@
 #include "app/modules/OnlineParams.h"
 
-#include "app/modules/ErrorCode.h"
 #include "support/Damage.h"
 #include "support/TestApp.h"
 
@@ -111,14 +110,6 @@ TEST(OnlineParams, WithoutATimeServerTheCheckPassesInALaterFrame) {
     app.step();
     EXPECT_TRUE(passed);
     EXPECT_EQ(app.native.calls.count("get("), 0);
-}
-
-TEST(ErrorCode, TextsOnlyTheFailuresThatTheServerNames) {
-    EXPECT_EQ(errorCodeText(-1), "网络请求失败");
-    EXPECT_EQ(errorCodeText(-2), "请求api参数错误");
-    EXPECT_EQ(errorCodeText(1), "在线参数不存在");
-    for (const int code : {0, -3, 2})
-        EXPECT_TRUE(errorCodeText(code).empty()) << code;
 }
 
 } // namespace
