@@ -32,7 +32,8 @@ CareerReport playCareer(AppHarness& app) {
     app.wait(RESULT_SECONDS);
     app.tapPicture("win_btn1.png");
     app.waitFor<MapScene>();
-    return {player.gamesStarted(), player.breaksTaken(), (app.clock.preciseNow() - start) / DAY};
+    return {player.gamesStarted(), player.breaksTaken(), (app.clock.preciseNow() - start) / DAY,
+            player.soundsWithoutRow()};
 }
 
 } // namespace quillomo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 namespace quillomo {
 
 class AppHarness;
@@ -10,6 +12,8 @@ struct CareerReport {
     /// Restarts: for want of stamina, or for the night.
     int breaks = 0;
     double days = 0;
+    /// The sound ids asked for that have no row, which the game does not log.
+    std::set<int> soundsWithoutRow;
 };
 
 /// Lets a `GuideFollower` play from the title until it has passed the last level and then finished an

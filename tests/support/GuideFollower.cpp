@@ -2,6 +2,7 @@
 
 #include "app/data/SaveViews.h"
 #include "app/modules/GuideLayer.h"
+#include "app/modules/SoundManage.h"
 #include "app/modules/Stamina.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/hud/StageBox.h"
@@ -73,8 +74,16 @@ void GuideFollower::glance() {
 
 void GuideFollower::takeBreak(double seconds) {
     ++breaksTaken_;
+    earlierSoundsWithoutRow_ = soundsWithoutRow();
     app_.options.title = true;
     app_.restart([&] { app_.clock.advance(seconds); });
+}
+
+std::set<int> GuideFollower::soundsWithoutRow() const {
+    std::set<int> all = earlierSoundsWithoutRow_;
+    const std::set<int>& thisRun = app_.services().sound.idsWithoutRow();
+    all.insert(thisRun.begin(), thisRun.end());
+    return all;
 }
 
 int GuideFollower::gamesStarted() const {

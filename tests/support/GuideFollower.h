@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace quillomo {
@@ -38,6 +39,8 @@ public:
 
     [[nodiscard]] int breaksTaken() const { return breaksTaken_; }
     [[nodiscard]] int gamesStarted() const;
+    /// The sound ids that the game asked for, over all its runs, that have no row.
+    [[nodiscard]] std::set<int> soundsWithoutRow() const;
 
 private:
     void act();
@@ -54,6 +57,8 @@ private:
     /// How often it has started each level.
     std::map<int, int> starts_;
     int breaksTaken_ = 0;
+    /// Those of the runs before this one.
+    std::set<int> earlierSoundsWithoutRow_;
 };
 
 } // namespace quillomo

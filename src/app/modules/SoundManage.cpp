@@ -17,8 +17,10 @@ SoundHandle SoundManage::play(int id, std::optional<double> delay, double refres
     if (table.empty())
         logInfo("没有音效表");
     const SoundRow* row = findRow(table, id);
-    if (row == nullptr)
+    if (row == nullptr) {
+        idsWithoutRow_.insert(id);
         return SoundHandle::None;
+    }
 
     const std::string name = "sound/" + row->music;
     const auto path = director_.resources().find(name);

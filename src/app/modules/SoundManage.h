@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace quillomo {
@@ -45,6 +46,8 @@ public:
     void speakMusic(float volume = 1) { audio_.setMusicVolume(volume); }
 
     [[nodiscard]] std::string getSoundPath(int id) const;
+    /// The ids asked for that have no row, which play nothing and are not logged.
+    [[nodiscard]] const std::set<int>& idsWithoutRow() const { return idsWithoutRow_; }
 
 private:
     [[nodiscard]] bool passesReplayGuard(int id, double refresh);
@@ -56,6 +59,7 @@ private:
     const TableLoader& tables_;
     /// For each id, the step of its last accepted request.
     std::map<int, std::int64_t> lastPlayed_;
+    std::set<int> idsWithoutRow_;
 };
 
 } // namespace quillomo

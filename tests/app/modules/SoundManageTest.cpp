@@ -2,10 +2,13 @@
 
 #include "support/TestApp.h"
 
+#include <gmock/gmock.h>
+
 namespace quillomo {
 namespace {
 
 using State = RecordedAudio::Effect::State;
+using testing::ElementsAre;
 
 constexpr int POP = 1;
 constexpr int LATE_HUM = 2;
@@ -42,6 +45,7 @@ TEST_F(SoundManageTest, TheReplayGuardCountsFromTheLastAcceptedRequestOfThatId) 
     EXPECT_NE(sound().play(POP, {}, 0), SoundHandle::None);
 
     EXPECT_EQ(sound().play(WITHOUT_ROW), SoundHandle::None);
+    EXPECT_THAT(sound().idsWithoutRow(), ElementsAre(WITHOUT_ROW));
     EXPECT_EQ(app.timesPlayed(POP), 3);
 }
 
