@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/KeyEventManage.h"
+#include "app/ui/KeyEventManage.h"
 #include "platform/scene/Scene.h"
 
 namespace quillomo {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/modules/KeyEventManage.h"
 #include "app/modules/Navigation.h"
+#include "app/ui/KeyEventManage.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/scene/Scene.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/data/SaveViews.h"
-#include "app/modules/KeyEventManage.h"
 #include "app/modules/tasks/SevenDayData.h"
 #include "app/modules/tasks/TaskManage.h"
 #include "app/modules/tasks/TaskManageEx.h"
+#include "app/ui/KeyEventManage.h"
 #include "support/TestApp.h"
 
 #include <string>

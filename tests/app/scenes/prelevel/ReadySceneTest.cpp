@@ -1,9 +1,9 @@
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/GuideLayer.h"
-#include "app/modules/KeyEventManage.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Navigation.h"
+#include "app/ui/KeyEventManage.h"
 #include "support/PetSaves.h"
 #include "support/TestApp.h"
 

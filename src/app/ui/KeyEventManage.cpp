@@ -1,4 +1,4 @@
-#include "app/modules/KeyEventManage.h"
+#include "app/ui/KeyEventManage.h"
 
 #include "base/Log.h"
 #include "platform/scene/Node.h"
