@@ -128,7 +128,7 @@ void GuideFollower::followGuide() {
 
 void GuideFollower::placeGroup() {
     const PlayContext& play = driver_.play();
-    const ElementCounts& wanted = play.layerGameState.rules().targets().toRemove();
+    const ElementCounts& wanted = play.rules.targets().toRemove();
     const Move move = bestMoves(possibleMoves(driver_.group(), play.field), play.field, wanted, 1).front();
     driver_.place(move.column, move.turns);
 }

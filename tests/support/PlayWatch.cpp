@@ -107,7 +107,7 @@ std::string PlayWatch::targetFault() const {
     const PlayContext& play = scene_.play();
     if (scene_.actions().passes.isRunning() || !play.layers.sprFinishConditionNode.children().empty())
         return {};
-    const TargetTracker& targets = play.layerGameState.rules().targets();
+    const TargetTracker& targets = play.rules.targets();
     for (const auto& [id, toRemove] : targets.toRemove()) {
         if (const int toArrive = targets.toArrive().at(id); toArrive != toRemove)
             return fmt::format("target {} has {} left to remove but {} to arrive", toNumber(id), toRemove,

@@ -79,14 +79,14 @@ private:
             if (canSteer(thisRound))
                 driver_.drop();
         }
-        limitLeft_ = play_.layerGameState.rules().limit().left();
+        limitLeft_ = play_.rules.limit().left();
     }
 
     [[nodiscard]] Move choose() {
         const std::vector<Move> moves = possibleMoves(driver_.group(), play_.field);
         if (player_ == Player::Random)
             return drawFrom(moves, dice_);
-        const ElementCounts& wanted = play_.layerGameState.rules().targets().toRemove();
+        const ElementCounts& wanted = play_.rules.targets().toRemove();
         return drawFrom(bestMoves(moves, play_.field, wanted, GOOD_MOVES), dice_);
     }
 
@@ -124,7 +124,7 @@ GameReport playIn(AppHarness& app, const GameSetup& setup) {
     if (report.fault.empty() && !app.log.errors().empty())
         report.fault = "an error was logged: " + app.log.errors().front();
 
-    const LevelRules& rules = driver.play().layerGameState.rules();
+    const LevelRules& rules = driver.play().rules;
     GameOutcome& outcome = report.outcome;
     outcome.end = report.fault.empty() ? outcome.end : GameEnd::Stall;
     outcome.stars = outcome.end == GameEnd::Won ? rules.getStarNum() : 0;

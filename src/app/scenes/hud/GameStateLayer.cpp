@@ -58,8 +58,8 @@ ShortageKind reviveKind(LimitKind limit) {
 
 } // namespace
 
-GameStateLayer::GameStateLayer(Services& services, const PreLevelParams& params)
-    : services_(services), rules_(services.tables.get<LevelTables>(), params, services.level.gameState()),
+GameStateLayer::GameStateLayer(Services& services, LevelRules& rules, const PreLevelParams& params)
+    : services_(services), rules_(rules),
       provider_(services.tables.get<LevelTables>(), params, services.dice),
       stages_(services.tables.get<LevelTables>()),
       display_(add<HeadsUpDisplay>(services, rules_, getHeightScore(services))),

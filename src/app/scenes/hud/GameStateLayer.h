@@ -31,11 +31,11 @@ struct StarFlightRequest {
     Callback func;
 };
 
-/// Joins the rules of the level in play to its heads-up display, and to the play scene, at whose origin it
-/// lies.
+/// Shows what the rules of the level in play decide, on its heads-up display and on the play scene, at whose
+/// origin it lies. The rules belong to the play scene.
 class GameStateLayer : public Node {
 public:
-    GameStateLayer(Services& services, const PreLevelParams& params);
+    GameStateLayer(Services& services, LevelRules& rules, const PreLevelParams& params);
 
     /// Comes before any other call. `scene` takes the windows, the result screen and the side glows.
     void setParentScene(Node& scene, LevelListener& listener);
@@ -45,7 +45,6 @@ public:
     /// The start field, the falling groups, the rising rows, the colours and the monsters' stats.
     [[nodiscard]] LevelProvider& provider() { return provider_; }
     [[nodiscard]] const LevelProvider& provider() const { return provider_; }
-    [[nodiscard]] const LevelRules& rules() const { return rules_; }
     [[nodiscard]] TargetFlightPlan GetNeedEliminateBallPos() const;
 
     void setGameState(GameState state);
@@ -107,7 +106,7 @@ private:
     void openStageBox(const Callback& startNextRound);
 
     Services& services_;
-    LevelRules rules_;
+    LevelRules& rules_;
     LevelProvider provider_;
     ExtremeStages stages_;
     SuperBombGauge gauge_;

@@ -2,6 +2,7 @@
 
 #include "app/modules/LevelSession.h"
 #include "app/modules/Services.h"
+#include "app/modules/TableLoader.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/pets/PetForGameMain.h"
 
@@ -19,7 +20,8 @@ bool isDecided(const PlayContext& play) {
 
 PlayContext::PlayContext(Services& appServices, Scene& playScene, PreLevelParams chosen)
     : services(appServices), scene(playScene), params(std::move(chosen)),
-      layerGameState(scene.addAt<GameStateLayer>(ZORDER_UI_LAYER, services, params)), layers(scene),
+      rules(services.tables.get<LevelTables>(), params, services.level.gameState()),
+      layerGameState(scene.addAt<GameStateLayer>(ZORDER_UI_LAYER, services, rules, params)), layers(scene),
       view(services, layers, field), deadLine(services.resources, scene),
       pet(addFieldNode(scene, ZORDER_PET_LAYER).add<PetForGameMain>(services)), guide(services, scene) {}
 

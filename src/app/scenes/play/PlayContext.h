@@ -2,6 +2,7 @@
 
 #include "app/rules/field/Field.h"
 #include "app/rules/level/GameState.h"
+#include "app/rules/level/LevelRules.h"
 #include "app/rules/level/PreLevelParams.h"
 #include "app/scenes/play/DeadLineView.h"
 #include "app/scenes/play/FieldView.h"
@@ -33,6 +34,9 @@ struct PlayContext {
     /// Timers run on it, so that they end with it.
     Scene& scene;
     const PreLevelParams params;
+    /// Judges the level: its score, limit and targets, and whether it is won, lost or goes on.
+    LevelRules rules;
+    /// Shows what the rules decide.
     GameStateLayer& layerGameState;
     PlayState state;
     Field field;

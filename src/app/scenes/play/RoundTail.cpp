@@ -25,11 +25,11 @@ RoundTail::RoundTail(PlayContext& play, const Parts& parts, Callback onRoundOver
 }
 
 void RoundTail::callfunAfterAllElimination() {
-    GameStateLayer& rules = play_.layerGameState;
+    GameStateLayer& hud = play_.layerGameState;
     if (!play_.state.bAllCleanByPetSkill)
-        rules.addSuperBoomCount(std::exchange(play_.state.bElimThisRround, false));
-    rules.resetEliminateTimes();
-    rules.EliminateOver();
+        hud.addSuperBoomCount(std::exchange(play_.state.bElimThisRround, false));
+    hud.resetEliminateTimes();
+    hud.EliminateOver();
     if (play_.state.win <= WinStage::Noticed)
         parts_.levelEnd.checkOverTop();
     allCleanBehavior();

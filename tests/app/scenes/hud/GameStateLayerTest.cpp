@@ -1,5 +1,8 @@
 #include "app/scenes/hud/GameStateLayer.h"
 
+#include "app/modules/LevelSession.h"
+#include "app/modules/Services.h"
+#include "app/modules/TableLoader.h"
 #include "app/scenes/hud/StageBox.h"
 #include "app/scenes/hud/TargetWindow.h"
 #include "support/PlayDriver.h"
@@ -24,7 +27,9 @@ constexpr Vec2 ANYWHERE{384, 300};
 class BareLevel final : public Scene, public LevelListener {
 public:
     BareLevel(Services& services, int level)
-        : Scene(services.director), layer(add<GameStateLayer>(services, PreLevelParams{.level = level})) {
+        : Scene(services.director), params{.level = level},
+          rules(services.tables.get<LevelTables>(), params, services.level.gameState()),
+          layer(add<GameStateLayer>(services, rules, params)) {
         layer.setParentScene(*this, *this);
         layer.showGameTarget(noting("start"));
     }
@@ -45,6 +50,8 @@ public:
     void liftDifficulty(int /*stages*/) override { heard.emplace_back("lift"); }
     void winAeroliteBehavior() override { heard.emplace_back("stray aerolite"); }
 
+    PreLevelParams params;
+    LevelRules rules;
     GameStateLayer& layer;
     std::vector<std::string> heard;
 };
@@ -87,7 +94,7 @@ TEST(GameStateLayer, ATimeLevelsClockWaitsForTheSignalAndEndsInTheReviveOffer) {
     EXPECT_THAT(scene.takeHeard(), ElementsAre("window gone"));
     app.wait(0.5);
     EXPECT_THAT(scene.takeHeard(), ElementsAre("start", "guide"));
-    EXPECT_EQ(scene.layer.rules().limit().left(), 12);
+    EXPECT_EQ(scene.rules.limit().left(), 12);
     EXPECT_TRUE(app.hasPicture("tips_time_txt.png"));
 
     app.wait(12.5);
@@ -95,7 +102,7 @@ TEST(GameStateLayer, ATimeLevelsClockWaitsForTheSignalAndEndsInTheReviveOffer) {
     app.tapPicture("tips_btn.png");
     app.waitUntil([&scene] { return !scene.heard.empty(); });
     EXPECT_THAT(scene.takeHeard(), ElementsAre("revive"));
-    EXPECT_EQ(scene.layer.rules().limit().left(), 15);
+    EXPECT_EQ(scene.rules.limit().left(), 15);
 
     app.wait(15 + 12);
     EXPECT_THAT(scene.heard, ElementsAre("lose"));

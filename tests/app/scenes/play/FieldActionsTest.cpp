@@ -28,7 +28,7 @@ TEST(Passes, AMatchIsScoredShownAndFollowedByItsChainPass) {
 
     stage.waitForGroup();
     EXPECT_EQ(stage.picture(), tidyPicture(". . . y"));
-    EXPECT_EQ(stage.play().layerGameState.rules().score().now_score(), 150 + 150 + CHAIN_POINTS);
+    EXPECT_EQ(stage.play().rules.score().now_score(), 150 + 150 + CHAIN_POINTS);
     EXPECT_EQ(stage.play().state.tbTaskFinishBall[GreenBall], 3);
     EXPECT_TRUE(stage.play().view.matchesField());
 }
@@ -145,7 +145,7 @@ TEST(ItemEffects, ActOnTheFieldAndCostNoStep) {
 
         stage.waitForGroup();
         EXPECT_EQ(BagSave(app.dao()).num(item), 0) << item;
-        EXPECT_EQ(stage.play().layerGameState.rules().limit().left(), 30) << item;
+        EXPECT_EQ(stage.play().rules.limit().left(), 30) << item;
     }
 }
 

@@ -33,7 +33,7 @@ TEST(Win, TheStepsLeftBecomeBombsAndEachStarAnAeroliteBeforeTheResult) {
               std::vector({None, Noticed, Banner, Meteors, BombsExplode, StarsFly, Aerolites, Result}));
     EXPECT_EQ(game.app.timesPlayed(METEOR_SOUND), 3);
     EXPECT_EQ(game.app.timesPlayed(AEROLITE_SOUND), 1);
-    EXPECT_GE(game.play().layerGameState.rules().score().now_score(), 150 + 3 * 2500 + 2500);
+    EXPECT_GE(game.play().rules.score().now_score(), 150 + 3 * 2500 + 2500);
     EXPECT_NE(game.app.find<WinPanel>(), nullptr);
     EXPECT_EQ(game.app.timesPlayed(PlayedLevel::WIN_SOUND), 1);
 }

@@ -41,7 +41,7 @@ public:
 
     [[nodiscard]] PlayContext& play() const { return driver.play(); }
     [[nodiscard]] PlayState& state() const { return play().state; }
-    [[nodiscard]] int limitLeft() const { return play().layerGameState.rules().limit().left(); }
+    [[nodiscard]] int limitLeft() const { return play().rules.limit().left(); }
     [[nodiscard]] std::string field() const { return pictureOf(play().field); }
     [[nodiscard]] bool hasGroup() const { return driver.scene().fall().tbFallBall().has_value(); }
 
