@@ -13,6 +13,8 @@
 #include "app/ui/Messages.h"
 #include "app/ui/Popup.h"
 #include "app/ui/effects/SpecialEffect.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/InputDispatcher.h"
 
 #include <fmt/format.h>
 
@@ -105,11 +107,27 @@ void PetLvUpScene::addHoldArea() {
     Sprite& area = creSprite(services(), *this, "petLvUp_btn.png", lvUpBtn_->position(), HOLD_AREA_DEPTH);
     area.setOpacity(0).setSwallowsTouches(false).setTouchHandler([this, &area](const Touch& touch) {
         if (touch.phase == TouchPhase::Began)
-            holding_ = every(HOLD_SECONDS, [this] { lvUp(); });
+            holding_ = every(HOLD_SECONDS, [this] { lvUpHeld(); });
         else if (touch.phase != TouchPhase::Moved || !area.worldBounds().contains(touch.position))
             holding_.stop();
         return true;
     });
+}
+
+void PetLvUpScene::lvUpHeld() {
+    if (!isCovered())
+        lvUp();
+    // A pop-up over the screen, such as that of a task the level-up has finished, ends the hold as a lifted
+    // finger does: the player cannot see what more would be bought behind it.
+    if (isCovered()) {
+        holding_.stop();
+        director()->input().cancelTouch();
+    }
+}
+
+bool PetLvUpScene::isCovered() const {
+    return findDescendant([](const Node& node) { return dynamic_cast<const Popup*>(&node) != nullptr; }) !=
+           nullptr;
 }
 
 void PetLvUpScene::lvUp() {

@@ -23,6 +23,10 @@ private:
     void showLevel();
 
     void lvUp();
+    /// One turn of the repetition while the button is held.
+    void lvUpHeld();
+    /// Whether a pop-up stands over the screen.
+    [[nodiscard]] bool isCovered() const;
     void celebrate(const PetEntry& raised);
     [[nodiscard]] PetEntry pet() const;
 

@@ -2,6 +2,7 @@
 #include "app/scenes/pets/PetLvUpScene.h"
 #include "app/scenes/pets/PetScene.h"
 #include "app/scenes/pets/PetTotalValueLayer.h"
+#include "app/scenes/tasks/TaskPopups.h"
 #include "app/ui/Badge.h"
 #include "support/PetSaves.h"
 #include "support/StagedField.h"
@@ -102,6 +103,20 @@ TEST_F(PetScreens, HoldingRaisesUntilTheFingerLeavesOrTheMoneyEnds) {
     ASSERT_NE(app.find<Popup>(), nullptr);
     app.find<Popup>()->removeFromParent();
     EXPECT_EQ(app.find<Popup>(), nullptr) << "the release opened a second dialog";
+}
+
+TEST_F(PetScreens, APopupThatALevelUpBringsEndsTheHold) {
+    app.dao().RSET("cutZxTaskNum", 5); // "小狐狸升到2级"
+    open(5000, 0);
+    tap("pet_lvUpBtn.png");
+    const Vec2 button = app.findPicture("petLvUp_btn.png")->worldPosition();
+    app.press(button);
+    app.wait(2);
+    ASSERT_NE(app.find<TaskSucView>(), nullptr);
+    app.release(button);
+    app.wait(0.4);
+    EXPECT_EQ(pet(1).lv, 2);
+    EXPECT_EQ(money.coin(), 5000 - 200);
 }
 
 TEST_F(PetScreens, TheTopLevelCostsNothingMore) {
