@@ -10,6 +10,7 @@
 namespace quillomo {
 
 SoundHandle SoundManage::play(int id, std::optional<double> delay, double refresh) {
+    ++asked_[id];
     if (!passesReplayGuard(id, refresh))
         return SoundHandle::None;
 
@@ -39,6 +40,11 @@ SoundHandle SoundManage::play(int id, std::optional<double> delay, double refres
 void SoundManage::stop(SoundHandle handle) {
     if (handle != SoundHandle::None)
         audio_.stopEffect(handle);
+}
+
+int SoundManage::timesAsked(int id) const {
+    const auto found = asked_.find(id);
+    return found != asked_.end() ? found->second : 0;
 }
 
 std::string SoundManage::getSoundPath(int id) const {

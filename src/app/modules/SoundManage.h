@@ -46,6 +46,8 @@ public:
     void speakMusic(float volume = 1) { audio_.setMusicVolume(volume); }
 
     [[nodiscard]] std::string getSoundPath(int id) const;
+    /// How often the id was asked for, whether the request was played or refused.
+    [[nodiscard]] int timesAsked(int id) const;
     /// The ids asked for that have no row, which play nothing and are not logged.
     [[nodiscard]] const std::set<int>& idsWithoutRow() const { return idsWithoutRow_; }
 
@@ -59,6 +61,7 @@ private:
     const TableLoader& tables_;
     /// For each id, the step of its last accepted request.
     std::map<int, std::int64_t> lastPlayed_;
+    std::map<int, int> asked_;
     std::set<int> idsWithoutRow_;
 };
 

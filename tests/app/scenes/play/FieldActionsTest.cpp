@@ -1,4 +1,5 @@
 #include "app/modules/LevelSession.h"
+#include "app/modules/SoundManage.h"
 #include "app/scenes/hud/GameStateLayer.h"
 #include "platform/animation/LightningBolt.h"
 #include "support/StagedField.h"
@@ -64,6 +65,28 @@ TEST(Passes, TheCommitWaitsForTheLastStepAndACrackedStoneIsHeardThen) {
     stage.waitForGroup();
     EXPECT_EQ(stage.picture(), tidyPicture("S2"));
     EXPECT_EQ(app.timesPlayed(STONE_CRACK_SOUND), 1);
+}
+
+TEST(Passes, EachBallOfASoundingStepAsksForTheSoundAndTheStepAfterItIsSilent) {
+    constexpr int BURST_SOUND = 2034;
+    struct Case {
+        const char* field;
+        int column;
+        int asked;
+        int heard;
+    };
+    // Four balls ring the landed one two steps later. The row bomb's pass goes by steps 1, 2, 3, 3, 4, 5.
+    for (const auto& [picture, column, asked, heard] :
+         {Case{"r . r\nr . r", 2, 1 + 4, 2}, Case{"g b r- r . y", 5, 1 + 2 + 1, 3}}) {
+        TestApp app(StagedField::level());
+        StagedField stage(app, picture);
+        stage.place(column);
+        stage.waitForGroup();
+        EXPECT_EQ(stage.picture(), tidyPicture("")) << picture;
+        EXPECT_EQ(app.services().sound.timesAsked(BURST_SOUND), asked) << picture;
+        // Requests of one step come at one instant, and the sound is heard once for them.
+        EXPECT_EQ(app.timesPlayed(BURST_SOUND), heard) << picture;
+    }
 }
 
 TEST(Passes, PopUpsAndFlightsKeepToTheFieldOnEveryScreenWidth) {

@@ -45,22 +45,25 @@ void TimelinePlayer::playNextStep() {
     const std::vector<TimelineEntry>& step = tbTotalEliminationList_.at(stepsPlayed_);
     if (++stepsPlayed_ == tbTotalEliminationList_.size())
         stepTimer_.stop();
+    const bool maySound = !lastStepSounded_;
     for (const TimelineEntry& entry : step)
-        playEntry(entry);
+        playEntry(entry, maySound);
 
     const auto hasBall = [](const TimelineEntry& entry) { return entry.nBallId.has_value(); };
-    lastStepSounded_ = !lastStepSounded_ && std::ranges::any_of(step, hasBall);
-    if (lastStepSounded_)
-        play_.services.sound.play(BALL_BURST_SOUND, 0, 0);
+    lastStepSounded_ = maySound && std::ranges::any_of(step, hasBall);
 }
 
-void TimelinePlayer::playEntry(const TimelineEntry& entry) {
+void TimelinePlayer::playEntry(const TimelineEntry& entry, bool maySound) {
     if (entry.nMonsterKey)
         harm_.harmMonstersOnce(explosionHarmMonster(play_.field, maps_));
     else if (const auto score = takeScoreOf(entry))
         playElimiScore(play_, entry.cell, *score);
-    if (entry.nBallId)
+    if (entry.nBallId) {
         playBallBurst(play_, entry.cell, *entry.nBallId);
+        // Every ball asks; the sound's own guard lets one of those of a single instant be heard.
+        if (maySound)
+            play_.services.sound.play(BALL_BURST_SOUND, 0, 0);
+    }
     if (const auto bomb = maps_.tbBombElimination.get(entry.cell))
         playBlast(entry.cell, *bomb);
     if (entry.nObsId)

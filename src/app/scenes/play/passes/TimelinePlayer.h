@@ -29,7 +29,8 @@ public:
 
 private:
     void playNextStep();
-    void playEntry(const TimelineEntry& entry);
+    /// `maySound` unless the step before sounded.
+    void playEntry(const TimelineEntry& entry, bool maySound);
     [[nodiscard]] std::optional<int> takeScoreOf(const TimelineEntry& entry);
     void playBlast(Cell cell, BombType bomb);
     void hideEntry(const TimelineEntry& entry);
