@@ -20,6 +20,8 @@ constexpr int REWARD_DIM_ALPHA = 80;
 constexpr float ITEM_PITCH = 100;
 constexpr double ITEM_INTERVAL = 0.3;
 constexpr double BAR_SECONDS = 1.6;
+/// A bar comes to full opacity in a single frame, and its wait starts after it.
+constexpr double BAR_SHOW_SECONDS = 0.01;
 
 constexpr int CURRENCY_ICONS = 3;
 constexpr double ICON_INTERVAL = 0.1;
@@ -109,8 +111,8 @@ void showBar(Services& services, int currency, double seconds) {
     if (bar == nullptr)
         bar = &scene.addAt<CurrencyBar>(depths::REWARD, services, currency).setName(name);
     bar->stopAllActions();
-    bar->setOpacity(255);
-    bar->runAction(act::sequence({act::delay(seconds), act::fadeOut(FADE_SECONDS), act::removeSelf()}));
+    bar->runAction(act::sequence({act::fadeTo(BAR_SHOW_SECONDS, 255), act::delay(seconds),
+                                  act::fadeOut(FADE_SECONDS), act::removeSelf()}));
 }
 
 /// `interval` is the wait before each item.

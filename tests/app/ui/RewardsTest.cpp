@@ -60,6 +60,19 @@ TEST(Rewards, ABarClimbsToTheSavedAmountAndIsSharedByTheNextReward) {
     EXPECT_EQ(app.find<CurrencyBar>(), nullptr);
 }
 
+TEST(Rewards, ABarTakesAHundredthOfASecondToShowBeforeItsWaitAndItsFade) {
+    TestApp app;
+    showReward(app.services(), Reward{ItemId::COIN, 500}, {.bars = {ItemId::COIN}});
+    const NodeRef bar(app.find<CurrencyBar>());
+    // 0.01 s, 1.6 s and 0.15 s: at 1.75 s a last trace of it is left.
+    app.wait(1.75);
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->opacity(), 0);
+    EXPECT_LT(bar->opacity(), 255 / 8);
+    app.step();
+    EXPECT_FALSE(bar);
+}
+
 TEST(Rewards, AGainLandsWithASoundAndASpendWithout) {
     for (const bool gain : {false, true}) {
         TestApp app;
