@@ -103,9 +103,13 @@ void showDesc(Services& services, Node& target, const std::string& desc, const D
     const Size size{width,
                     options.height.value_or(std::max(usualHeight, label.size().height + BUBBLE_MARGIN))};
     bubble.setNineSlice(size);
-    bubble.setAnchor(anchors::BOTTOM);
+    bubble.setAnchor(options.hangs ? anchors::TOP : anchors::BOTTOM);
     label.setPosition(size.centre());
-    creSprite(services, bubble, "pet_tipsFrame2.png", {width - ARROW_FROM_RIGHT, 0});
+    Sprite& tail =
+        creSprite(services, bubble, "pet_tipsFrame2.png",
+                  options.hangs ? Vec2{ARROW_FROM_RIGHT, size.height} : Vec2{width - ARROW_FROM_RIGHT, 0});
+    if (options.hangs)
+        tail.setScale(-1, -1);
     if (options.bounces)
         bubble.runAction(bounce());
 }

@@ -27,8 +27,11 @@ struct LoadingOverlay {
 [[nodiscard]] LoadingOverlay showLoading(Services& services, std::string text, Node* parent = nullptr);
 
 struct DescBubbleOptions {
-    /// The middle of the bubble's bottom edge.
+    /// The middle of the bubble's bottom edge, or of its top edge when it `hangs`.
     std::optional<Vec2> at;
+    /// Below what it speaks of, its tail at the left of its top edge, so that what stands above stays in
+    /// sight. By default it stands over it, its tail at the right of its bottom edge.
+    bool hangs = false;
     std::optional<float> width;
     std::optional<float> height;
     int zOrder = 0;

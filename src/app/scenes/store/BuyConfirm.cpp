@@ -28,8 +28,10 @@ constexpr float ICON_SIDE = 96;
 constexpr Vec2 COUNT_AT{104, 26};
 constexpr Vec2 NAME_AT{160, 32};
 constexpr Vec2 TIP_BUTTON_AT{286, 166};
-/// Brings the tail of the description bubble over the tip button.
-constexpr Vec2 BUBBLE_OFFSET{-64, 44};
+/// The description hangs under the tip button, right of the product, so that the question and the product
+/// stay in sight; its tail reaches up to the button.
+constexpr float BUBBLE_WIDTH = 180;
+constexpr Vec2 BUBBLE_OFFSET{BUBBLE_WIDTH / 2 - 54, -44};
 
 constexpr float BUTTON_Y = 92;
 constexpr float MONEY_BUTTON_Y = 106;
@@ -60,7 +62,8 @@ void BuyConfirm::addProduct() {
     if (options_.desc.empty())
         return;
     creSliceButton(services(), box, "confirm_tips.png", TIP_BUTTON_AT, [this, &box] {
-        showDesc(services(), *this, options_.desc, {.at = box.toWorld(TIP_BUTTON_AT + BUBBLE_OFFSET)});
+        showDesc(services(), *this, options_.desc,
+                 {.at = box.toWorld(TIP_BUTTON_AT + BUBBLE_OFFSET), .hangs = true, .width = BUBBLE_WIDTH});
     });
 }
 

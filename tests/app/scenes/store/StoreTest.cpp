@@ -131,6 +131,21 @@ TEST(StoreOnAndroid, ItemsInPlayAndDiamondsHaveTheirOwnProducts) {
     EXPECT_EQ(app.stock().diamond(), 300);
 }
 
+TEST(BuyConfirm, TheDescriptionLeavesTheQuestionAndTheProductInSight) {
+    for (const float width : {640.F, 768.F, 852.F}) {
+        TestApp app({.width = width});
+        app.services().navigation.buyProp(ItemId::RAINBOW, {}, {});
+        app.wait(0.3);
+        app.tapPicture("confirm_tips.png");
+        const Rect bubble = app.findPicture("pet_tipsFrame1.png")->worldBounds();
+        EXPECT_TRUE(Rect(screenSize(app.services())).intersection(bubble) == bubble) << width;
+        for (const char* picture : {"confirm_txt.png", "com_item_bg.png", "ready_name_5005.png"}) {
+            EXPECT_TRUE(bubble.intersection(app.findPicture(picture)->worldBounds()).size().isEmpty())
+                << picture << " at " << width;
+        }
+    }
+}
+
 TEST(StoreReports, ARealMoneyTopUpIsReportedAsPayWithItsUnitPriceToThreeDecimals) {
     struct Case {
         PlatformName platform;
