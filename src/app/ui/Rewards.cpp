@@ -81,8 +81,9 @@ void flyIcon(Services& services, const CostFlightOptions& flight, int number, Ca
     const float scale = flight.scale.value_or(isCurrency(id) || ItemId::isPet(id) ? 1 : BAG_ITEM_SCALE);
     const float endScale = flight.endScale.value_or(scale);
 
-    Sprite& icon = runningScene(services).addChild(getPropSpr(services, id), depths::DIALOG);
-    icon.setPosition(flight.gain ? spot : stock).setOpacity(0).setCascadeOpacity(true);
+    Node& layer = flight.layer != nullptr ? *flight.layer : runningScene(services);
+    Sprite& icon = layer.addChild(getPropSpr(services, id), depths::DIALOG);
+    icon.setPosition(layer.toLocal(flight.gain ? spot : stock)).setOpacity(0).setCascadeOpacity(true);
     if (flight.gain || isCurrency(id))
         icon.setScale(flight.gain ? scale : BAR_ICON_SCALE);
     if (id > LAST_UNCOUNTED_ITEM && flight.count > 0) {
@@ -94,7 +95,7 @@ void flyIcon(Services& services, const CostFlightOptions& flight, int number, Ca
     icon.runAction(act::sequence({
         act::fadeIn(FADE_SECONDS),
         act::delay(number * ICON_INTERVAL + (flight.gain ? flight.delay : 0)),
-        act::parallel({act::moveTo(FLIGHT_SECONDS, flight.gain ? stock : spot),
+        act::parallel({act::moveTo(FLIGHT_SECONDS, layer.toLocal(flight.gain ? stock : spot)),
                        act::scaleTo(SWELL_SECONDS, endScale + SWELL)}),
         act::call([&services, sound] { playControlSound(services, sound); }),
         act::parallel({act::scaleTo(FADE_SECONDS, endScale), act::fadeOut(FADE_SECONDS)}),
@@ -135,6 +136,7 @@ void showItems(Services& services, const RewardList& rewards, double interval, R
                             .isTouch = options.isTouch,
                             .delay = index * interval,
                             .places = options.places,
+                            .layer = options.layer,
                             .fn = index == count ? finish : Callback()});
     }
     if (options.analytics)

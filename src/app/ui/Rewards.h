@@ -25,6 +25,8 @@ struct RewardShowOptions {
     /// Leaves the screen undimmed and touchable.
     bool isTouch = false;
     StockPlaces places = StockPlaces::Map;
+    /// See `CostFlightOptions::layer`.
+    Node* layer = nullptr;
     /// Called once, after the last flight.
     Callback fn;
     /// Reports each item, if given.
@@ -52,6 +54,9 @@ struct CostFlightOptions {
     /// An extra wait before a gain.
     double delay = 0;
     StockPlaces places = StockPlaces::Map;
+    /// Where the icons fly, at the depth of dialogs; by default the running scene. A screen gives one of its
+    /// own when they are to pass under what it lays over itself, such as a guide.
+    Node* layer = nullptr;
     Callback fn;
 };
 

@@ -32,6 +32,8 @@ constexpr float BOOST_PRESS_SHARE = 0.7F;
 constexpr int SHOWN_TARGET = 11000;
 constexpr const char* SHOWN_STEPS = "13";
 constexpr double STEPS_DELAY = 1;
+/// From the dead line, which the bird speaks of, down to the middle of its box.
+constexpr float DIALOG_UNDER_LINE = 124;
 
 std::optional<ElementId> obstacleOf(int id) {
     static const std::map<int, ElementId> obstacles{
@@ -167,7 +169,7 @@ void explainTargetScore(GameScene& scene) {
     addWithEcho(dim, fromTop(services, band::LIMIT_CAPTION + Vec2(30, 15)), STEPS_DELAY,
                 [&](Node& piece) { addLimitCounter(services, piece, "剩余步数").setText(SHOWN_STEPS); });
     if (services.guide.firedRow().showText)
-        createDialogBox(services, dim, atHeight(services, 0.7F));
+        createDialogBox(services, dim, {screenCentre(services).x, DeadLineView::LINE_Y - DIALOG_UNDER_LINE});
 
     closeOnPress(services, dim, [&services, &scene] {
         services.guide.SetIsInGuideIng(false);

@@ -7,7 +7,6 @@
 namespace quillomo {
 namespace {
 
-constexpr float LINE_Y = BEGIN_Y + DEADLINE * Y_DIS;
 constexpr double BLINK_SECONDS = 0.3;
 constexpr float BLINK_OPACITY = 155;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/rules/field/DeadLine.h"
+#include "app/rules/field/FieldGeometry.h"
 
 namespace quillomo {
 
@@ -11,6 +12,9 @@ class Sprite;
 /// The line that no column may cross: white, blinking blue when one comes near, red when one is over it.
 class DeadLineView {
 public:
+    /// The height of the line's lower edge.
+    static constexpr float LINE_Y = BEGIN_Y + DEADLINE * Y_DIS;
+
     DeadLineView(Resources& resources, Node& scene);
 
     /// Gives the line the look for the field, unless it is frozen.

@@ -1,6 +1,7 @@
 #include "app/scenes/result/WinPanel.h"
 
 #include "app/data/ItemId.h"
+#include "app/modules/GuideLayer.h"
 #include "app/modules/Services.h"
 #include "app/modules/Settlement.h"
 #include "app/modules/SoundManage.h"
@@ -27,6 +28,8 @@ constexpr float BONUS_WIDTH = 210;
 constexpr float BONUS_X = 84;
 constexpr float DROP_PITCH = 100;
 constexpr int STAR_DEPTH = 3;
+/// In the result screen: over its panels and under its guides, so that the bird's word stays readable.
+constexpr int FLIGHT_DEPTH = GUIDE_DEPTH - 1;
 constexpr std::array<int, 3> STAR_SOUNDS{2035, 2043, 2044};
 constexpr std::array<Vec2, 4> SPARKLE_FLIGHTS{{{-90, 50}, {30, 95}, {-95, -50}, {60, -60}}};
 constexpr int SCORE_TICKS = 100;
@@ -138,7 +141,8 @@ void WinPanel::addRewards(const Payout& payout) {
                     .scale = 0.63F,
                     .endScale = 1,
                     .bars = {ItemId::STAMINA},
-                    .isTouch = true});
+                    .isTouch = true,
+                    .layer = &parent()->addAt(FLIGHT_DEPTH)});
     });
 }
 

@@ -1,13 +1,18 @@
+#include "app/data/ItemId.h"
 #include "app/modules/GuideLayer.h"
 #include "app/scenes/guide/BubblePanel.h"
 #include "app/scenes/play/GameScene.h"
+#include "app/ui/ItemViews.h"
 #include "native/PlatformBridge.h"
 #include "platform/graphics/Image.h"
 #include "support/GuideFollower.h"
 #include "support/PetSaves.h"
 #include "support/TestApp.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quillomo {
 namespace {
@@ -124,6 +129,53 @@ TEST(PetSkillGuide, DimsTheHedgesBesideTheFieldUntilATouch) {
     app.tap(app.scene().size().centre());
     app.wait(0.5);
     EXPECT_LT(dimmed * 2, hedgeLight());
+}
+
+TEST(TargetScoreGuide, TheBirdLeavesTheDeadLineInSight) {
+    for (const float width : {640.F, 768.F, 852.F}) {
+        TestApp app({.tutorial = true, .width = width});
+        app.reachLevel(3);
+        PlayDriver(app).open({.level = 3});
+        GuideFollower(app).playUntilGuide(TARGET_SCORE);
+        const Rect line = app.findPicture("deadLine.png")->worldBounds();
+        const Rect bird = app.findPicture("pet_bird.png")->parent()->worldBounds();
+        EXPECT_TRUE(bird.intersection(line).size().isEmpty()) << width;
+    }
+}
+
+/// The nodes of the tree in the order in which they are drawn, which children of negative depth ignore.
+void collectInDrawOrder(const Node& node, std::vector<const Node*>& order) {
+    order.push_back(&node);
+    for (const auto& child : node.children())
+        collectInDrawOrder(*child, order);
+}
+
+bool shows(const Node* node, std::string_view picture) {
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return sprite != nullptr && sprite->isVisible() && std::string_view(sprite->picture()).ends_with(picture);
+}
+
+TEST(PetReturnGuide, TheStaminaOfTheWinFliesUnderTheBird) {
+    TestApp app({.tutorial = true});
+    GuideFollower player(app);
+    player.skipToLevelOf(PET_RETURN);
+    player.playUntilGuide(PET_RETURN);
+    const std::string& heart = getPropIcon(app.services(), ItemId::STAMINA);
+    int heartsUnder = 0;
+    for (int step = 0; step < 120; ++step, app.step()) {
+        std::vector<const Node*> order;
+        collectInDrawOrder(app.scene(), order);
+        const auto bird =
+            std::ranges::find_if(order, [](const Node* node) { return shows(node, "pet_bird.png"); });
+        ASSERT_NE(bird, order.end());
+        const Rect box = (*bird)->parent()->worldBounds();
+        const auto isHeartOnBox = [&](const Node* node) {
+            return shows(node, heart) && !box.intersection(node->worldBounds()).size().isEmpty();
+        };
+        EXPECT_EQ(std::ranges::count_if(bird, order.end(), isHeartOnBox), 0) << "a heart flies over the bird";
+        heartsUnder += static_cast<int>(std::ranges::count_if(order.begin(), bird, isHeartOnBox));
+    }
+    EXPECT_GT(heartsUnder, 0) << "no heart flew while the bird spoke";
 }
 
 TEST(GuideTable, EachObjectIsExplainedInViewOnTheFirstLevelThatHasIt) {
