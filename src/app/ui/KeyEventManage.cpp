@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "platform/scene/Node.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quillomo {
@@ -15,13 +16,51 @@ void KeyEventManage::eventToLayer(Node& layer, Callback backFunction) {
     });
 }
 
-void KeyEventManage::goBack(const Callback& backFunction) {
-    if (auto* window = dynamic_cast<Closable*>(openWindow_.get())) {
-        openWindow_ = {};
-        window->close();
-    } else if (backFunction) {
-        backFunction();
+void KeyEventManage::setOpenWindow(NodeRef<> window) {
+    if (!window) {
+        openWindows_.clear();
+        return;
     }
+    if (dynamic_cast<Closable*>(window.get()) != nullptr)
+        open(std::move(window), true);
+}
+
+void KeyEventManage::holdBackKey(Node& window) {
+    open(window, false);
+}
+
+void KeyEventManage::open(NodeRef<> window, bool closes) {
+    forgetRemoved();
+    const bool known = std::ranges::any_of(
+        openWindows_, [&window](const OpenWindow& open) { return open.window.get() == window.get(); });
+    if (!known)
+        openWindows_.push_back({.window = std::move(window), .closes = closes});
+}
+
+void KeyEventManage::forgetRemoved() {
+    std::erase_if(openWindows_, [](const OpenWindow& open) { return !open.window; });
+}
+
+void KeyEventManage::goBack(const Callback& backFunction) {
+    forgetRemoved();
+    if (openWindows_.empty()) {
+        if (backFunction)
+            backFunction();
+        return;
+    }
+    OpenWindow& top = openWindows_.back();
+    if (top.closing) {
+        // A second press while the last window shrinks away reaches the screen; over a covered window it
+        // waits for that window's turn.
+        if (openWindows_.size() == 1 && backFunction)
+            backFunction();
+        return;
+    }
+    if (!top.closes)
+        return;
+    top.closing = true;
+    const NodeRef<> window = top.window;
+    dynamic_cast<Closable&>(*window).close();
 }
 
 } // namespace quillomo

@@ -65,6 +65,8 @@ Popup::Popup(Services& services, const PopupOptions& options)
         closeButton_ = &frame_.addCloseButton([this] { close(); });
     if (options.backKey)
         services.keys.setOpenWindow(*this);
+    else
+        services.keys.holdBackKey(*this);
     open(screenCentre(services) + options.offset);
 }
 

@@ -58,7 +58,7 @@ struct PopupOptions {
     Vec2 offset{0, 0};
     int dimAlpha = DIM_ALPHA;
     bool closeButton = true;
-    /// Whether the back key closes it.
+    /// Whether the back key closes it; if not, the key does nothing while this window is the topmost.
     bool backKey = true;
     std::string picture = "com_frame.png";
 };

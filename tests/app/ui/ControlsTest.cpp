@@ -65,23 +65,40 @@ TEST_F(Controls, APopupBlocksTheScreenAndShrinksBackIntoItsOriginOnce) {
     EXPECT_EQ(fired, 1);
 }
 
-TEST_F(Controls, TheBackKeyClosesOnlyTheLastWindowAndThenReachesTheScreen) {
+TEST_F(Controls, TheBackKeyClosesTheTopmostWindowOnlyAndThenReachesTheScreen) {
     services.keys.eventToLayer(app.scene(), fire);
     const NodeRef lower(open());
     const NodeRef upper(open());
     app.director().input().pressKey(Key::Menu);
     app.pressBack();
+    app.pressBack();
     app.wait(0.3);
     EXPECT_FALSE(upper);
+    EXPECT_TRUE(lower) << "a press while the upper window shrinks away waits for it";
     EXPECT_EQ(fired, 0);
     app.pressBack();
-    EXPECT_TRUE(lower);
-    EXPECT_EQ(fired, 1);
+    app.pressBack();
+    EXPECT_EQ(fired, 1) << "a press while the last window shrinks away reaches the screen";
+    app.wait(0.3);
+    EXPECT_FALSE(lower);
 
     open().close();
     app.wait(0.3);
     app.pressBack();
     EXPECT_EQ(fired, 2) << "a window that has gone no longer counts";
+
+    const NodeRef covered(open());
+    const NodeRef holding(open({.backKey = false}));
+    app.pressBack();
+    app.wait(0.3);
+    EXPECT_TRUE(holding);
+    EXPECT_TRUE(covered) << "a window that ignores the back key keeps it from those below";
+    holding->close();
+    app.wait(0.3);
+    app.pressBack();
+    app.wait(0.3);
+    EXPECT_FALSE(covered);
+    EXPECT_EQ(fired, 2);
 }
 
 TEST_F(Controls, ABubbleGoesAtTheFirstTouchWhichGoesOn) {

@@ -69,8 +69,8 @@ ActivityCenter::ActivityCenter(Services& services) : Scene(services.director), s
 }
 
 void ActivityCenter::onEnter() {
-    // A dialog takes the place of the open window and does not give it back, hence the back action. That
-    // waits until the dialog has gone: a pre-level window that is starting has already taken the stamina.
+    // A pre-level window that starts a level forgets the open windows, this one too, hence the back action.
+    // That waits until the window has gone: it has already taken the stamina.
     services_.keys.eventToLayer(*this, [this] {
         if (!holdsPopup(*this))
             close();

@@ -43,7 +43,7 @@ float PetScreen::contentWidth() const {
 void PetScreen::onEnter() {
     if (services_.guide.getIsOpenGUide())
         return;
-    // A dialog takes the place of the open window and does not give it back, hence the back action.
+    // The back action serves when no window is left open over the screen, itself included.
     services_.keys.eventToLayer(*this, [this] { close(); });
     services_.keys.setOpenWindow(*this);
 }

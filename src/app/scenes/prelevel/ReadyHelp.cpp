@@ -19,7 +19,7 @@ constexpr float PROP_PITCH = 168;
 constexpr Color WARNING{214, 40, 40};
 
 Panel& addHelpWindow(Services& services, Node& screen, Size size, const std::string& title) {
-    const PopupOptions options{.size = size, .title = title, .motion = PopupMotion::Pop, .backKey = false};
+    const PopupOptions options{.size = size, .title = title, .motion = PopupMotion::Pop};
     return screen.addAt<Popup>(DEPTH, services, options).frame();
 }
 

@@ -17,11 +17,9 @@ constexpr float BUTTON_Y = 94;
 } // namespace
 
 ExchangeLayer::ExchangeLayer(Services& services)
-    : Popup(services, {.size = PANEL_SIZE,
-                       .title = "exchange_title.png",
-                       .motion = PopupMotion::None,
-                       .dimAlpha = DIM,
-                       .backKey = false}) {
+    : Popup(
+          services,
+          {.size = PANEL_SIZE, .title = "exchange_title.png", .motion = PopupMotion::None, .dimAlpha = DIM}) {
     creSprite(services, frame(), "exchange_bg.png", frame().belowTop(PICTURE_DROP));
     auto& entry = frame().add<RedeemEntry>(services, *this);
     entry.setPosition(frame().belowTop(ENTRY_DROP));

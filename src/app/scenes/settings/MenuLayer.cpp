@@ -96,8 +96,7 @@ void MenuLayer::showShareOffer() {
 void MenuLayer::showAbout() {
     Panel& about = add<Popup>(services(), PopupOptions{.size = ABOUT_SIZE,
                                                        .title = "menu_aboutTitle.png",
-                                                       .motion = PopupMotion::None,
-                                                       .backKey = false})
+                                                       .motion = PopupMotion::None})
                        .frame();
     const bool carrier = services().platformBridge.getChannel() == "play";
     creSprite(services(), about, carrier ? "telecom_content.png" : "menu_aboutContent.png",

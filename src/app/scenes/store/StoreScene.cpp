@@ -58,7 +58,7 @@ StoreScene::StoreScene(Services& services, StoreTab tab)
     addTabs();
     changeItem(tab);
     addFootBar();
-    // The back action serves when a dialog has taken the store's place as the open window, and has gone.
+    // The back action serves when no window is left open over the store, itself included.
     services.keys.eventToLayer(*this, [this] { close(); });
     services.keys.setOpenWindow(*this);
 }

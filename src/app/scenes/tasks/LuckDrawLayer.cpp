@@ -35,11 +35,9 @@ constexpr double RELIGHT_DELAY = 1.5;
 } // namespace
 
 LuckDrawLayer::LuckDrawLayer(Services& services, int tier)
-    : Popup(services, {.size = PANEL_SIZE,
-                       .title = "幸运抽奖",
-                       .motion = PopupMotion::None,
-                       .dimAlpha = DRAW_DIM_ALPHA,
-                       .backKey = false}),
+    : Popup(
+          services,
+          {.size = PANEL_SIZE, .title = "幸运抽奖", .motion = PopupMotion::None, .dimAlpha = DRAW_DIM_ALPHA}),
       draw_(services, tier),
       selection_(
           creSprite(services, frame(), "task_select_frame.png", {}, SELECTION_DEPTH).setVisible(false)) {

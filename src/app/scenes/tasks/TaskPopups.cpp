@@ -41,12 +41,12 @@ std::string quoted(const MainTaskRow& task) {
 
 } // namespace
 
-TemplateView::TemplateView(Services& services, const std::string& title)
+TemplateView::TemplateView(Services& services, const std::string& title, bool backKey)
     : Popup(services, {.size = PANEL_SIZE,
                        .motion = PopupMotion::None,
                        .dimAlpha = POPUP_DIM_ALPHA,
                        .closeButton = false,
-                       .backKey = false}) {
+                       .backKey = backKey}) {
     creSprite(services, frame(), "task_di.png", frame().belowTop(TITLE_DROP + 16));
     TextStyle style = outlinedText(TITLE_SIZE, TITLE_LINE);
     style.color = TITLE_COLOR;
@@ -130,7 +130,7 @@ NewTaskView::NewTaskView(Services& services, const MainTaskRow& task)
     growIn();
 }
 
-SkipView::SkipView(Services& services, Callback onConfirmed) : TemplateView(services, "跳过任务") {
+SkipView::SkipView(Services& services, Callback onConfirmed) : TemplateView(services, "跳过任务", true) {
     Sprite& box = frame().addInset({BOX_WIDTH, TALL_BOX}, frame().aboveBottom(BOX_BOTTOM + TALL_BOX / 2));
     creSprite(services, box, "task_skip_price.png", box.size().at(0.5F, 0.66F));
     creLabel(services, box, "是否消耗10钻石跳过当前任务？", box.size().at(0.5F, 0.24F), inkText(24));

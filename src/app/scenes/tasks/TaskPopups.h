@@ -9,10 +9,11 @@ namespace quillomo {
 struct MainTaskRow;
 struct Prize;
 
-/// The look of the main line's three pop-ups. They have no close button and ignore the back key.
+/// The look of the main line's three pop-ups. They have no close button; only the skip confirmation takes
+/// the back key, as its cancel.
 class TemplateView : public Popup {
 protected:
-    TemplateView(Services& services, const std::string& title);
+    TemplateView(Services& services, const std::string& title, bool backKey = false);
 
     void growIn() const;
     void addRewardBox(const Prize& prize, float height) const;
