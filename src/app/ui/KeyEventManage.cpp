@@ -7,12 +7,22 @@
 #include <utility>
 
 namespace quillomo {
+namespace {
+
+const Node& rootOf(const Node& node) {
+    const Node* root = &node;
+    while (root->parent() != nullptr)
+        root = root->parent();
+    return *root;
+}
+
+} // namespace
 
 void KeyEventManage::eventToLayer(Node& layer, Callback backFunction) {
-    layer.setKeyHandler([this, backFunction = std::move(backFunction)](Key key) {
+    layer.setKeyHandler([this, &layer, backFunction = std::move(backFunction)](Key key) {
         logDebug("{}", key == Key::Back ? "back" : "menu");
         if (key == Key::Back)
-            goBack(backFunction);
+            goBack(layer, backFunction);
     });
 }
 
@@ -41,18 +51,25 @@ void KeyEventManage::forgetRemoved() {
     std::erase_if(openWindows_, [](const OpenWindow& open) { return !open.window; });
 }
 
-void KeyEventManage::goBack(const Callback& backFunction) {
+void KeyEventManage::goBack(const Node& layer, const Callback& backFunction) {
     forgetRemoved();
-    if (openWindows_.empty()) {
+    // Only the windows of the layer's scene count: those of a scene beneath a pushed one wait for it.
+    const Node& scene = rootOf(layer);
+    std::vector<OpenWindow*> shown;
+    for (OpenWindow& open : openWindows_) {
+        if (&rootOf(*open.window) == &scene)
+            shown.push_back(&open);
+    }
+    if (shown.empty()) {
         if (backFunction)
             backFunction();
         return;
     }
-    OpenWindow& top = openWindows_.back();
+    OpenWindow& top = *shown.back();
     if (top.closing) {
         // A second press while the last window shrinks away reaches the screen; over a covered window it
         // waits for that window's turn.
-        if (openWindows_.size() == 1 && backFunction)
+        if (shown.size() == 1 && backFunction)
             backFunction();
         return;
     }

@@ -42,7 +42,7 @@ private:
 
     void open(NodeRef<> window, bool closes);
     void forgetRemoved();
-    void goBack(const Callback& backFunction);
+    void goBack(const Node& layer, const Callback& backFunction);
 
     std::vector<OpenWindow> openWindows_;
 };

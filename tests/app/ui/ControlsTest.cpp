@@ -101,6 +101,21 @@ TEST_F(Controls, TheBackKeyClosesTheTopmostWindowOnlyAndThenReachesTheScreen) {
     EXPECT_EQ(fired, 2);
 }
 
+TEST_F(Controls, TheBackKeyLeavesTheWindowsOfAScreenBeneathAPushedOne) {
+    Scene& beneath = app.scene();
+    const NodeRef window(open());
+    const auto pushed = std::make_shared<Scene>(app.director());
+    app.director().pushScene(pushed);
+    app.step();
+    services.keys.eventToLayer(*pushed, fire);
+    const NodeRef late(beneath.add<Popup>(services, PopupOptions{.size = {400, 300}}));
+    app.pressBack();
+    app.wait(0.3);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(late);
+}
+
 TEST_F(Controls, ABubbleGoesAtTheFirstTouchWhichGoesOn) {
     creButton(services, app.scene(), "confirm_btn.png", SPOT, fire);
     showDesc(services, app.scene(), "说明");
