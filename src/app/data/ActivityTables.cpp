@@ -3,6 +3,7 @@
 #include "app/data/TableFile.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quillomo {
 namespace {
@@ -21,14 +22,17 @@ ActivityRow readActivity(const TableRow& row) {
             .content = row.get<std::string>("content", "")};
 }
 
+int planDay(const TableRow& row) {
+    return row.idInRange(PLAN_DAY_OFFSET + 1, std::numeric_limits<int>::max()) - PLAN_DAY_OFFSET;
+}
+
 ActivityItem readItem(const TableRow& row) {
     const int activity = row.get<int>("activity_id");
     ActivityItem item{.id = row.id(),
                       .activityId = activity,
                       .insideId = row.get<int>("inside_id"),
                       .content = row.get<std::string>("itme_content", ""),
-                      .condition = activity == activityId::PLAN ? row.id() - PLAN_DAY_OFFSET
-                                                                : row.get<int>("condition"),
+                      .condition = activity == activityId::PLAN ? planDay(row) : row.get<int>("condition"),
                       .button = row.get<std::string>("button", "")};
     if (activity != activityId::PLAN_TIERS) {
         item.rewards = readRewards(row, "type", "num");

@@ -12,12 +12,27 @@ namespace quillomo {
 namespace {
 
 using Numbers = std::vector<int>;
-/// Rows of cell codes by their `level_id`, and then by their `row`.
+/// Rows of cell codes by what their `level_id` names, and then by their `row`.
 using NumberedRows = std::map<int, std::map<int, CellCodeRow>>;
 
 constexpr std::string_view CELL_MARKS = "#~ABCD";
 constexpr int MOST_COLORS = 6;
 constexpr int GROUP_SLOTS = 8;
+constexpr int FIRST_LEVEL_KEY = LEVEL_KEY_BASE + 1;
+/// Below the extreme mode, which has no rows of its own.
+constexpr int LAST_LEVEL_KEY = LEVEL_KEY_BASE + 9999;
+
+int levelOfKey(const TableRow& row) {
+    return row.idInRange(FIRST_LEVEL_KEY, LAST_LEVEL_KEY) - LEVEL_KEY_BASE;
+}
+
+int levelOfField(const TableRow& row) {
+    return row.getInRange("level_id", FIRST_LEVEL_KEY, LAST_LEVEL_KEY) - LEVEL_KEY_BASE;
+}
+
+int setOfField(const TableRow& row) {
+    return row.get<int>("level_id");
+}
 
 /// A field that holds a list, one value, or 0 for none.
 Numbers optionalList(const TableRow& row, std::string_view field) {
@@ -88,10 +103,10 @@ CellCode readCellCode(const TableRow& row, const std::string& field) {
     return {*number, text.front()};
 }
 
-NumberedRows readCellRows(const TableFile& file, std::string_view table) {
+NumberedRows readCellRows(const TableFile& file, std::string_view table, int (*owner)(const TableRow&)) {
     NumberedRows sets;
     for (const TableRow& row : file.rows(table)) {
-        CellCodeRow& codes = sets[row.get<int>("level_id")][row.get<int>("row")];
+        CellCodeRow& codes = sets[owner(row)][row.get<int>("row")];
         for (std::size_t column = 0; column < codes.size(); ++column)
             codes[column] = readCellCode(row, "col" + std::to_string(column + 1));
     }
@@ -108,14 +123,14 @@ std::vector<CellCodeRow> runOfRows(const std::map<int, CellCodeRow>& rows, int f
 
 std::map<int, LevelLayout> readLayouts(const TableFile& file) {
     std::map<int, LevelLayout> layouts;
-    for (const auto& [key, rows] : readCellRows(file, "levelMap"))
-        layouts[key - LEVEL_KEY_BASE] = {runOfRows(rows, FLOOR_ROW, -1), runOfRows(rows, FLOOR_ROW + 1, 1)};
+    for (const auto& [level, rows] : readCellRows(file, "levelMap", levelOfField))
+        layouts[level] = {runOfRows(rows, FLOOR_ROW, -1), runOfRows(rows, FLOOR_ROW + 1, 1)};
     return layouts;
 }
 
 RisingRowSets readRisingRows(const TableFile& file, std::string_view table) {
     RisingRowSets sets;
-    for (const auto& [id, rows] : readCellRows(file, table))
+    for (const auto& [id, rows] : readCellRows(file, table, setOfField))
         sets[id] = runOfRows(rows, 1, 1);
     return sets;
 }
@@ -155,11 +170,11 @@ FixedShapeRow readFixedShape(const TableRow& row) {
 LevelTables LevelTables::read(const TableFile& file) {
     LevelTables tables;
     for (const TableRow& row : file.rows("section"))
-        tables.section[row.id() - LEVEL_KEY_BASE] = readSection(row);
+        tables.section[levelOfKey(row)] = readSection(row);
     for (const TableRow& row : file.rows("props_fall"))
-        tables.props_fall[row.id() - LEVEL_KEY_BASE] = readPropsFall(row);
+        tables.props_fall[levelOfKey(row)] = readPropsFall(row);
     for (const TableRow& row : file.rows("boss"))
-        tables.boss[row.get<int>("level_id") - LEVEL_KEY_BASE].push_back(readBoss(row));
+        tables.boss[levelOfField(row)].push_back(readBoss(row));
     tables.levelMap = readLayouts(file);
     tables.dibu = readRisingRows(file, "dibu");
     tables.shape = file.keyed("shape", readSlots);

@@ -33,6 +33,14 @@ int TableRow::id() const {
     throw TableError(fmt::format(R"(table "{}", row "{}": the key must be a whole number)", table_, key_));
 }
 
+int TableRow::idInRange(int lowest, int highest) const {
+    const int number = id();
+    if (number < lowest || number > highest)
+        throw TableError(fmt::format(R"(table "{}", row "{}": the key must lie between {} and {})", table_,
+                                     key_, lowest, highest));
+    return number;
+}
+
 bool TableRow::has(std::string_view field) const {
     return !jsonMember(*fields_, field).is_null();
 }

@@ -30,6 +30,8 @@ public:
 
     /// The key as a number.
     [[nodiscard]] int id() const;
+    /// The key as a number in lowest..highest.
+    [[nodiscard]] int idInRange(int lowest, int highest) const;
 
     [[nodiscard]] bool has(std::string_view field) const;
 

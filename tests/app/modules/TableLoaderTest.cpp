@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace quillomo {
 namespace {
@@ -63,6 +64,31 @@ TEST_F(TableLoaderTest, WithNoUsableFileItSaysWhatIsWrong) {
 
     writeWithFirstCoins("shipped", "many");
     EXPECT_THAT(load, ThrowsMessage<TableError>(HasSubstr(R"(table "init", row "1", field "coin")")));
+}
+
+TEST_F(TableLoaderTest, RefusesNumbersBeyondWhatTheirRowsCanMean) {
+    const std::string lowest = std::to_string(-std::numeric_limits<int>::max());
+    const json plan = tables["activity_itme_table"]["24"];
+    const std::pair<json, std::string> cases[] = {
+        {{{"boss",
+           {{"x", {{"level_id", std::numeric_limits<int>::min()}, {"boss_id", 7001}, {"boss_hp", 3}}}}}},
+         R"(table "boss", row "x", field "level_id" must lie between 10001 and 19999)"},
+        {{{"levelMap", {{"x", {{"level_id", 20001}, {"row", 1}}}}}},
+         R"(table "levelMap", row "x", field "level_id" must lie between 10001 and 19999)"},
+        {{{"section", {{lowest, tables["section"]["10001"]}}}},
+         R"(table "section", row ")" + lowest + R"(": the key must lie between 10001 and 19999)"},
+        {{{"props_fall", {{"10000", tables["props_fall"]["10001"]}}}},
+         R"(table "props_fall", row "10000": the key must lie between 10001 and 19999)"},
+        {{{"activity_itme_table", {{lowest, plan}}}},
+         R"(table "activity_itme_table", row ")" + lowest + R"(": the key must lie between 24 and)"},
+    };
+    for (const auto& [patch, message] : cases) {
+        SCOPED_TRACE(patch.dump());
+        json patched = tables;
+        patched.merge_patch(patch);
+        folder.write("shipped", encodeJson(patched));
+        EXPECT_THAT([this] { loader.loadTable(); }, ThrowsMessage<TableError>(HasSubstr(message)));
+    }
 }
 
 TEST_F(TableLoaderTest, ADamagedUpdateNeverStopsTheGame) {
