@@ -87,7 +87,8 @@ void TaskManageEx::setTaskCallBack(const MainTaskRow& task) const {
 const MainTaskRow* TaskManageEx::getCutZxTask() const {
     const auto& line = services_.tables.get<TaskTables>().newTask;
     const int position = services_.dao.RGET(POSITION_KEY, 1);
-    if (std::cmp_greater(position, line.size()))
+    // A position outside the line, on either side, is the end of it.
+    if (position < 1 || std::cmp_greater(position, line.size()))
         return nullptr;
     const MainTaskRow* task = findRow(line, position);
     if (task == nullptr)

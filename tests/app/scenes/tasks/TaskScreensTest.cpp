@@ -211,11 +211,18 @@ TEST(TaskBoard, AShareCountsForItsTaskOnlyWhenItSucceeds) {
     }
 }
 
-TEST(TaskBoard, IsBlankAfterTheLastTask) {
-    TaskApp app;
-    app.dao().RSET("cutZxTaskNum", 1000);
-    openBoard(app);
-    EXPECT_EQ(app.texts(), std::vector<std::string>{"任务"});
+TEST(TaskBoard, IsBlankOutsideTheMainLine) {
+    for (const int position : {1000, 0, -3}) {
+        SCOPED_TRACE(position);
+        TaskApp app;
+        app.dao().RSET("cutZxTaskNum", position);
+        app.restart();
+        app.services().keys.eventToLayer(app.scene());
+        openBoard(app);
+        EXPECT_EQ(app.texts(), std::vector<std::string>{"任务"});
+        app.services().tasks.upDateTask({.type = TaskType::PassLevel, .value = 1});
+        EXPECT_EQ(app.dao().RGET("cutZxTaskNum", 1), position);
+    }
 }
 
 TEST(TaskBoard, TheHiddenDailyTabNeedsTheNetworkAndPaysOnce) {
