@@ -53,7 +53,7 @@ bool PlayWatch::isLost() const {
 
 std::string PlayWatch::look() {
     if (!app_.log.errors().empty())
-        return "an error was logged: " + app_.log.errors().front();
+        return "an error was logged: " + app_.log.firstError();
     const PlayState& state = scene_.play().state;
     if (state.nFallCycle != rounds_) {
         if (std::string fault = newRoundFault(); !fault.empty())

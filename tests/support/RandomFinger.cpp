@@ -4,6 +4,7 @@
 #include "app/rules/level/Draws.h"
 #include "app/ui/ModalLayer.h"
 #include "app/ui/Popup.h"
+#include "base/CallIfSet.h"
 #include "platform/scene/InputDispatcher.h"
 #include "support/AppHarness.h"
 
@@ -43,7 +44,7 @@ Vec2 RandomFinger::drawPoint() {
     return drawPointIn(areas.empty() ? screen : drawFrom(areas, dice_));
 }
 
-void RandomFinger::gesture() {
+void RandomFinger::gesture(const std::function<void()>& between) {
     const Vec2 point = drawPoint();
     const int kind = dice_.myRandomRange(1, 100);
     if (app_.director().input().textFocus() != nullptr && kind <= 70) {
@@ -53,6 +54,7 @@ void RandomFinger::gesture() {
         app_.tap(point);
     } else if (kind <= 80) {
         app_.tap(point);
+        callIfSet(between);
         app_.tap(point);
     } else if (kind <= 97) {
         const Vec2 way = drawPointIn(DRAG_REACH);

@@ -2,6 +2,8 @@
 
 #include "platform/Geometry.h"
 
+#include <functional>
+
 namespace quillomo {
 
 class AppHarness;
@@ -14,8 +16,9 @@ public:
 
     /// Mostly on a node that takes touches and that no window covers.
     [[nodiscard]] Vec2 drawPoint();
-    /// A tap, a double tap, a drag, a touch that the system takes away, or some typing.
-    void gesture();
+    /// A tap, a double tap, a drag, a touch that the system takes away, or some typing. `between` is called
+    /// between the taps of a double tap, whose first may open what the second confirms.
+    void gesture(const std::function<void()>& between = {});
 
 private:
     [[nodiscard]] Vec2 drawPointIn(const Rect& area);

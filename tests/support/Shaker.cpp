@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace quillomo {
 namespace {
@@ -125,7 +126,7 @@ private:
         if (dice_.myRandomRange(1, 12) == 1)
             app_.pressBack();
         else
-            finger_.gesture();
+            finger_.gesture([this] { noteCause(); });
         noteCause();
     }
 
@@ -220,13 +221,27 @@ private:
     /// What changed just now, or does in the next steps, was asked for by a touch or granted by a reply.
     void noteCause() {
         countSteps();
-        const NodeRef<> former = std::exchange(window_, {});
-        if (Popup* window = app_.find<Popup>(); window != nullptr && !window->isClosing())
-            window_ = *window;
-        const bool hasClosed = std::exchange(hadWindow_, bool(window_)) && (!former || !window_);
+        // A dialog that went, in front or not, was confirmed or cancelled, and may act once it has closed.
+        const bool hasClosed = std::ranges::any_of(
+            windows_, [](const NodeRef<Popup>& window) { return !window || window->isClosing(); });
         const int delay = hasClosed ? STEPS_TO_CLOSE : STEPS_TO_TAKE_EFFECT;
         causeLastsUntil_ = std::max(causeLastsUntil_, report_.steps + delay);
         check();
+    }
+
+    [[nodiscard]] std::vector<NodeRef<Popup>> openWindows() const {
+        std::vector<NodeRef<Popup>> windows;
+        addOpenWindows(app_.scene(), windows);
+        return windows;
+    }
+
+    static void addOpenWindows(Node& node, std::vector<NodeRef<Popup>>& windows) {
+        for (const auto& child : node.children()) {
+            if (auto* window = dynamic_cast<Popup*>(child.get());
+                window != nullptr && window->isShown() && !window->isClosing())
+                windows.emplace_back(*window);
+            addOpenWindows(*child, windows);
+        }
     }
 
     /// A level's result and the lucky draw pay at a time of their own.
@@ -238,10 +253,11 @@ private:
     void check() {
         countSteps();
         if (!app_.log.errors().empty())
-            throw HarnessError(app_.log.errors().front());
+            throw HarnessError(app_.log.firstError());
         const Funds before = std::exchange(funds_, funds());
         if (funds_.first < 0 || funds_.second < 0 || (funds_ != before && !hasCause()))
             throw HarnessError(fmt::format("coins and diamonds went from {} to {}", before, funds_));
+        windows_ = openWindows();
     }
 
     void countSteps() {
@@ -263,9 +279,8 @@ private:
     GuideFollower follower_{app_};
     ShakeReport report_;
     Funds funds_;
-    /// The front dialog after the last touch.
-    NodeRef<> window_;
-    bool hadWindow_ = false;
+    /// The dialogs that were open at the last check.
+    std::vector<NodeRef<Popup>> windows_;
     std::int64_t stepsOfLaunch_ = 0;
     std::int64_t causeLastsUntil_ = 0;
 };

@@ -122,7 +122,7 @@ GameReport playIn(AppHarness& app, const GameSetup& setup) {
 
     GameReport report = isChaos ? playChaos(app, driver.scene(), setup.seed) : Steerer(app, setup).play();
     if (report.fault.empty() && !app.log.errors().empty())
-        report.fault = "an error was logged: " + app.log.errors().front();
+        report.fault = "an error was logged: " + app.log.firstError();
 
     const LevelRules& rules = driver.play().rules;
     GameOutcome& outcome = report.outcome;

@@ -41,5 +41,12 @@ TEST(AppHarness, AnExceptionInAHandlerFailsTheTestButNotTheGame) {
     EXPECT_NONFATAL_FAILURE(play(), "on purpose");
 }
 
+TEST(AppHarness, TheFirstErrorOfAnEscapedExceptionIsItsMessage) {
+    AppHarness app;
+    app.director().after(0, [] { throw std::runtime_error("on purpose"); });
+    app.step(2);
+    EXPECT_EQ(app.log.firstError(), "ERROR: on purpose");
+}
+
 } // namespace
 } // namespace quillomo

@@ -16,5 +16,10 @@ TEST_P(Shaking, BreaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(FromEachKindOfSave, Shaking, testing::Values(1, 2, 3, 4));
 
+// A double tap opens the skipping of a task and confirms it, which charges a little later.
+TEST(Shaking, ChargesAfterAConfirmationOnlyAsTheGameDoes) {
+    EXPECT_EQ(shakeApp(110112, 21600).fault, "");
+}
+
 } // namespace
 } // namespace quillomo
