@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/data/CoreTables.h"
 #include "app/data/SaveViews.h"
+#include "app/ui/Messages.h"
 #include "base/RandomGenerator.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -47,6 +48,8 @@ constexpr std::array SEARCH_PATHS{"res",
 
 constexpr const char* DEFAULT_FONT = "font/fang.ttf";
 constexpr double RESEED_SECONDS = 1;
+/// How long a message about the save stays up.
+constexpr double SAVE_NOTICE_SECONDS = 3;
 
 } // namespace
 
@@ -66,6 +69,7 @@ MyApp::~MyApp() {
 void MyApp::run(std::shared_ptr<Scene> firstScene) {
     services_.assetManager.discardOutdatedUpdate();
     addSearchPaths();
+    owned_->saveFile.setTroubleNotice([this](SaveTrouble trouble) { tellOfSaveTrouble(trouble); });
     services_.dao.init(owned_->saveFile);
     services_.tables.loadTable();
     DataInit();
@@ -129,6 +133,20 @@ void MyApp::reseed() {
     // The last three digits of the time, in reverse.
     const auto digits = static_cast<std::uint32_t>(services_.clock.now() % 1000);
     services_.random.seed(digits % 10 * 100 + digits / 10 % 10 * 10 + digits / 100);
+}
+
+void MyApp::tellOfSaveTrouble(SaveTrouble trouble) {
+    showOnceASceneRuns(trouble == SaveTrouble::Unreadable ? "存档无法读取，本次游戏进度不会保存"
+                                                          : "游戏进度无法保存，请检查存储空间");
+}
+
+void MyApp::showOnceASceneRuns(std::string text) {
+    services_.director.after(0, [this, text = std::move(text)] {
+        if (services_.director.runningScene() == nullptr)
+            showOnceASceneRuns(text);
+        else
+            showTxt(services_, text, SAVE_NOTICE_SECONDS);
+    });
 }
 
 } // namespace quillomo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace quillomo {
 
@@ -8,6 +9,7 @@ struct AppEnvironment;
 struct AppServices;
 struct CanvasLimits;
 class Scene;
+enum class SaveTrouble;
 struct Services;
 
 /// The game: it owns the services and starts them. All after `run` is driven by the director's steps.
@@ -31,6 +33,9 @@ private:
     void DataInit(); // NOLINT(readability-identifier-naming)
     void applySoundSwitches();
     void reseed();
+    /// Says so over the first scene that runs, or over the running one.
+    void tellOfSaveTrouble(SaveTrouble trouble);
+    void showOnceASceneRuns(std::string text);
 
     std::unique_ptr<AppServices> owned_;
     Services& services_;

@@ -21,22 +21,38 @@ SaveFile::SaveFile(const std::string& folder, const Settings& settings, ReplaceF
 void SaveFile::read(const std::function<bool(std::string_view)>& take) {
     if (!fileExists(path_))
         return;
-    const auto content = readFile(path_);
-    const auto text = content ? decode(*content) : std::nullopt;
+    std::error_code error;
+    const auto content = readFile(path_, error);
+    if (!content) {
+        // What could not be read may well be whole.
+        keepsUnreadFile_ = true;
+        logWarning("read error: cannot read {}: {}; nothing is saved until the next start", path_,
+                   error.message());
+        report(SaveTrouble::Unreadable);
+        return;
+    }
+    const auto text = decode(*content);
     if (!text || !take(*text))
         moveAside(path_);
 }
 
 void SaveFile::write(const std::string& text) {
-    if (text == lastWritten_)
+    if (keepsUnreadFile_ || text == lastWritten_)
         return;
     // After a failure the file may hold either record, so the next one is written whatever it is.
     lastWritten_.reset();
-    if (const auto error =
-            replaceFile(path_, seal(toHex(xxtea::encipher(text, settings_.stringKey))), fault_))
-        logWarning("cannot save to {}: {}", path_, error.message());
-    else
+    const auto error = replaceFile(path_, seal(toHex(xxtea::encipher(text, settings_.stringKey))), fault_);
+    if (!error) {
         lastWritten_ = text;
+        return;
+    }
+    logWarning("cannot save to {}: {}", path_, error.message());
+    report(SaveTrouble::Unwritable);
+}
+
+void SaveFile::report(SaveTrouble trouble) {
+    if (!std::exchange(reported_, true) && notice_)
+        notice_(trouble);
 }
 
 std::string SaveFile::seal(std::string_view data) const {

@@ -85,8 +85,15 @@ bool fileExists(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
+    std::error_code ignored;
+    return readFile(path, ignored);
+}
+
+std::optional<std::string> readFile(const std::string& path, std::error_code& error) {
     Descriptor file;
-    return file.open(path, O_RDONLY) ? file.readAll() : std::nullopt;
+    auto content = file.open(path, O_RDONLY) ? file.readAll() : std::nullopt;
+    error = content ? std::error_code() : std::error_code(errno, std::generic_category());
+    return content;
 }
 
 std::error_code replaceFile(const std::string& path, std::string_view content, const ReplaceFault& fault) {
@@ -107,6 +114,8 @@ std::error_code replaceFile(const std::string& path, std::string_view content, c
     attempt(ReplaceStep::Write, [&] { return file.write(content); });
     attempt(ReplaceStep::SyncFile, [&] { return file.sync(); });
     attempt(ReplaceStep::Rename, [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; });
+    if (error)
+        ::unlink(temporary.c_str());
     attempt(ReplaceStep::SyncFolder, [&] { return folder.open(folderPath, O_RDONLY) && folder.sync(); });
     return error;
 }

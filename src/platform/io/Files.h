@@ -18,6 +18,8 @@ namespace quillomo {
 [[nodiscard]] bool fileExists(const std::string& path);
 
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path);
+/// Also tells why there is nothing.
+[[nodiscard]] std::optional<std::string> readFile(const std::string& path, std::error_code& error);
 
 enum class ReplaceStep { Create, Write, SyncFile, Rename, SyncFolder };
 
@@ -25,7 +27,7 @@ enum class ReplaceStep { Create, Write, SyncFile, Rename, SyncFolder };
 using ReplaceFault = std::function<std::error_code(ReplaceStep)>;
 
 /// Gives the file this content, creating its folder if need be. Whenever this fails or the machine stops, the
-/// file has either its whole old content or the whole new one.
+/// file has either its whole old content or the whole new one, and a failure leaves no temporary file.
 [[nodiscard]] std::error_code replaceFile(const std::string& path, std::string_view content,
                                           const ReplaceFault& fault = {});
 

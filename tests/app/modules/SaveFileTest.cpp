@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace quillomo {
 namespace {
@@ -47,6 +48,7 @@ TEST_F(SaveFileTest, AWriteCutOffAtAnyStepLeavesTheOldRecordOrTheNew) {
         file.write(NEW);
         EXPECT_EQ(load(), cut == SyncFolder ? NEW : OLD);
         EXPECT_EQ(log.count("cannot save"), 1);
+        EXPECT_FALSE(fileExists(path + ".writing"));
 
         failing = false;
         file.write(NEW);
@@ -71,6 +73,22 @@ TEST_F(SaveFileTest, SkipsAWriteOnlyWhenTheFileIsKnownToHoldThatRecord) {
     lastStepFails = false;
     file.write(OLD);
     EXPECT_EQ(load(), OLD);
+}
+
+TEST_F(SaveFileTest, OnAFullDeviceOnlyTheFirstFailureIsToldAndNoTemporaryFileStays) {
+    store(OLD);
+    std::vector<SaveTrouble> told;
+    SaveFile file(folder.path(), settings);
+    file.setTroubleNotice([&told](SaveTrouble trouble) { told.push_back(trouble); });
+    for (const char* text : {NEW, OLD}) {
+        std::filesystem::create_symlink("/dev/full", path + ".writing");
+        file.write(text);
+        EXPECT_FALSE(fileExists(path + ".writing"));
+    }
+    EXPECT_EQ(log.count("No space left on device"), 2);
+    EXPECT_EQ(told, std::vector{SaveTrouble::Unwritable});
+    file.write(NEW);
+    EXPECT_EQ(load(), NEW);
 }
 
 TEST_F(SaveFileTest, ALongerTemporaryFileLeftByACrashDoesNoHarm) {
