@@ -43,6 +43,9 @@ std::shared_ptr<void> startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // An input method shows its own list of candidates; the text that it has not yet committed is drawn in
+    // the box.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // A tool that draws into memory polls no events, and must still end on an interrupt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -237,14 +240,20 @@ void Window::pollEvents(const WindowHooks& hooks) {
 
 void Window::followTextFocus() {
     const Node* focus = director_.input().textFocus();
-    if (focus && !SDL_IsTextInputActive()) {
-        const Rect area = canvasToWindow().apply(focus->worldBounds());
+    if (focus == nullptr) {
+        if (SDL_IsTextInputActive())
+            SDL_StopTextInput();
+        textArea_.reset();
+        return;
+    }
+    // The input method puts its candidates by the box, which may be another one, or have moved.
+    if (const Rect area = canvasToWindow().apply(focus->worldBounds()); area != textArea_) {
         const SDL_Rect pixels = toSdl(area);
         SDL_SetTextInputRect(&pixels);
-        SDL_StartTextInput();
-    } else if (!focus && SDL_IsTextInputActive()) {
-        SDL_StopTextInput();
+        textArea_ = area;
     }
+    if (!SDL_IsTextInputActive())
+        SDL_StartTextInput();
 }
 
 Size Window::canvas() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/graphics/Image.h"
 #include "platform/scene/Task.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -72,6 +74,8 @@ private:
     std::shared_ptr<SDL_Renderer> backend_;
     std::unique_ptr<Renderer> renderer_;
     WindowOptions::Drawing drawing_;
+    /// Where the input method was last told that text is entered.
+    std::optional<Rect> textArea_;
 };
 
 /// Does nothing without a window.

@@ -2,11 +2,16 @@
 
 #include "platform/graphics/Texture.h"
 #include "platform/nodes/Sprite.h"
+#include "platform/scene/InputDispatcher.h"
+#include "platform/text/Label.h"
+#include "platform/widgets/EditBox.h"
 #include "support/BareStage.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <string_view>
 #include <thread>
 
 namespace quillomo {
@@ -58,6 +63,43 @@ TEST_F(WindowTest, LosingTheFocusIsReportedAndCancelsTheTouch) {
          {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}},
          mouse(SDL_MOUSEBUTTONUP, 150, 68)});
     EXPECT_THAT(seen, testing::UnorderedElementsAre("began 100 1000", "cancelled 100 1000", "focus lost"));
+}
+
+TEST_F(WindowTest, AnInputMethodShowsItsCandidatesAndTheBoxDrawsWhatItComposes) {
+    useFont();
+    auto& box = scene->add<EditBox>(resources, EditBoxOptions{.size = {200, 40}});
+    box.setPosition(100, 1000);
+    const auto shows = [&box](std::string_view text) {
+        return box.findDescendant([text](const Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            return label != nullptr && label->text() == text;
+        }) != nullptr;
+    };
+    SDL_Event composing{.edit = {.type = SDL_TEXTEDITING}};
+    std::strcpy(composing.edit.text, "ni");
+
+    // Each stage waits for the window to follow the last.
+    int steps = 0;
+    std::vector<std::string> stages;
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (SDL_Event event : {mouse(SDL_MOUSEBUTTONDOWN, 150, 68), mouse(SDL_MOUSEBUTTONUP, 150, 68)})
+        SDL_PushEvent(&event);
+    window.run({.beforeStep = [&] {
+        if (stages.empty() && box.isEditing() && SDL_IsTextInputActive()) {
+            stages.emplace_back("entering");
+            SDL_PushEvent(&composing);
+        } else if (stages.size() == 1 && shows("ni") && box.text().empty()) {
+            stages.emplace_back("composing");
+            director.input().finishTextEntry();
+        } else if (stages.size() == 2 && !SDL_IsTextInputActive()) {
+            stages.emplace_back("done");
+        }
+        if (stages.size() == 3 || ++steps == 120)
+            director.requestQuit();
+    }});
+    EXPECT_THAT(stages, ElementsAre("entering", "composing", "done"));
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_IME_SHOW_UI), "1");
 }
 
 TEST_F(WindowTest, OnlyANewSceneTakesTheWindowsWidthAndOnlyWhileItRuns) {
