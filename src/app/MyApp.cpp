@@ -6,6 +6,7 @@
 #include "app/ui/Messages.h"
 #include "base/RandomGenerator.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Action.h"
 #include "platform/scene/Scene.h"
 
 #include <array>
@@ -48,8 +49,9 @@ constexpr std::array SEARCH_PATHS{"res",
 
 constexpr const char* DEFAULT_FONT = "font/fang.ttf";
 constexpr double RESEED_SECONDS = 1;
-/// How long a message about the save stays up.
-constexpr double SAVE_NOTICE_SECONDS = 3;
+/// How long a message about the save stays up, whatever scenes come and go meanwhile.
+constexpr double SAVE_NOTICE_SECONDS = 4;
+constexpr double NOTICE_FADE_SECONDS = 0.3;
 
 } // namespace
 
@@ -63,6 +65,7 @@ MyApp::MyApp(const AppEnvironment& environment)
 }
 
 MyApp::~MyApp() {
+    notice_.stop();
     services_.director.shutDown();
 }
 
@@ -136,17 +139,23 @@ void MyApp::reseed() {
 }
 
 void MyApp::tellOfSaveTrouble(SaveTrouble trouble) {
-    showOnceASceneRuns(trouble == SaveTrouble::Unreadable ? "存档无法读取，本次游戏进度不会保存"
-                                                          : "游戏进度无法保存，请检查存储空间");
+    keepShowing(trouble == SaveTrouble::Unreadable ? "存档无法读取，本次游戏进度不会保存"
+                                                   : "游戏进度无法保存，请检查存储空间");
 }
 
-void MyApp::showOnceASceneRuns(std::string text) {
-    services_.director.after(0, [this, text = std::move(text)] {
-        if (services_.director.runningScene() == nullptr)
-            showOnceASceneRuns(text);
-        else
-            showTxt(services_, text, SAVE_NOTICE_SECONDS);
-    });
+void MyApp::keepShowing(std::string text) {
+    const double until = services_.director.seconds() + SAVE_NOTICE_SECONDS;
+    notice_ =
+        services_.director.everyStep([this, text = std::move(text), until, shown = NodeRef<>()]() mutable {
+            if (services_.director.seconds() >= until) {
+                if (shown)
+                    shown->runAction(act::sequence({act::fadeOut(NOTICE_FADE_SECONDS), act::removeSelf()}));
+                notice_.stop();
+            } else if (!shown && services_.director.runningScene() != nullptr) {
+                // Shown again over a scene that has taken the place of the last.
+                shown = showTxtForever(services_, text);
+            }
+        });
 }
 
 } // namespace quillomo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/Task.h"
+
 #include <memory>
 #include <string>
 
@@ -33,12 +35,13 @@ private:
     void DataInit(); // NOLINT(readability-identifier-naming)
     void applySoundSwitches();
     void reseed();
-    /// Says so over the first scene that runs, or over the running one.
     void tellOfSaveTrouble(SaveTrouble trouble);
-    void showOnceASceneRuns(std::string text);
+    /// A message over the running scene for a while, and over those that follow it meanwhile.
+    void keepShowing(std::string text);
 
     std::unique_ptr<AppServices> owned_;
     Services& services_;
+    TaskHandle notice_;
 };
 
 } // namespace quillomo
