@@ -2,12 +2,24 @@
 #include "app/scenes/loading/StartScene.h"
 #include "gallery/Gallery.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace quillomo {
 
 namespace {
 
 void awaitPlayButton(AppHarness& app) {
     app.waitUntil([&app] { return app.hasPicture("title_playBtn.png"); });
+}
+
+/// Starts again after `spoil` has made the save unusable, and shows the title with the message about it.
+Gallery::Staging restartWith(std::function<void(const TemporaryFolder&)> spoil) {
+    return [spoil = std::move(spoil)](AppHarness& app) {
+        spoil(app.folder);
+        app.restart();
+        app.wait(1);
+    };
 }
 
 } // namespace
@@ -27,6 +39,13 @@ void addTitleScreens(Gallery& gallery) {
         app.waitFor<StartScene>();
         app.wait(5.5);
     });
+    gallery.add("title-save-unreadable", laterLaunch, restartWith([](const TemporaryFolder& folder) {
+                    std::filesystem::remove(folder / ".state.txt");
+                    std::filesystem::create_directory(folder / ".state.txt");
+                }));
+    gallery.add("title-save-unwritable", laterLaunch, restartWith([](const TemporaryFolder& folder) {
+                    std::filesystem::create_symlink("/dev/full", folder / ".state.txt.writing");
+                }));
     gallery.add("title-transition", [](AppHarness& app) {
         BackMainScene(app.services(), [] {});
         app.wait(0.4);
