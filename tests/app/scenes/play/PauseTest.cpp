@@ -32,6 +32,19 @@ TEST(Pause, ItHoldsTheGroupAndTheClockAndAsksForAnAdvertEachTime) {
     EXPECT_EQ(game.app.native.calls.count("showInterstitialAd"), 2);
 }
 
+TEST(Pause, TheBackKeyNeitherPausesPlayNorClosesThePanel) {
+    PlayedLevel game(PlayedLevel::text("g . . . . . . . . . ."));
+    game.app.pressBack();
+    EXPECT_GT(game.fallIn(1), 0);
+    EXPECT_FALSE(game.app.hasPicture("pause_exitBtn.png"));
+
+    game.driver.tapPause();
+    game.app.pressBack();
+    game.app.wait(1);
+    EXPECT_TRUE(game.app.hasPicture("pause_exitBtn.png"));
+    EXPECT_EQ(game.fallIn(1), 0);
+}
+
 TEST(Pause, PassesGoOnBehindItButTheNextGroupWaitsAndNoItemCanStartInAPass) {
     PlayedLevel game(PlayedLevel::text("g . . . r . r . . . ."));
     game.driver.place(6);
