@@ -5,6 +5,7 @@
 #include "app/scenes/social/CreateNameLayer.h"
 #include "app/scenes/social/RankView.h"
 #include "app/scenes/store/ShopFixture.h"
+#include "platform/scene/InputDispatcher.h"
 #include "platform/widgets/EditBox.h"
 #include "platform/widgets/ListView.h"
 
@@ -80,6 +81,22 @@ TEST(CreateNameLayer, ANameIsCheckedTrimmedAndSavedWithItsAvatarBeforeTheBoardOp
     EXPECT_FALSE(app.find<CreateNameLayer>());
     EXPECT_TRUE(app.find<RankDialog>());
     EXPECT_TRUE(app.hasText("<b>c"));
+}
+
+TEST(CreateNameLayer, WhatAnInputMethodComposesShowsInTheBoxUntilItIsCommitted) {
+    ShopApp app;
+    app.services().navigation.showCreateName(app.scene(), 100, {});
+    auto& entry = app.waitFor<EditBox>(1);
+    entry.setText("");
+    app.tap(entry);
+    app.director().input().type({.kind = TextEvent::Kind::Compose, .text = "xiao"});
+    app.step();
+    EXPECT_TRUE(app.hasText("xiao"));
+    EXPECT_EQ(entry.text(), "");
+
+    app.type("小");
+    EXPECT_EQ(entry.text(), "小");
+    EXPECT_FALSE(app.hasText("xiao"));
 }
 
 TEST(RankView, TheBetterScoreGoesToTheSideThatLacksIt) {
