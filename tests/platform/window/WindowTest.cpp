@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <thread>
 
@@ -42,6 +43,19 @@ protected:
         for (SDL_Event& event : events)
             SDL_PushEvent(&event);
         window.run({.beforeStep = [this] { director.requestQuit(); }, .focusLost = note("focus lost")});
+    }
+
+    /// Runs the loop on these events, and on, for at most two seconds, until `isDone`.
+    void runUntil(std::vector<SDL_Event> events, const std::function<bool()>& isDone) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        for (SDL_Event& event : events)
+            SDL_PushEvent(&event);
+        int steps = 0;
+        window.run({.beforeStep = [&] {
+            if (isDone() || ++steps == 120)
+                director.requestQuit();
+        }});
     }
 
     Window window{director,
@@ -78,14 +92,9 @@ TEST_F(WindowTest, AnInputMethodShowsItsCandidatesAndTheBoxDrawsWhatItComposes) 
     SDL_Event composing{.edit = {.type = SDL_TEXTEDITING}};
     std::strcpy(composing.edit.text, "ni");
 
-    // Each stage waits for the window to follow the last.
-    int steps = 0;
+    // Each stage waits for the window to follow the one before.
     std::vector<std::string> stages;
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    for (SDL_Event event : {mouse(SDL_MOUSEBUTTONDOWN, 150, 68), mouse(SDL_MOUSEBUTTONUP, 150, 68)})
-        SDL_PushEvent(&event);
-    window.run({.beforeStep = [&] {
+    runUntil({mouse(SDL_MOUSEBUTTONDOWN, 150, 68), mouse(SDL_MOUSEBUTTONUP, 150, 68)}, [&] {
         if (stages.empty() && box.isEditing() && SDL_IsTextInputActive()) {
             stages.emplace_back("entering");
             SDL_PushEvent(&composing);
@@ -95,9 +104,8 @@ TEST_F(WindowTest, AnInputMethodShowsItsCandidatesAndTheBoxDrawsWhatItComposes) 
         } else if (stages.size() == 2 && !SDL_IsTextInputActive()) {
             stages.emplace_back("done");
         }
-        if (stages.size() == 3 || ++steps == 120)
-            director.requestQuit();
-    }});
+        return stages.size() == 3;
+    });
     EXPECT_THAT(stages, ElementsAre("entering", "composing", "done"));
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_IME_SHOW_UI), "1");
 }
