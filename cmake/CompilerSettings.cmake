@@ -17,6 +17,10 @@ if(QUILLOMO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizer's own defaults for every program built after this.
+  add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+  target_compile_options(sanitizer_defaults PRIVATE -fno-sanitize=all)
+  link_libraries(sanitizer_defaults)
 endif()
 
 find_program(MOLD_LINKER mold)
