@@ -91,8 +91,10 @@ std::optional<std::string> readFile(const std::string& path) {
 
 std::optional<std::string> readFile(const std::string& path, std::error_code& error) {
     Descriptor file;
+    errno = 0;
     auto content = file.open(path, O_RDONLY) ? file.readAll() : std::nullopt;
-    error = content ? std::error_code() : std::error_code(errno, std::generic_category());
+    // A read that ends short without a cause of its own is still an input error.
+    error = content ? std::error_code() : std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     return content;
 }
 

@@ -28,7 +28,8 @@ constexpr float BONUS_WIDTH = 210;
 constexpr float BONUS_X = 84;
 constexpr float DROP_PITCH = 100;
 constexpr int STAR_DEPTH = 3;
-/// In the result screen: over its panels and under its guides, so that the bird's word stays readable.
+/// While a guide speaks: in the result screen, over its panels and under the guide, so that the bird's word
+/// stays readable.
 constexpr int FLIGHT_DEPTH = GUIDE_DEPTH - 1;
 constexpr std::array<int, 3> STAR_SOUNDS{2035, 2043, 2044};
 constexpr std::array<Vec2, 4> SPARKLE_FLIGHTS{{{-90, 50}, {30, 95}, {-95, -50}, {60, -60}}};
@@ -142,8 +143,16 @@ void WinPanel::addRewards(const Payout& payout) {
                     .endScale = 1,
                     .bars = {ItemId::STAMINA},
                     .isTouch = true,
-                    .layer = &parent()->addAt(FLIGHT_DEPTH)});
+                    .layer = flightLayer()});
     });
+}
+
+Node* WinPanel::flightLayer() {
+    if (!services().guide.getIsOpenGUide())
+        return nullptr;
+    if (guideFlights_ == nullptr)
+        guideFlights_ = &parent()->addAt(FLIGHT_DEPTH);
+    return guideFlights_;
 }
 
 void WinPanel::showGetProps(const RewardList& items) {

@@ -26,6 +26,10 @@ private:
     void addScoreBonus(double bonus);
     void addScore(int score);
     void showDoubling(Label& coinText, int coins, Vec2 badgePlace);
+    /// Where the stamina flies: under a guide that speaks over the result, else where all rewards fly.
+    [[nodiscard]] Node* flightLayer();
+
+    Node* guideFlights_ = nullptr;
 };
 
 } // namespace quillomo

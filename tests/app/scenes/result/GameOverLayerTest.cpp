@@ -10,6 +10,8 @@
 #include "app/scenes/map/MapFixture.h"
 #include "app/scenes/prelevel/ReadyScene.h"
 #include "app/scenes/result/WinPanel.h"
+#include "app/ui/ItemViews.h"
+#include "platform/nodes/Sprite.h"
 #include "support/PetSaves.h"
 #include "support/ScriptedDice.h"
 
@@ -110,6 +112,21 @@ TEST(GameOverLayer, TheDoubleBonusDoublesThePetsShareButNotTheStamina) {
     EXPECT_EQ(resource.ap(), 35);
     EXPECT_TRUE(app.hasText("金币+" + std::to_string(single)));
     app.waitForText("金币+" + std::to_string(2 * single), 2);
+}
+
+TEST(GameOverLayer, WithNoGuideTheStaminaOfAWinFliesOverTheStaminaBar) {
+    TestApp app({.tables = R"({"props_fall": {"10005": {"ap": 5}}})"});
+    app.reachLevel(5);
+    showResult(app, {.lv = 5, .status = LevelStatus::Won, .starCount = 3});
+    const std::string& heart = getPropIcon(app.services(), ItemId::STAMINA);
+    const auto isFlyingHeart = [&](const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        return sprite != nullptr && sprite->picture().ends_with(heart) && node.parent() == &app.scene();
+    };
+    bool flew = false;
+    for (int step = 0; step < 90 && !flew; ++step, app.step())
+        flew = app.scene().findDescendant(isFlyingHeart) != nullptr;
+    EXPECT_TRUE(flew) << "the hearts of the win do not fly on the running scene, over the stamina bar";
 }
 
 TEST(GameOverLayer, ReportsHowTheLevelEndedAndOnlyCoinsThatItPays) {
