@@ -62,7 +62,8 @@ void ChaosPlayer::act() {
         app_.step();
     } else if (const Node* window = frontWindow(scene_)) {
         answer(*window);
-    } else if (const Node* resume = scene_.play().state.bPause ? app_.findNamed("resume") : nullptr) {
+    } else if (const Node* resume =
+                   scene_.play().state.phases.isPaused() ? app_.findNamed("resume") : nullptr) {
         app_.tap(*resume);
     } else {
         actOnField();
@@ -107,8 +108,9 @@ std::string ChaosPlayer::describePlay() const {
         "round tail {}, pass {}, ended {}\n{}",
         app_.director().seconds(), state.nFallCycle,
         static_cast<int>(app_.services().level.gameState().get()), static_cast<int>(state.win),
-        scene_.fall().tbFallBall().has_value(), state.bPause, state.bUsePropsTime, state.roundTailRuns,
-        scene_.actions().passes.isRunning(), state.bEndGame, pictureOf(scene_.play().field));
+        scene_.fall().tbFallBall().has_value(), state.phases.isPaused(), state.phases.isItemMode(),
+        state.phases.isTailRunning(), scene_.actions().passes.isRunning(), state.bEndGame,
+        pictureOf(scene_.play().field));
 }
 
 } // namespace quillomo

@@ -92,7 +92,7 @@ bool PlayDriver::canSteer() const {
     if (running == nullptr)
         return false;
     const PlayState& state = running->play().state;
-    return state.bTouchEnabled && !state.bUsePropsTime && !state.bPause;
+    return state.phases.touchEnabled() && !state.phases.isItemMode() && !state.phases.isPaused();
 }
 
 void PlayDriver::waitForGroup(double limit) {

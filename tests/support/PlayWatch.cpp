@@ -19,11 +19,11 @@ constexpr int ROUND_LIMIT_SECONDS = 180;
 constexpr int RESULT_DEPTH = 601;
 
 bool hasFreeGroup(GameScene& scene) {
-    return scene.fall().tbFallBall() && !scene.play().state.bUsePropsTime;
+    return scene.fall().tbFallBall() && !scene.play().state.phases.isItemMode();
 }
 
 bool isCovered(GameScene& scene) {
-    return scene.play().state.bPause || frontWindow(scene) != nullptr;
+    return scene.play().state.phases.isPaused() || frontWindow(scene) != nullptr;
 }
 
 } // namespace
@@ -67,7 +67,7 @@ std::string PlayWatch::look() {
     wasCovered_ = isCovered(scene_);
     if (++stepsInRound_ > ROUND_LIMIT_SECONDS * STEPS_PER_SECOND)
         return "play reaches neither the next group nor an end";
-    if (state.bPause && app_.services().level.gameState().get() == GameState::Playing)
+    if (state.phases.isPaused() && app_.services().level.gameState().get() == GameState::Playing)
         return "the clock runs behind the pause panel";
     return groupFault() + targetFault() + resultFault();
 }
@@ -86,7 +86,7 @@ std::string PlayWatch::groupFault() const {
     const PlayState& state = scene_.play().state;
     if (!hasFreeGroup(scene_))
         return {};
-    if (scene_.actions().passes.isRunning() || state.roundTailRuns)
+    if (scene_.actions().passes.isRunning() || state.phases.isTailRunning())
         return "a group falls while the field is busy";
     if (state.bEndGame || state.win != WinStage::None)
         return "a group falls although play is over";

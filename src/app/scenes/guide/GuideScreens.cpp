@@ -24,7 +24,7 @@ std::optional<float> GuideScreens::groupBottom(Node& owner) const {
 
 bool GuideScreens::isPaused(Node& owner) const {
     auto* scene = dynamic_cast<GameScene*>(&owner);
-    return scene != nullptr && scene->play().state.bPause;
+    return scene != nullptr && scene->play().state.phases.isPaused();
 }
 
 void GuideScreens::showSpotlight(Node& owner) {

@@ -54,9 +54,10 @@ void FallControl::executeNewFall() {
     state.nFallBallState = FallBallState::Falling;
     state.bNewFallRaise = true;
     ++state.nFallCycle;
-    touchDelay_ = play_.scene.after(TOUCH_DELAY, [this] {
+    state.phases.startFall(state.nFallCycle);
+    touchDelay_ = play_.scene.after(TOUCH_DELAY, [this, fall = state.nFallCycle] {
         play_.layers.touchLayer.setTouchEnabled(true);
-        play_.state.bTouchEnabled = true;
+        play_.state.phases.grantTouch(fall);
     });
 
     const FallGroup dealt = supply_.take();
@@ -84,17 +85,19 @@ void FallControl::startTicks(bool withStartUp) {
 }
 
 void FallControl::resumeFall() {
-    play_.setGameState(GameState::Playing);
+    play_.syncClock();
     if (!isFree())
         return;
     view_.setLandingSprVisible(true);
     startTicks(false);
-    play_.state.bTouchEnabled = true;
 }
 
 void FallControl::gamePause() {
     itemBar_.setButtonLayerEnabled(false);
-    play_.setGameState(GameState::Paused);
+    // The pause panel is an overlay of its own; anything else that pauses here is a dialog.
+    if (!play_.state.phases.isPaused())
+        play_.state.phases.setDialogOpen(true);
+    play_.syncClock();
     stopFallAndCleanData();
     // A finger that is already down must not go on steering behind the dialog.
     play_.services.director.input().cancelTouch();
@@ -102,7 +105,8 @@ void FallControl::gamePause() {
 
 void FallControl::gameResume() {
     itemBar_.setButtonLayerEnabled(true);
-    if (!play_.state.bPause)
+    play_.state.phases.setDialogOpen(false);
+    if (!play_.state.phases.isPaused())
         resumeFall();
 }
 
@@ -121,14 +125,14 @@ void FallControl::cleanFallBall() {
     stopFallAndCleanData();
     touchDelay_.stop();
     play_.layers.touchLayer.setTouchEnabled(false);
-    play_.state.bTouchEnabled = false;
+    play_.state.phases.withdrawTouch();
     bQuickSmooth_ = false;
     tbFallBall_.reset();
     view_.removeFallBallSpr();
 }
 
 bool FallControl::isFree() const {
-    return tbFallBall_ && !bQuickSmooth_ && !play_.state.bUsePropsTime;
+    return tbFallBall_ && !bQuickSmooth_ && !play_.state.phases.isItemMode();
 }
 
 bool FallControl::moveHresult(int columns) {
@@ -156,7 +160,7 @@ void FallControl::runSmoothAnimation() {
     if (!isFree())
         return;
     bQuickSmooth_ = true;
-    play_.state.bTouchEnabled = false;
+    play_.state.phases.withdrawTouch();
     touchDelay_.stop();
     stopFallAndCleanData();
     play_.services.sound.play(FAST_DROP_SOUND);

@@ -22,12 +22,14 @@ void LevelEnd::checkOverTop() {
 
 void LevelEnd::gameLose() {
     isLost_ = true;
+    play_.state.phases.lose();
     endGame();
     play_.layerGameState.gameOver();
 }
 
 void LevelEnd::gameWin() {
     endGame();
+    play_.state.phases.win();
     play_.setGameState(GameState::Won);
 }
 

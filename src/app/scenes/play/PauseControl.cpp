@@ -38,7 +38,7 @@ void PauseControl::onClickPause() {
     if (!bClickPauseEnable_ || play_.guide.isGuideOpen() || play_.state.win != WinStage::None ||
         levelEnd_.isLost())
         return;
-    play_.state.bPause = true;
+    play_.state.phases.setPaused(true);
     itemBar_.buttonPause().setEnabled(false);
     fall_.gamePause();
     sprPauseLayer_.setVisible(true);
@@ -54,10 +54,11 @@ void PauseControl::onClickResume() {
     // A win that came during the pause finds its own way to the banner, and play does not come back.
     if (play_.state.win != WinStage::None)
         return;
-    play_.state.bPause = false;
-    itemBar_.setButtonLayerEnabled(!play_.state.bUsePropsTime);
+    play_.state.phases.setPaused(false);
+    itemBar_.setButtonLayerEnabled(!play_.state.phases.isItemMode());
     itemBar_.buttonPause().setEnabled(true);
-    play_.setGameState(GameState::Playing);
+    // A monster's action or the pet's skill keeps the clock standing past the close.
+    play_.syncClock();
     rounds_.playOn();
 }
 

@@ -33,14 +33,9 @@ void PlayContext::setGameState(GameState gameState) const {
     layerGameState.setGameState(gameState);
 }
 
-void PlayContext::holdClock() const {
+void PlayContext::syncClock() const {
     if (!isDecided(*this))
-        setGameState(GameState::Paused);
-}
-
-void PlayContext::releaseClock() const {
-    if (!isDecided(*this) && !state.bPause)
-        setGameState(GameState::Playing);
+        setGameState(state.phases.clockRuns() ? GameState::Playing : GameState::Paused);
 }
 
 } // namespace quillomo

@@ -25,10 +25,8 @@ struct PlayContext {
 
     [[nodiscard]] bool isExtreme() const;
     void setGameState(GameState gameState) const;
-    /// Stops the level's clock, unless the level is already decided.
-    void holdClock() const;
-    /// Lets the clock run again, unless the level is decided or the pause panel is open.
-    void releaseClock() const;
+    /// Lets the level's clock run or stand as the round's phase says, unless the level is already decided.
+    void syncClock() const;
 
     Services& services;
     /// Timers run on it, so that they end with it.

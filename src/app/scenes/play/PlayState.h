@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/rules/field/Element.h"
+#include "app/scenes/play/RoundPhase.h"
 
 #include <deque>
 #include <map>
@@ -33,14 +34,8 @@ struct PlayState {
     FallBallState nFallBallState = FallBallState::ReadyFall;
     /// Play has ended; only a revive takes that back.
     bool bEndGame = false;
-    /// The pause panel is open.
-    bool bPause = false;
-    /// The group can be steered, and an item chosen.
-    bool bTouchEnabled = false;
-    /// Prop mode: an item is being aimed or is acting, and the group waits.
-    bool bUsePropsTime = false;
-    /// From the moment a landing or an item sets the field going until that round is judged.
-    bool roundTailRuns = false;
+    /// The round's phase, the pause, dialogs and items over it, and from them touch and the clock.
+    RoundPhases phases;
     /// The pet phase: the passes now running were started by the pet.
     bool bAllCleanByPetSkill = false;
     /// A pass of this round, outside the pet phase, has eliminated a ball.

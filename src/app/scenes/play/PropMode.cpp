@@ -36,7 +36,7 @@ PropMode::PropMode(PlayContext& play, ItemBar& itemBar, FallControl& fall, Field
 }
 
 void PropMode::onTap(int slot) {
-    if (!play_.state.bTouchEnabled)
+    if (!play_.state.phases.touchEnabled() || play_.state.phases.item() != ItemStage::None)
         return;
     play_.services.sound.play(sounds::CLICK);
     if (!itemBar_.checkIsEnough(itemOfSlot(slot))) {
@@ -44,7 +44,7 @@ void PropMode::onTap(int slot) {
         return;
     }
     choose(slot);
-    play_.setGameState(GameState::Paused);
+    play_.syncClock();
     onClickProps();
 }
 
@@ -61,6 +61,8 @@ void PropMode::offerPurchase(int slot) {
 
 void PropMode::onBought(int slot) {
     itemBar_.buyItem(itemOfSlot(slot), 1);
+    // The chosen item holds the group and the clock from here on.
+    play_.state.phases.setDialogOpen(false);
     choose(slot);
     if (itemOfSlot(slot) == ItemId::HUMMINGBIRD)
         play_.scene.after(BUY_ITEM_DELAY, [this] { onClickProps(); });
@@ -70,10 +72,9 @@ void PropMode::onBought(int slot) {
 
 void PropMode::choose(int slot) {
     nUsePropsId_ = slot;
+    play_.state.phases.setItem(ItemStage::Chosen);
     if (isNeedTarget(itemOfSlot(slot)))
         itemBar_.selectPropsButton(slot);
-    else
-        play_.state.bTouchEnabled = false;
 }
 
 void PropMode::onClickProps() {
@@ -86,23 +87,24 @@ void PropMode::onClickProps() {
         askForTarget(item);
         return;
     }
-    play_.releaseClock();
+    play_.state.phases.setItem(ItemStage::Acting);
+    play_.syncClock();
     if (item == ItemId::HUMMINGBIRD)
         usingPropsHummingbird(slot);
     else
         usingAdsorption(slot);
 }
 
-void PropMode::setUsingPropsState() {
+void PropMode::setUsingPropsState(ItemStage stage) {
     itemBar_.setButtonLayerEnabled(false);
-    play_.state.bUsePropsTime = true;
+    play_.state.phases.setItem(stage);
     fall_.holdForItem();
 }
 
 void PropMode::askForTarget(int item) {
     const std::string prompt = getPropData(play_.services, item).name + "：" + TextMapping::SELECT_TARGET;
     sprTips_ = showTxtForever(play_.services, prompt, ZORDER_EFFECT_NODE);
-    setUsingPropsState();
+    setUsingPropsState(ItemStage::Aiming);
     if (item == ItemId::RAINBOW)
         actions_.items.showEnablePosForRainbow();
 }
@@ -111,9 +113,9 @@ void PropMode::usePropsTouch(FieldPoint point) {
     if (!sprTips_)
         return;
     sprTips_.remove();
-    play_.state.bTouchEnabled = false;
+    play_.state.phases.setItem(ItemStage::Acting);
     itemBar_.resumePropsButton();
-    play_.releaseClock();
+    play_.syncClock();
 
     const int slot = nUsePropsId_.value();
     const int item = itemOfSlot(slot);
@@ -130,7 +132,7 @@ void PropMode::usePropsTouch(FieldPoint point) {
 
 void PropMode::usingPropsHummingbird(int slot) {
     play_.services.sound.play(HUMMINGBIRD_SOUND);
-    setUsingPropsState();
+    setUsingPropsState(ItemStage::Acting);
     spend(slot);
     actions_.items.runHummingbirdAni(play_.state.items.nHummingbirdEliminationRowAmount);
 }
@@ -141,12 +143,12 @@ void PropMode::usingAdsorption(int slot) {
         endUsingPropsTime(false);
         return;
     }
-    setUsingPropsState();
+    setUsingPropsState(ItemStage::Acting);
     spend(slot, [this] { actions_.items.playEffectAdsorption(); });
 }
 
 void PropMode::spend(int slot, Callback onItemGone) {
-    play_.state.roundTailRuns = true;
+    play_.state.phases.startPasses();
     itemBar_.useItem(itemOfSlot(slot));
     itemBar_.button(slot).playUseItemAni();
     itemBar_.button(slot).playButtonUsingAni(std::move(onItemGone));
@@ -162,14 +164,14 @@ void PropMode::bringButtonBack(int slot) const {
 }
 
 void PropMode::clearRowsForRevive() {
-    setUsingPropsState();
-    play_.state.roundTailRuns = true;
+    setUsingPropsState(ItemStage::Acting);
+    play_.state.phases.startPasses();
     actions_.items.runHummingbirdAni(REVIVE_ROWS);
 }
 
 void PropMode::endUsingPropsTime(bool bIgnoreThisFall) {
     nUsePropsId_.reset();
-    play_.state.bUsePropsTime = false;
+    play_.state.phases.setItem(ItemStage::None);
     play_.layers.sprRainbowShadowNode.removeAllChildren();
     if (bIgnoreThisFall) {
         itemBar_.setButtonLayerEnabled(true);

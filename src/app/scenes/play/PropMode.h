@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/rules/field/FieldGeometry.h"
+#include "app/scenes/play/RoundPhase.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/scene/Task.h"
 
@@ -34,7 +35,7 @@ private:
     void onBought(int slot);
     void choose(int slot);
     void onClickProps();
-    void setUsingPropsState();
+    void setUsingPropsState(ItemStage stage);
     void askForTarget(int item);
     void usingPropsHummingbird(int slot);
     void usingAdsorption(int slot);

@@ -26,7 +26,7 @@ void RoundFlow::startNextRound() {
     bWaitingWinNotice_ = false;
     funOpenReviveUI_ = nullptr;
     play_.state.nFallBallState = FallBallState::ReadyFall;
-    bWaittingNextRound_ = play_.state.bPause;
+    bWaittingNextRound_ = play_.state.phases.isPaused();
     if (bWaittingNextRound_)
         return;
     parts_.itemBar.setButtonLayerEnabled(true);
@@ -34,7 +34,7 @@ void RoundFlow::startNextRound() {
 }
 
 void RoundFlow::land(const FieldGrid<ElementId>& balls) {
-    play_.state.roundTailRuns = true;
+    play_.state.phases.startPasses();
     const auto [cell, element] = *balls.begin();
     if (element == ElementId::SuperBomb) {
         play_.scene.runAction(screenShake());
@@ -49,12 +49,16 @@ void RoundFlow::thisRoundResultCheck() {
     if (parts_.fall.supply().nSuperBomb() == 0)
         play_.layerGameState.closeRollBG();
     parts_.levelEnd.checkOverTop();
+    play_.state.phases.judge();
     if (play_.state.bEndGame) {
         carryOutRevive();
         return;
     }
     bWaitingWinNotice_ = true;
-    if (funOpenReviveUI_)
+    // Behind the pause panel the offer of a revive waits for its close, as a new round does.
+    if (funOpenReviveUI_ && play_.state.phases.isPaused())
+        isOfferDue_ = true;
+    else if (funOpenReviveUI_)
         funOpenReviveUI_();
     else
         askForNextRound();
@@ -83,16 +87,20 @@ void RoundFlow::noticeDead(LimitKind limit, Callback showResurrection, bool isSw
 
 void RoundFlow::revive() {
     isReviveDue_ = true;
-    if (play_.state.bPause)
-        play_.setGameState(GameState::Paused);
+    if (play_.state.phases.isPaused())
+        play_.syncClock();
     carryOutRevive();
 }
 
 void RoundFlow::carryOutRevive() {
-    if (play_.state.bPause || play_.state.roundTailRuns || !std::exchange(isReviveDue_, false) ||
+    const RoundPhases& phases = play_.state.phases;
+    if (phases.isPaused() || phases.isTailRunning() || !std::exchange(isReviveDue_, false) ||
         parts_.levelEnd.isLost())
         return;
     play_.state.bEndGame = false;
+    play_.state.phases.revive();
+    // The offer of the seconds is the dialog that held the group.
+    play_.state.phases.setDialogOpen(false);
     funOpenReviveUI_ = nullptr;
     if (play_.deadLine.isOverTop()) {
         // A stage box that is due comes at the end of the hummingbird's round.
@@ -109,6 +117,8 @@ void RoundFlow::carryOutRevive() {
 void RoundFlow::playOn() {
     if (isReviveDue_)
         carryOutRevive();
+    else if (std::exchange(isOfferDue_, false) && funOpenReviveUI_)
+        funOpenReviveUI_();
     else if (bWaittingNextRound_)
         startNextRound();
     else if (!parts_.propMode.isItemChosen())

@@ -55,6 +55,8 @@ private:
     bool bWaitingWinNotice_ = false;
     /// A round came due behind the pause panel.
     bool bWaittingNextRound_ = false;
+    /// The offer of a revive came due behind the pause panel.
+    bool isOfferDue_ = false;
     bool isReviveDue_ = false;
 };
 

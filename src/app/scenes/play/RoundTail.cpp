@@ -62,7 +62,7 @@ void RoundTail::callfunAfterAllCleanAni() {
 }
 
 void RoundTail::repeatFromRaise() {
-    play_.state.roundTailRuns = true;
+    play_.state.phases.startPasses();
     play_.orders.sendOrder(Order::Want2Raise);
 }
 
@@ -71,7 +71,7 @@ void RoundTail::executeRaise() {
     if (state.bEndGame) {
         endThisRound();
     } else if (const int rows = parts_.actions.floor.takeRowsToRaise(); rows > 0) {
-        state.bTouchEnabled = false;
+        state.phases.withdrawTouch();
         isRising_ = true;
         parts_.actions.floor.raise(rows, [this] { endAllRaise(); });
     } else if (!state.bAllCleanByPetSkill) {
@@ -91,10 +91,10 @@ void RoundTail::endAllRaise() {
         return;
     }
     play_.deadLine.refresh(play_.field);
-    if (play_.state.bUsePropsTime)
+    if (play_.state.phases.isItemMode())
         parts_.propMode.endUsingPropsTime(true);
     if (parts_.rewards.isBannerOrdered()) {
-        play_.state.roundTailRuns = false;
+        play_.state.phases.judge();
         parts_.rewards.releaseBanner();
     } else {
         executePetSkill();
@@ -121,10 +121,10 @@ void RoundTail::petSkillDisable() {
 }
 
 void RoundTail::endThisRound() {
-    if (play_.state.bUsePropsTime)
+    if (play_.state.phases.isItemMode())
         parts_.propMode.endUsingPropsTime(true);
     play_.state.bAllCleanByPetSkill = false;
-    play_.state.roundTailRuns = false;
+    play_.state.phases.judge();
     onRoundOver_();
 }
 

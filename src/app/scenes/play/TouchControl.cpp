@@ -36,15 +36,15 @@ void TouchControl::handle(const Touch& touch) {
 }
 
 bool TouchControl::isSteering() const {
-    return steering_ && steeredFall_ == play_.state.nFallCycle && play_.state.bTouchEnabled;
+    return steering_ && steeredFall_ == play_.state.nFallCycle && play_.state.phases.touchEnabled();
 }
 
 void TouchControl::onTouchBegan(FieldPoint point) {
     steering_.reset();
     steeredFall_ = play_.state.nFallCycle;
-    if (!play_.state.bTouchEnabled)
+    if (!play_.state.phases.touchEnabled())
         return;
-    if (play_.state.bUsePropsTime)
+    if (play_.state.phases.item() == ItemStage::Aiming)
         propMode_.usePropsTouch(point);
     else
         steering_.emplace().begin(point);

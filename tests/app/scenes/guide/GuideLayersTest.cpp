@@ -63,7 +63,7 @@ TEST(OperationLesson, WaitsForAPauseThatCameJustBeforeIt) {
     level.app.waitUntil([&] { return level.app.services().guide.getGuideID() == SHIFT; });
     level.app.notify(NativeCallback::FOCUS_LOST);
     level.app.wait(2);
-    ASSERT_TRUE(level.driver.play().state.bPause);
+    ASSERT_TRUE(level.driver.play().state.phases.isPaused());
 
     level.driver.tapResume();
     level.player.playUntilGuide(SHIFT, 10);
@@ -74,12 +74,12 @@ TEST(OperationLesson, TheSecondDropOfLevelTwoFindsItsBombAndGivesThePauseButtonB
     level.player.playUntilGuide(FIRE_BOMB);
     EXPECT_EQ(level.driver.play().field.contentAt({6, 1}).bomb, BombType::SameColor);
     level.app.notify(NativeCallback::FOCUS_LOST);
-    EXPECT_FALSE(level.driver.play().state.bPause);
+    EXPECT_FALSE(level.driver.play().state.phases.isPaused());
 
     level.player.playUntil([&] { return level.player.shownGuide() == NONE; }, 5);
     level.driver.waitForGroup();
     level.driver.tapPause();
-    EXPECT_TRUE(level.driver.play().state.bPause);
+    EXPECT_TRUE(level.driver.play().state.phases.isPaused());
 }
 
 TEST(BubblePanel, AsHelpItPlaysItsDemosAndLeavesPlayPaused) {
@@ -98,7 +98,7 @@ TEST(BubblePanel, AsHelpItPlaysItsDemosAndLeavesPlayPaused) {
     app.tap(Vec2(384, 30));
     EXPECT_EQ(app.find<BubblePanel>(), nullptr);
     EXPECT_FALSE(app.services().guide.getIsOpenGUide());
-    EXPECT_TRUE(driver.play().state.bPause);
+    EXPECT_TRUE(driver.play().state.phases.isPaused());
 }
 
 TEST(PetSkillGuide, WithoutItsRowTheSkillDoesNotWait) {

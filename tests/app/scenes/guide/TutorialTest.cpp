@@ -94,7 +94,7 @@ TEST(Tutorial, OnlyAPressInsideTheSpotlightGetsThrough) {
     app.tap(ball);
     app.wait(1);
     EXPECT_EQ(player.shownGuide(), RANGE_BOMB_CELL);
-    EXPECT_TRUE(driver.play().state.bUsePropsTime);
+    EXPECT_TRUE(driver.play().state.phases.isItemMode());
 }
 
 } // namespace

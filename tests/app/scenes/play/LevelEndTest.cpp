@@ -184,7 +184,7 @@ TEST_F(Extreme, AReviveOverTheLineWaitsForTheRoundAndThenSendsTheHummingbird) {
     game.driver.drop();
     game.waitForReviveOffer();
     game.acceptRevive();
-    game.app.waitUntil([&] { return game.state().bUsePropsTime; });
+    game.app.waitUntil([&] { return game.state().phases.isItemMode(); });
     game.driver.tapCell({6, 5});
     game.driver.waitForGroup();
 

@@ -51,7 +51,7 @@ TEST(Pause, PassesGoOnBehindItButTheNextGroupWaitsAndNoItemCanStartInAPass) {
     game.driver.tapPause();
     game.driver.tapResume();
     game.driver.tapItem(ItemId::HUMMINGBIRD);
-    EXPECT_FALSE(game.state().bUsePropsTime);
+    EXPECT_FALSE(game.state().phases.isItemMode());
 
     game.driver.tapPause();
     game.app.wait(5);

@@ -139,8 +139,8 @@ void PassRunner::startElimination() {
 }
 
 void PassRunner::reportPass() {
-    const ScoreAnswer answer =
-        play_.layerGameState.setAllData(packEliminationData(play_.field, pass_, play_.state.bUsePropsTime));
+    const ScoreAnswer answer = play_.layerGameState.setAllData(
+        packEliminationData(play_.field, pass_, play_.state.phases.isItemMode()));
     const std::optional<Cell> source = pass_.tbFlySrcTippingPoint();
     if (!answer.bomb || !source)
         return;

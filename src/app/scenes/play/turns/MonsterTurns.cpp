@@ -95,9 +95,11 @@ void MonsterTurns::obstacleBehavior() {
 void MonsterTurns::letNextAct(const Attack& attack, const Callback& then) {
     const int key = keysToAct_.front();
     keysToAct_.erase(keysToAct_.begin());
-    play_.holdClock();
+    play_.state.phases.startTurn(RoundPhase::Monsters);
+    play_.syncClock();
     attack(play_, key, [this, then] {
-        play_.releaseClock();
+        play_.state.phases.endTurn(RoundPhase::Monsters);
+        play_.syncClock();
         then();
     });
 }

@@ -41,7 +41,8 @@ bool PetSkills::petSkillEnable(int skill) {
 }
 
 void PetSkills::playPetSkillAni(const PetSkillPlan& plan) {
-    play_.holdClock();
+    play_.state.phases.startTurn(RoundPhase::PetSkill);
+    play_.syncClock();
     play_.scene.after(WIND_UP_SECONDS, [this, plan] {
         for (const Cell target : plan.targets)
             launchSpark(target);
@@ -58,7 +59,8 @@ void PetSkills::launchSpark(Cell target) {
 }
 
 void PetSkills::strike(const PetSkillPlan& plan) {
-    play_.releaseClock();
+    play_.state.phases.endTurn(RoundPhase::PetSkill);
+    play_.syncClock();
     passes_.useBlast(plan.blast);
     for (const Cell target : plan.targets) {
         for (const BombType effect : plan.effects)

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quillomo {
+
+/// Where a round stands. Exactly one holds at a time; `RoundPhases` is the only place that changes it.
+enum class RoundPhase : std::uint8_t {
+    /// The field is shown and the goal explained; no group has come yet.
+    Preview,
+    /// A group is in the air.
+    Falling,
+    /// A landing, an item or a pet skill has set the field going: passes, flights and the rising floor.
+    Passes,
+    /// A monster acts; the clock stands.
+    Monsters,
+    /// The pet's skill winds up and flies; the clock stands.
+    PetSkill,
+    /// The round has been judged, and no new group has come.
+    Verdict,
+    Won,
+    Lost,
+};
+
+/// Where an item stands between the tap on its button and its end.
+enum class ItemStage : std::uint8_t {
+    None,
+    /// Chosen, but not yet aimed or used: the clock stands.
+    Chosen,
+    /// The next touch on the field is its target: the clock stands.
+    Aiming,
+    /// Used, and acting on the field.
+    Acting,
+};
+
+/// The round's phase and what lies over it. Whether the player may touch and whether the clock runs are
+/// computed here, and only here, from these; a timer that once set them asks for a change, which is refused
+/// when it no longer applies.
+class RoundPhases {
+public:
+    [[nodiscard]] RoundPhase phase() const { return phase_; }
+    [[nodiscard]] ItemStage item() const { return item_; }
+    [[nodiscard]] bool isPaused() const { return paused_; }
+    [[nodiscard]] bool isDialogOpen() const { return dialog_; }
+    /// An item has the group waiting: it is being aimed or is acting.
+    [[nodiscard]] bool isItemMode() const { return item_ == ItemStage::Aiming || item_ == ItemStage::Acting; }
+    /// From the moment a landing or an item sets the field going until that round is judged.
+    [[nodiscard]] bool isTailRunning() const {
+        return phase_ == RoundPhase::Passes || phase_ == RoundPhase::Monsters ||
+               phase_ == RoundPhase::PetSkill;
+    }
+    [[nodiscard]] bool isOver() const { return phase_ == RoundPhase::Won || phase_ == RoundPhase::Lost; }
+
+    /// The group can be steered, or an item chosen or aimed.
+    [[nodiscard]] bool touchEnabled() const {
+        if (paused_ || dialog_ || isOver())
+            return false;
+        if (item_ == ItemStage::Aiming)
+            return true;
+        return phase_ == RoundPhase::Falling && item_ == ItemStage::None && groupTouchable_;
+    }
+
+    /// The limit's clock runs. A decided level's clock is the rules' own, and is not asked here.
+    [[nodiscard]] bool clockRuns() const {
+        if (paused_ || dialog_ || isOver() || item_ == ItemStage::Chosen || item_ == ItemStage::Aiming)
+            return false;
+        return phase_ != RoundPhase::Monsters && phase_ != RoundPhase::PetSkill;
+    }
+
+    // The round.
+
+    /// A new group comes; it takes touches only once `grantTouch` is asked for in the same fall.
+    void startFall(int fallCycle) {
+        phase_ = RoundPhase::Falling;
+        fall_ = fallCycle;
+        groupTouchable_ = false;
+    }
+    /// The new group's touch delay is over. Refused once that group has landed or been set aside.
+    bool grantTouch(int fallCycle) {
+        if (phase_ != RoundPhase::Falling || fall_ != fallCycle)
+            return false;
+        groupTouchable_ = true;
+        return true;
+    }
+    /// The group drops fast, or is gone: it takes no more touches.
+    void withdrawTouch() { groupTouchable_ = false; }
+    /// A landing, an item or a revive's hummingbird sets the field going.
+    void startPasses() {
+        phase_ = RoundPhase::Passes;
+        groupTouchable_ = false;
+    }
+    /// A monster or the pet's skill begins; refused once the level is over.
+    bool startTurn(RoundPhase turn) {
+        if (isOver() || phase_ == RoundPhase::Monsters || phase_ == RoundPhase::PetSkill)
+            return false;
+        beforeTurn_ = phase_;
+        phase_ = turn;
+        return true;
+    }
+    /// The monster or the skill is done, and the phase it came in returns; refused when that turn is no
+    /// longer the phase.
+    bool endTurn(RoundPhase turn) {
+        if (phase_ != turn)
+            return false;
+        phase_ = beforeTurn_;
+        return true;
+    }
+    void judge() { phase_ = RoundPhase::Verdict; }
+    /// A revive takes a lost level back to its verdict.
+    void revive() {
+        if (phase_ == RoundPhase::Lost)
+            phase_ = RoundPhase::Verdict;
+    }
+    void win() { phase_ = RoundPhase::Won; }
+    void lose() {
+        if (phase_ != RoundPhase::Won)
+            phase_ = RoundPhase::Lost;
+    }
+
+    // The overlays.
+
+    void setPaused(bool paused) { paused_ = paused; }
+    void setDialogOpen(bool open) { dialog_ = open; }
+    void setItem(ItemStage stage) { item_ = stage; }
+
+private:
+    RoundPhase phase_ = RoundPhase::Preview;
+    RoundPhase beforeTurn_ = RoundPhase::Passes;
+    ItemStage item_ = ItemStage::None;
+    int fall_ = 0;
+    bool groupTouchable_ = false;
+    bool paused_ = false;
+    bool dialog_ = false;
+};
+
+} // namespace quillomo
