@@ -27,5 +27,13 @@ TEST(ExtremeMode, EndsEvenForACarefulPlayer) {
     EXPECT_GT(outcome.score, 0);
 }
 
+// The chaotic player of this seed once stalled these levels: it paused and tapped an item to buy within the
+// new group's touch delay.
+TEST(ChaoticPlay, StallsNoLevelThatItOnceStalled) {
+    for (const int level : {18, 27, 31, 58})
+        EXPECT_EQ(playGame({.level = level, .seed = 5017, .player = Player::Chaos}).fault, "")
+            << "level " << level;
+}
+
 } // namespace
 } // namespace quillomo

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace quillomo {
 namespace {
@@ -222,6 +223,35 @@ TEST(MonsterTurns, DoNotStartTheClockBehindThePausePanel) {
     app.wait(5);
     EXPECT_EQ(stage.play().field.tbObstacle.count(), 1);
     EXPECT_EQ(gameState(app), GameState::Paused);
+}
+
+// The pause panel, opened and closed again while a monster acts or the pet's skill flies, leaves the clock to
+// the turn, which lets it run once it is done.
+TEST(Turns, APauseThatClosesDuringThemLeavesTheClockStanding) {
+    constexpr int ONE_ROW = 24;
+    const struct {
+        RoundPhase turn;
+        const char* field;
+        std::function<void(StagedField&)> start;
+    } cases[] = {
+        {RoundPhase::Monsters, ". X4\n.", [](StagedField& stage) { stage.place(9); }},
+        {RoundPhase::PetSkill, "g b y",
+         [](StagedField& stage) {
+             stage.scene().fall().cleanFallBall();
+             ASSERT_TRUE(stage.scene().actions().petSkills.petSkillEnable(ONE_ROW));
+         }},
+    };
+    for (const auto& turn : cases) {
+        TestApp app(StagedField::level());
+        StagedField stage(app, turn.field);
+        turn.start(stage);
+        app.waitUntil([&app] { return gameState(app) == GameState::Paused; });
+        stage.tapPause();
+        stage.tapResume();
+        EXPECT_EQ(gameState(app), GameState::Paused) << static_cast<int>(turn.turn);
+        EXPECT_EQ(stage.play().state.phases.phase(), turn.turn);
+        app.waitUntil([&app] { return gameState(app) == GameState::Playing; });
+    }
 }
 
 TEST(MonsterTurns, LeaveADecidedLevelDecided) {

@@ -115,6 +115,21 @@ TEST(Loss, TheLastStepBringsAnOfferOfFiveMoreWhichMayBeDeclined) {
     EXPECT_FALSE(game.hasGroup());
 }
 
+TEST(Loss, AnOfferThatComesDueBehindThePausePanelWaitsForItsCloseAndHidesNothingUnderIt) {
+    PlayedLevel game(PlayedLevel::text("g . . . r . r . . . .", "score 9000\nlimit 1 steps"));
+    game.driver.place(6);
+    game.driver.tapPause();
+    game.app.wait(5);
+    EXPECT_FALSE(game.offersRevive());
+    EXPECT_TRUE(game.app.hasPicture("pause_exitBtn.png"));
+
+    game.driver.tapResume();
+    game.waitForReviveOffer();
+    EXPECT_FALSE(game.app.hasPicture("pause_exitBtn.png"));
+    game.app.waitFor<FailPanel>(60);
+    EXPECT_FALSE(game.app.hasPicture("pause_exitBtn.png"));
+}
+
 TEST(Loss, TimeRunsOutWithTheGroupInTheAirAndAReviveBehindThePausePanelWaitsForItsClose) {
     PlayedLevel game(PlayedLevel::text("g . . . . . . . . . .", "score 9000\nlimit 2 seconds"));
     game.driver.tapItem(ItemId::RANGE_BOMB);

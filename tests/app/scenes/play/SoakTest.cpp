@@ -19,5 +19,12 @@ TEST(Soak, RandomPlayKeepsEveryRuleAndReachesBothEnds) {
     EXPECT_TRUE(ends.contains(ChaosEnd::Lost));
 }
 
+// Each of these once let the group be steered, or the clock stand, while an item waited: a pause, a purchase
+// and the new group's touch delay met within a fraction of a second.
+TEST(Soak, SeedsThatOnceBrokeAnItemsRoundPlayCleanly) {
+    for (const std::uint32_t seed : {200063U, 900929U, 901022U})
+        EXPECT_EQ(playSoakGame(seed).fault, "") << "seed " << seed;
+}
+
 } // namespace
 } // namespace quillomo
