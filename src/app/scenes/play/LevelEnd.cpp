@@ -23,6 +23,10 @@ void LevelEnd::checkOverTop() {
 void LevelEnd::gameLose() {
     isLost_ = true;
     play_.state.phases.lose();
+    if (play_.state.phases.isPaused()) {
+        play_.state.phases.setPaused(false);
+        hidePausePanel_();
+    }
     endGame();
     play_.layerGameState.gameOver();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/scene/Task.h"
+
+#include <utility>
+
 namespace quillomo {
 
 class FallControl;
@@ -8,7 +12,9 @@ struct PlayContext;
 /// The ways in which play stops: over the line, out of steps or time, left, or won.
 class LevelEnd {
 public:
-    LevelEnd(PlayContext& play, FallControl& fall) : play_(play), fall_(fall) {}
+    /// `hidePausePanel` clears the way for the result of a lost level.
+    LevelEnd(PlayContext& play, FallControl& fall, Callback hidePausePanel)
+        : play_(play), fall_(fall), hidePausePanel_(std::move(hidePausePanel)) {}
 
     /// A column over the line loses the level, once; the extreme mode offers a revive first.
     void checkOverTop();
@@ -23,6 +29,7 @@ public:
 private:
     PlayContext& play_;
     FallControl& fall_;
+    Callback hidePausePanel_;
     bool isLost_ = false;
 };
 

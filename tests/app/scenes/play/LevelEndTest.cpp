@@ -165,6 +165,17 @@ TEST(Loss, AMachineOverTheLineDoesNotStopPlay) {
     EXPECT_TRUE(game.play().field.tbMachine.has({6, topSafeHeight(6) + 1}));
 }
 
+TEST(Loss, ALossBehindThePausePanelTakesThePanelAway) {
+    PlayedLevel game(
+        "score 100\nlimit 9 steps\nstars 1 2 3\ncolors 2 red green\ngroup shape=3001 color=red\nfield\n" +
+        tower());
+    game.driver.place(6);
+    game.driver.tapPause();
+    ASSERT_TRUE(game.app.hasPicture("pause_exitBtn.png"));
+    game.app.waitFor<FailPanel>(60);
+    EXPECT_FALSE(game.app.hasPicture("pause_exitBtn.png"));
+}
+
 TEST(Loss, ALandingOverTheLineLosesEvenIfItWins) {
     PlayedLevel game(
         "score 100\nlimit 9 steps\nstars 1 2 3\ncolors 2 red green\ngroup shape=3001 color=red\nfield\n" +
