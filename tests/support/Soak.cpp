@@ -100,7 +100,8 @@ void equip(AppHarness& app, Dice& dice) {
 
 } // namespace
 
-ChaosReport playSoakGame(std::uint32_t seed) {
+ChaosReport playSoakGame(std::uint32_t seed,
+                         const std::function<TaskHandle(AppHarness&, GameScene&)>& watch) {
     SeededGenerator generator(seed);
     GeneratorDice dice(generator);
     const std::vector<ElementId> colors =
@@ -114,7 +115,10 @@ ChaosReport playSoakGame(std::uint32_t seed) {
     PlayDriver driver(app);
     driver.open({.level = dice.myRandomRange(1, 6) == 1 ? EXTREME_LEVEL : HOST_LEVEL});
     driver.replaceField(field);
-    return ChaosPlayer(app, driver.scene(), seed).play(MAX_ROUNDS);
+    const TaskHandle watching = watch ? watch(app, driver.scene()) : TaskHandle();
+    ChaosReport report = ChaosPlayer(app, driver.scene(), seed).play(MAX_ROUNDS);
+    watching.stop();
+    return report;
 }
 
 } // namespace quillomo
