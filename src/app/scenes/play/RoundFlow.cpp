@@ -98,7 +98,6 @@ void RoundFlow::carryOutRevive() {
         parts_.levelEnd.isLost())
         return;
     play_.state.bEndGame = false;
-    play_.state.phases.revive();
     // The offer of the seconds is the dialog that held the group.
     play_.state.phases.setDialogOpen(false);
     funOpenReviveUI_ = nullptr;

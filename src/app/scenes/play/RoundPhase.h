@@ -106,12 +106,8 @@ public:
         return true;
     }
     void judge() { phase_ = RoundPhase::Verdict; }
-    /// A revive takes a lost level back to its verdict.
-    void revive() {
-        if (phase_ == RoundPhase::Lost)
-            phase_ = RoundPhase::Verdict;
-    }
     void win() { phase_ = RoundPhase::Won; }
+    /// A lost level stays lost; a revive is only ever offered before.
     void lose() {
         if (phase_ != RoundPhase::Won)
             phase_ = RoundPhase::Lost;
