@@ -62,6 +62,18 @@ TEST(Pause, PassesGoOnBehindItButTheNextGroupWaitsAndNoItemCanStartInAPass) {
     EXPECT_EQ(game.state().nFallCycle, 2);
 }
 
+TEST(Pause, AResumeDoesNotCutShortTheNewGroupsTouchDelay) {
+    PlayedLevel game(PlayedLevel::text("g . . . . . . . . . ."));
+    game.driver.place(6);
+    game.app.waitUntil([&game] { return game.state().nFallCycle == 2; });
+    game.driver.tapPause();
+    game.driver.tapResume();
+    game.driver.tapItem(ItemId::HUMMINGBIRD);
+    game.app.wait(1);
+    EXPECT_EQ(BagSave(game.app.dao()).num(ItemId::HUMMINGBIRD), 2);
+    EXPECT_TRUE(game.driver.canSteer());
+}
+
 TEST(PausePanel, AReplayThatIsClosedLeavesThePauseAndOneThatStartsKeepsTheColours) {
     PlayedLevel game(PlayedLevel::text("g . . . . . . . . . ."));
     const LevelColors colors = game.play().layerGameState.provider().colors();
