@@ -1,0 +1,51 @@
+#include "app/scenes/play/RoundPhase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quillomo {
+namespace {
+
+constexpr int FALL = 7;
+
+// The touch delay of a fall, and the end of a monster's action, that come when their moment has passed change
+// nothing.
+TEST(RoundPhases, LateRequestsAreRefused) {
+    const struct {
+        const char* when;
+        std::function<void(RoundPhases&)> meanwhile;
+        bool touch;
+        bool clock;
+    } cases[] = {
+        {"in time", [](RoundPhases&) {}, true, true},
+        {"after the landing", [](RoundPhases& p) { p.startPasses(); }, false, true},
+        {"in the next fall", [](RoundPhases& p) { p.startFall(FALL + 1); }, false, true},
+        {"while an item is chosen", [](RoundPhases& p) { p.setItem(ItemStage::Chosen); }, false, false},
+        {"under the pause panel", [](RoundPhases& p) { p.setPaused(true); }, false, false},
+        {"in the pet's turn",
+         [](RoundPhases& p) {
+             p.startPasses();
+             p.startTurn(RoundPhase::PetSkill);
+         },
+         false, false},
+        {"once the level is lost",
+         [](RoundPhases& p) {
+             p.lose();
+             p.startTurn(RoundPhase::Monsters);
+         },
+         false, false},
+    };
+    for (const auto& moment : cases) {
+        RoundPhases phases;
+        phases.startFall(FALL);
+        moment.meanwhile(phases);
+        phases.grantTouch(FALL);
+        phases.endTurn(RoundPhase::Monsters);
+        EXPECT_EQ(phases.touchEnabled(), moment.touch) << moment.when;
+        EXPECT_EQ(phases.clockRuns(), moment.clock) << moment.when;
+    }
+}
+
+} // namespace
+} // namespace quillomo
