@@ -48,6 +48,7 @@ void AnimationNode::start(int index, std::string name) {
     motion_ = static_cast<std::size_t>(index);
     motionName_ = std::move(name);
     time_ = 0;
+    markChanged();
     if (!isPlaying())
         ticker_ = everyStep([this] { advance(STEP_SECONDS); });
 }
@@ -65,6 +66,7 @@ void AnimationNode::advance(double seconds) {
     }
     const Motion& motion = data_->motions[motion_];
     time_ += seconds * timeScale_;
+    markChanged();
     if (time_ < motion.seconds - TIME_TOLERANCE)
         return;
     if (motion.loops) {
@@ -100,10 +102,12 @@ void AnimationNode::setSlotBlend(std::string_view slot, Blend blend) {
         if (data_->slots[i].name == slot)
             blends_[i] = blend;
     }
+    markChanged();
 }
 
 void AnimationNode::setBlend(Blend blend) {
     blends_.assign(data_ ? data_->slots.size() : 0, blend);
+    markChanged();
 }
 
 bool AnimationNode::hasMotion(std::string_view motion) const {

@@ -47,8 +47,12 @@ void drawBand(Renderer& renderer, const Transform& transform, const std::vector<
 
 LightningBolt::LightningBolt(Vec2 from, Vec2 to, double seconds)
     : from_(from), to_(to), seconds_(static_cast<float>(seconds)) {
-    runAction(act::sequence(
-        {act::tween(seconds, 0, seconds_, [this](float age) { age_ = age; }), act::removeSelf()}));
+    runAction(act::sequence({act::tween(seconds, 0, seconds_,
+                                        [this](float age) {
+                                            age_ = age;
+                                            markChanged();
+                                        }),
+                             act::removeSelf()}));
 }
 
 Vec2 LightningBolt::across() const {

@@ -89,6 +89,8 @@ void ParticleSystem::stopEmitting() {
 
 void ParticleSystem::advance() {
     ++steps_;
+    if (atlas_)
+        markChanged();
     const Vec2 place = toWorld({0, 0});
     if (trail_.empty())
         trail_.assign(static_cast<std::size_t>(longestLife_ * STEPS_PER_SECOND) + 3, place);

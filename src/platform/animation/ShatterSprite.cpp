@@ -27,8 +27,12 @@ constexpr float SHORTEST_LIFE = 0.45F;
 
 ShatterSprite::ShatterSprite(Resources& resources, const std::string& picture, float sideLen, float initScale)
     : picture_(resources.picture(picture)), side_(std::max(sideLen, 1.0F)), nearestScale_(initScale) {
-    runAction(act::sequence(
-        {act::tween(SECONDS, 0, 1, [this](float progress) { progress_ = progress; }), act::removeSelf()}));
+    runAction(act::sequence({act::tween(SECONDS, 0, 1,
+                                        [this](float progress) {
+                                            progress_ = progress;
+                                            markChanged();
+                                        }),
+                             act::removeSelf()}));
 }
 
 void ShatterSprite::draw(Renderer& renderer, const DrawState& state) const {

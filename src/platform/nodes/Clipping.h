@@ -9,7 +9,10 @@ class RectClip : public Node {
 public:
     explicit RectClip(const Rect& region) : region_(region) {}
 
-    void setRegion(const Rect& region) { region_ = region; }
+    void setRegion(const Rect& region) {
+        region_ = region;
+        markChanged();
+    }
     [[nodiscard]] Rect contentRect() const override { return region_; }
 
 protected:

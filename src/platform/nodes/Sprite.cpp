@@ -29,21 +29,35 @@ void Sprite::setPicture(const std::string& picture) {
     shown_ = whole_;
     if (!sliced_)
         setSize(shown_.size());
+    markChanged();
 }
 
 void Sprite::setCrop(const Rect& part) {
     shown_ = whole_.cropped(part);
     setSize(shown_.size());
+    markChanged();
 }
 
 void Sprite::setFlipped(bool horizontally, bool vertically) {
     flip_ = {horizontally ? -1 : 1, vertically ? -1 : 1};
+    markChanged();
 }
 
 void Sprite::setNineSlice(Size size, Size corner) {
     sliced_ = true;
     corner_ = corner;
     setSize(size);
+    markChanged();
+}
+
+void Sprite::setBlend(Blend blend) {
+    blend_ = blend;
+    markChanged();
+}
+
+void Sprite::setFilter(Filter filter) {
+    filter_ = filter;
+    markChanged();
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) const {

@@ -20,8 +20,8 @@ public:
     void setCrop(const Rect& part);
     /// Mirrors the picture in place; the children are not mirrored.
     void setFlipped(bool horizontally, bool vertically = false);
-    void setBlend(Blend blend) { blend_ = blend; }
-    void setFilter(Filter filter) { filter_ = filter; }
+    void setBlend(Blend blend);
+    void setFilter(Filter filter);
     [[nodiscard]] Filter filter() const { return filter_; }
 
     /// Stretches the picture to this size while its corners keep theirs. The corners are a third of the

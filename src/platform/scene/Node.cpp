@@ -27,7 +27,7 @@ struct Node::Handlers {
     std::vector<Callback> exit;
 };
 
-Node::Node() = default;
+Node::Node() : revision_(nextRevision()) {}
 
 Node::~Node() {
     for (const auto& task : tasks_)
@@ -42,6 +42,7 @@ void Node::attach(std::shared_ptr<Node> child, int depth) {
     child->depth_ = depth;
     child->setDirector(director_);
     insertByDepth(child);
+    markChanged();
     if (running_)
         child->enter();
 }
@@ -54,8 +55,10 @@ void Node::insertByDepth(std::shared_ptr<Node> child) {
 
 std::shared_ptr<Node> Node::takeFromParent() {
     auto self = shared_from_this();
-    if (parent_)
+    if (parent_) {
+        parent_->markChanged();
         std::erase(std::exchange(parent_, nullptr)->children_, self);
+    }
     return self;
 }
 
@@ -107,6 +110,7 @@ Node& Node::setDepth(int depth) {
     depth_ = depth;
     if (Node* parent = parent_)
         parent->insertByDepth(takeFromParent());
+    markChanged();
     return *this;
 }
 

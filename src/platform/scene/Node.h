@@ -4,6 +4,7 @@
 #include "platform/scene/Task.h"
 #include "platform/scene/Touch.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -167,8 +168,18 @@ public:
 
     /// Draws the node and all below it.
     void render(Renderer& renderer, const DrawState& inherited) const;
+    /// Goes up whenever what the node or any node below it would draw may have changed: a change of place,
+    /// look, depth or children, or of what a kind of node draws by itself. Whatever keeps a drawing of a
+    /// subtree compares it to know whether that still holds.
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
 protected:
+    /// Tells this node and those above it that what it draws has changed. A kind of node that draws what
+    /// its own setters or steps change calls this.
+    void markChanged();
+    /// Newer than every revision so far.
+    static std::uint64_t nextRevision();
+
     virtual void onEnter() {}
     virtual void onExit() {}
     /// Called when the node is removed or its scene leaves the stack; after `onExit`, if that is due.
@@ -222,6 +233,7 @@ private:
     float rotation_ = 0;
     float opacity_ = 255;
     Color color_;
+    std::uint64_t revision_ = 0;
     int depth_ = 0;
     int tag_ = 0;
     bool visible_ = true;

@@ -7,54 +7,88 @@
 #include <limits>
 
 namespace quillomo {
+namespace {
+
+/// Whether the value is new; an action that holds a node where it is changes nothing.
+template <typename T>
+bool change(T& kept, const T& value) {
+    if (kept == value)
+        return false;
+    kept = value;
+    return true;
+}
+
+} // namespace
+
+std::uint64_t Node::nextRevision() {
+    // Shared by all nodes, so that no two states of any scene have the same revision.
+    static std::uint64_t latest = 0;
+    return ++latest;
+}
+
+void Node::markChanged() {
+    const std::uint64_t revision = nextRevision();
+    for (Node* node = this; node; node = node->parent_)
+        node->revision_ = revision;
+}
 
 Node& Node::setPosition(Vec2 position) {
-    position_ = position;
+    if (change(position_, position))
+        markChanged();
     return *this;
 }
 
 Node& Node::setScale(float scaleX, float scaleY) {
-    scale_ = {scaleX, scaleY};
+    if (change(scale_, Vec2(scaleX, scaleY)))
+        markChanged();
     return *this;
 }
 
 Node& Node::setRotation(float degrees) {
-    rotation_ = degrees;
+    if (change(rotation_, degrees))
+        markChanged();
     return *this;
 }
 
 Node& Node::setAnchor(Vec2 anchor) {
-    anchor_ = anchor;
+    if (change(anchor_, anchor))
+        markChanged();
     return *this;
 }
 
 Node& Node::setSize(Size size) {
-    size_ = size;
+    if (change(size_, size))
+        markChanged();
     return *this;
 }
 
 Node& Node::setVisible(bool visible) {
-    visible_ = visible;
+    if (change(visible_, visible))
+        markChanged();
     return *this;
 }
 
 Node& Node::setColor(Color tint) {
-    color_ = tint.withAlpha(255);
+    if (change(color_, tint.withAlpha(255)))
+        markChanged();
     return *this;
 }
 
 Node& Node::setOpacity(float opacity) {
-    opacity_ = std::clamp(opacity, 0.F, 255.F);
+    if (change(opacity_, std::clamp(opacity, 0.F, 255.F)))
+        markChanged();
     return *this;
 }
 
 Node& Node::setCascadeOpacity(bool cascade) {
-    cascadeOpacity_ = cascade;
+    if (change(cascadeOpacity_, cascade))
+        markChanged();
     return *this;
 }
 
 Node& Node::setCascadeColor(bool cascade) {
-    cascadeColor_ = cascade;
+    if (change(cascadeColor_, cascade))
+        markChanged();
     return *this;
 }
 

@@ -15,6 +15,7 @@ Scene::Scene(Director& director) {
 
 void Scene::coverOutside(const Rect& open, int depth) {
     cover_ = Cover{open, depth};
+    markChanged();
 }
 
 void Scene::drawWithChildren(Renderer& renderer, const DrawState& state) const {

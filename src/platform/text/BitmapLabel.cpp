@@ -19,6 +19,7 @@ void BitmapLabel::setFont(std::string font) {
 }
 
 void BitmapLabel::layOut() {
+    markChanged();
     characters_.clear();
     if (!font_)
         return;

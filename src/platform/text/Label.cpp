@@ -83,6 +83,7 @@ void Label::setStyle(TextStyle style) {
 }
 
 void Label::layOut() {
+    markChanged();
     glyphs_.clear();
     if (!font_)
         return;

@@ -57,6 +57,8 @@ void Button::setPressed(bool pressed) {
     if (pressed == pressed_)
         return;
     pressed_ = pressed;
+    if (pressedScale_ != 1)
+        markChanged();
     notify(pressed ? pressHandlers_ : releaseHandlers_);
 }
 

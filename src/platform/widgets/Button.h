@@ -25,7 +25,10 @@ public:
     [[nodiscard]] bool isPressed() const { return pressed_; }
 
     /// The size at which the button is drawn while pressed, as a share of its scale; at first 1.
-    void setPressedScale(float share) { pressedScale_ = share; }
+    void setPressedScale(float share) {
+        pressedScale_ = share;
+        markChanged();
+    }
     /// Gives up a press that moves further than this, for a button on something that is dragged.
     void setDragTolerance(float points) { dragTolerance_ = points; }
 

@@ -23,7 +23,11 @@ ProgressIndicator::ProgressIndicator(Resources& resources, const std::string& pi
     : Sprite(resources, picture), fill_(fill) {}
 
 void ProgressIndicator::setPercent(float percent) {
-    percent_ = percent > 0 ? std::min(percent, 100.F) : 0;
+    const float kept = percent > 0 ? std::min(percent, 100.F) : 0;
+    if (kept != percent_) {
+        percent_ = kept;
+        markChanged();
+    }
 }
 
 void ProgressIndicator::draw(Renderer& renderer, const DrawState& state) const {

@@ -164,18 +164,45 @@ void Window::run(const WindowHooks& hooks) {
             director_.step();
         }
         followTextFocus();
-        if (!(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)))
-            present();
+        const bool visible =
+            !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+        if (visible)
+            presentIfChanged();
         std::this_thread::sleep_until(due);
     }
 }
 
+std::uint64_t Window::sceneRevision() const {
+    const Scene* scene = director_.runningScene();
+    return scene ? scene->revision() : 0;
+}
+
+bool Window::isFrameDue() const {
+    return shownRevision_ != sceneRevision();
+}
+
 void Window::present() {
+    // Read before drawing: what a drawing itself changes is drawn in the next frame.
+    const std::uint64_t drawn = sceneRevision();
     drawFrame();
     SDL_RenderPresent(backend_.get());
+    shownRevision_ = drawn;
+    ++framesPresented_;
     // A picture that arrived is uploaded ahead of its first drawing, while an accelerated backend draws.
     if (const std::shared_ptr<Texture> arrived = director_.resources().nextToUploadAhead())
         renderer_->uploadAhead(*arrived);
+}
+
+bool Window::presentIfChanged() {
+    if (isFrameDue()) {
+        present();
+        return true;
+    }
+    // The time that a frame would have taken is free for it.
+    if (const std::shared_ptr<Texture> arrived = director_.resources().nextToUploadAhead();
+        arrived && renderer_)
+        renderer_->uploadAhead(*arrived);
+    return false;
 }
 
 Image Window::capture() {
@@ -231,6 +258,11 @@ void Window::pollEvents(const WindowHooks& hooks) {
             handleInput(event, canvasToWindow().inverse(), canvas(), director_.input());
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             offerWidth();
+            shownRevision_.reset();
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                   event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                   event.window.event == SDL_WINDOWEVENT_SHOWN) {
+            shownRevision_.reset();
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             director_.input().cancelTouch();
             call(hooks.focusLost);

@@ -4,6 +4,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/scene/Task.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,18 +49,28 @@ public:
 
     void setIcon(const std::string& path);
 
-    /// Runs the game at 60 steps a second until the window is closed or the director is asked to quit.
+    /// Runs the game at 60 steps a second until the window is closed or the director is asked to quit,
+    /// showing frames as `presentIfChanged` does.
     void run(const WindowHooks& hooks);
 
     /// Draws the running scene and shows it. The first time, throws `WindowError` if nothing can draw.
     void present();
+    /// Presents a frame only if the running scene has changed since the last one shown, or the window needs
+    /// it drawn again, and says whether it did. Otherwise it uploads a picture that was decoded ahead.
+    bool presentIfChanged();
     /// Draws the running scene and returns its pixels; the first time, likewise.
     [[nodiscard]] Image capture();
     /// Of the last frame drawn.
     [[nodiscard]] int drawCalls() const;
+    /// How many frames have been shown.
+    [[nodiscard]] std::int64_t framesPresented() const { return framesPresented_; }
 
 private:
     void drawFrame();
+    /// Whether what the window shows is no longer what the running scene would draw.
+    [[nodiscard]] bool isFrameDue() const;
+    /// That of the running scene; 0 without one.
+    [[nodiscard]] std::uint64_t sceneRevision() const;
     /// Throws `WindowError`.
     void startBackend();
     void offerWidth();
@@ -76,6 +87,10 @@ private:
     WindowOptions::Drawing drawing_;
     /// Where the input method was last told that text is entered.
     std::optional<Rect> textArea_;
+    /// The revision of the scene that the last frame shown was drawn from, as no two scenes share one. The
+    /// window forgets it when it must be drawn anew anyway.
+    std::optional<std::uint64_t> shownRevision_;
+    std::int64_t framesPresented_ = 0;
 };
 
 /// Does nothing without a window.

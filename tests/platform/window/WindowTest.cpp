@@ -2,9 +2,11 @@
 
 #include "platform/graphics/Texture.h"
 #include "platform/nodes/Sprite.h"
+#include "platform/scene/Action.h"
 #include "platform/scene/InputDispatcher.h"
 #include "platform/text/Label.h"
 #include "platform/widgets/EditBox.h"
+#include "platform/widgets/ProgressIndicator.h"
 #include "support/BareStage.h"
 
 #include <SDL.h>
@@ -118,6 +120,51 @@ TEST_F(WindowTest, OnlyANewSceneTakesTheWindowsWidthAndOnlyWhileItRuns) {
     director.popScene();
     step();
     EXPECT_EQ(director.visibleSize().width, 768);
+}
+
+TEST_F(WindowTest, AFrameIsShownOnlyWhenTheSceneChangedOrTheWindowNeedsIt) {
+    const std::vector<std::pair<const char*, std::function<void(ProgressIndicator&)>>> stillCases{
+        {"nothing", [](ProgressIndicator&) {}},
+        {"the same place again", [](ProgressIndicator& bar) { bar.setPosition(bar.position()); }},
+        {"a delay that runs", [](ProgressIndicator& bar) { bar.runAction(act::forever(act::delay(1))); }},
+        {"a timer that changes nothing", [](ProgressIndicator& bar) { bar.everyStep([] {}); }},
+    };
+    const std::vector<std::pair<const char*, std::function<void(ProgressIndicator&)>>> movingCases{
+        {"a move",
+         [](ProgressIndicator& bar) {
+             bar.runAction(act::moveBy(1, {10, 0}));
+         }},
+        {"a fade", [](ProgressIndicator& bar) { bar.runAction(act::fadeTo(1, 100)); }},
+        {"a child's fade", [](ProgressIndicator& bar) { bar.add().runAction(act::fadeTo(1, 100)); }},
+        {"a new picture", [](ProgressIndicator& bar) { bar.setPicture("other.png"); }},
+        {"a share shown", [](ProgressIndicator& bar) { bar.setPercent(50); }},
+        {"a hidden child removed",
+         [](ProgressIndicator& bar) { bar.childByName("hidden")->removeFromParent(); }},
+    };
+    picture("bar.png", Image(8, 8, {255, 0, 0, 255}));
+    picture("other.png", Image(8, 8, {0, 0, 255, 255}));
+    for (const auto& [cases, shown] : {std::pair(&stillCases, false), std::pair(&movingCases, true)}) {
+        for (const auto& [what, change] : *cases) {
+            SCOPED_TRACE(what);
+            auto& bar = scene->add<ProgressIndicator>(resources, "bar.png");
+            bar.add().setName("hidden").setVisible(false);
+            step();
+            EXPECT_TRUE(window.presentIfChanged());
+            change(bar);
+            step(2); // The first step starts what the change began.
+            EXPECT_EQ(window.presentIfChanged(), shown);
+            bar.removeFromParent();
+            step();
+        }
+    }
+
+    director.replaceScene(std::make_shared<Scene>(director));
+    step();
+    EXPECT_TRUE(window.presentIfChanged()) << "a new scene";
+    EXPECT_FALSE(window.presentIfChanged());
+    const std::int64_t before = window.framesPresented();
+    run({{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}}});
+    EXPECT_EQ(window.framesPresented(), before + 1) << "a window drawn over";
 }
 
 TEST_F(WindowTest, PicturesDecodedAheadAreUploadedInTurnAndStillCountUntilDrawn) {
