@@ -132,6 +132,7 @@ public:
 
     /// A map that flattens the plane has no inverse; the result then sends every point far away.
     [[nodiscard]] Transform inverse() const;
+    bool operator==(const Transform&) const = default;
 
     /// The factor by which the x axis is stretched.
     [[nodiscard]] float stretch() const;

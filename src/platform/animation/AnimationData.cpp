@@ -132,4 +132,14 @@ std::vector<BonePose> AnimationData::poseAt(const Motion& motion, float time) co
     return poses;
 }
 
+std::size_t AnimationData::stillLead(const Motion& motion) const {
+    std::vector<bool> moved(bones.size(), false);
+    for (const Track& track : motion.tracks)
+        moved[track.bone] = true;
+    for (std::size_t i = 0; i < bones.size(); ++i)
+        moved[i] = moved[i] || moved[bones[i].parent];
+    const auto firstMoved = std::ranges::find_if(slots, [&](const Slot& slot) { return moved[slot.bone]; });
+    return static_cast<std::size_t>(firstMoved - slots.begin());
+}
+
 } // namespace quillomo

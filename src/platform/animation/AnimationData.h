@@ -91,6 +91,8 @@ struct AnimationData {
     [[nodiscard]] int motionIndex(std::string_view motion) const;
     /// By bone. The transform of a bone without alpha is not worked out.
     [[nodiscard]] std::vector<BonePose> poseAt(const Motion& motion, float time) const;
+    /// How many of the first slots, in the order of painting, the motion leaves as they are throughout.
+    [[nodiscard]] std::size_t stillLead(const Motion& motion) const;
 };
 
 } // namespace quillomo

@@ -22,8 +22,10 @@ constexpr double TIME_TOLERANCE = 1e-5;
 AnimationNode::AnimationNode(Resources& resources, std::shared_ptr<const AnimationData> data)
     : data_(std::move(data)) {
     setCascadeOpacity(true);
-    if (data_)
+    if (data_) {
         atlas_ = resources.picture(data_->picture);
+        stillLead_ = data_->stillLead(data_->motions.front());
+    }
 }
 
 void AnimationNode::play(int index) {
@@ -48,6 +50,8 @@ void AnimationNode::start(int index, std::string name) {
     motion_ = static_cast<std::size_t>(index);
     motionName_ = std::move(name);
     time_ = 0;
+    stillLead_ = data_ ? data_->stillLead(data_->motions[motion_]) : 0;
+    stillRevision_ = 0;
     markChanged();
     if (!isPlaying())
         ticker_ = everyStep([this] { advance(STEP_SECONDS); });
@@ -102,11 +106,13 @@ void AnimationNode::setSlotBlend(std::string_view slot, Blend blend) {
         if (data_->slots[i].name == slot)
             blends_[i] = blend;
     }
+    stillRevision_ = 0;
     markChanged();
 }
 
 void AnimationNode::setBlend(Blend blend) {
     blends_.assign(data_ ? data_->slots.size() : 0, blend);
+    stillRevision_ = 0;
     markChanged();
 }
 
@@ -138,8 +144,22 @@ void AnimationNode::draw(Renderer& renderer, const DrawState& state) const {
     if (!atlas_ || state.color.a == 0)
         return;
     const auto poses = pose();
+    if (stillLead_ > 0) {
+        if (stillRevision_ == 0 || state.transform != stillDrawnWith_.transform ||
+            state.color != stillDrawnWith_.color) {
+            stillDrawnWith_ = state;
+            stillRevision_ = nextRevision();
+        }
+        renderer.drawStill(stillPicture_, stillRevision_,
+                           [&] { drawSlots(renderer, state, poses, 0, stillLead_); });
+    }
+    drawSlots(renderer, state, poses, stillLead_, data_->slots.size());
+}
+
+void AnimationNode::drawSlots(Renderer& renderer, const DrawState& state, const std::vector<BonePose>& poses,
+                              std::size_t from, std::size_t to) const {
     SpriteFrame piece = atlas_;
-    for (std::size_t i = 0; i < data_->slots.size(); ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         const Slot& slot = data_->slots[i];
         const BonePose& bone = poses[slot.bone];
         const auto alpha = static_cast<int>(bone.alpha * static_cast<float>(state.color.a));

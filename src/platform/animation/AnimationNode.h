@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/SpriteFrame.h"
+#include "platform/graphics/StillPicture.h"
 #include "platform/scene/Node.h"
 
 #include <optional>
@@ -54,6 +55,8 @@ private:
     void start(int index, std::string name);
     void finishMotion(int next);
     [[nodiscard]] std::vector<BonePose> pose() const;
+    void drawSlots(Renderer& renderer, const DrawState& state, const std::vector<BonePose>& poses,
+                   std::size_t from, std::size_t to) const;
 
     std::shared_ptr<const AnimationData> data_;
     SpriteFrame atlas_;
@@ -65,6 +68,13 @@ private:
     std::size_t motion_ = 0;
     double time_ = 0;
     double timeScale_ = 1;
+    /// The first slots, which the motion leaves as they are, are drawn through a picture kept of them while
+    /// the animation is the first thing drawn, as a backdrop is; it is drawn anew when the motion, the blends
+    /// or the place or tint that it is drawn with change.
+    std::size_t stillLead_ = 0;
+    mutable StillPicture stillPicture_;
+    mutable DrawState stillDrawnWith_;
+    mutable std::uint64_t stillRevision_ = 0;
 };
 
 } // namespace quillomo

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Blending.h"
 #include "platform/graphics/Stencil.h"
+#include "platform/graphics/StillPicture.h"
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/Texture.h"
 
@@ -30,6 +31,9 @@ constexpr float CALMER_COVER = 1;
 /// after a frame that covered it many times over; a calm one would be slowed down by the extra flush.
 constexpr float HANDED_ON_COVER = 1.25F;
 constexpr float BUSY_ENOUGH_TO_HAND_ON = 4;
+/// Copying a still picture costs about as much as drawing it once over the whole of the canvas; what covers
+/// less is drawn.
+constexpr float LEAST_STILL_COVER = 1;
 /// How many batches back a shape may join one of its kind.
 constexpr std::size_t BATCHES_LOOKED_BACK = 8;
 
@@ -71,6 +75,9 @@ void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
     backend_ = std::move(backend);
     premultiplies_ = backend_ && blendsPremultiplied(backend_.get());
     flushBackend_ = backend_ ? flushOf(backend_.get()) : nullptr;
+    SDL_RendererInfo info{};
+    keepsStillPictures_ = backend_ && SDL_GetRendererInfo(backend_.get(), &info) == 0 &&
+                          !std::string_view(info.name).starts_with("opengl");
 }
 
 void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
@@ -87,6 +94,7 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     covered_ = 0;
     handedOn_ = !handsOnEarly_;
     recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
+    target_ = nullptr;
     gathers_ = gathersUndecoded;
     gathering_.clear();
     dropBatches(); // What a frame that was cut short left unsent.
@@ -151,7 +159,8 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {
 }
 
 void Renderer::drawReduced(int reduction, const std::function<void()>& content) {
-    const bool reduces = reduction > 1 && backend_ && premultiplies_ && !recording_ && drawnReduction_ == 1;
+    const bool reduces =
+        reduction > 1 && backend_ && premultiplies_ && !recording_ && !target_ && drawnReduction_ == 1;
     SDL_Texture* const layer = reduces ? reducedLayer_.begin(backend_.get(), output_, reduction) : nullptr;
     if (layer == nullptr) {
         content();
@@ -183,7 +192,7 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
         drawnReduction_ = 1;
         origin_ = origin;
         pixelsPerPoint_ = pixelsPerPoint;
-        SDL_SetRenderTarget(backend_.get(), nullptr);
+        SDL_SetRenderTarget(backend_.get(), target_);
         setClip(clip);
     };
     try {
@@ -194,6 +203,81 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
     }
     backToOutput();
     drawCalls_ += reducedLayer_.layOver(backend_.get(), reduction);
+}
+
+void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std::function<void()>& content) {
+    const bool first = drawCalls_ == 0 && batchCount_ == 0 && covered_ == 0;
+    if (!keepsStillPictures_ || gathers_ || recording_ || target_ || drawnReduction_ > 1 || !first) {
+        content();
+        return;
+    }
+    // Content that is new in this frame may well change in the next, as a fading picture does; drawing it
+    // into the picture and copying that would cost more than drawing it.
+    if (revision != std::exchange(still.seen_, revision)) {
+        content();
+        return;
+    }
+    if (still.revision_ == revision && !still.worthCopying_) {
+        content();
+        return;
+    }
+    if (!still.holds(revision, backend_.get(), output_)) {
+        drawIntoStill(still, content);
+        if (!still.texture_) {
+            content();
+            return;
+        }
+        still.revision_ = revision;
+        still.worthCopying_ = still.covered_ >= LEAST_STILL_COVER * clip_.width * clip_.height;
+    }
+    flush();
+    const SDL_Rect area = toSdl(clip_);
+    SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);
+    ++drawCalls_;
+    covered_ += still.covered_;
+    if (!still.worthCopying_)
+        still.texture_.reset(); // Its content is drawn from now on.
+}
+
+void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& content) {
+    if (!still.texture_ || still.backend_ != backend_.get() || still.output_ != output_) {
+        still.texture_.reset();
+        // In the output's own format, so that shapes blend into it exactly as into the output.
+        SDL_Window* const window = SDL_RenderGetWindow(backend_.get());
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+        SDL_Texture* const texture = SDL_CreateTexture(
+            backend_.get(), format == SDL_PIXELFORMAT_UNKNOWN ? SDL_PIXELFORMAT_RGBA32 : format,
+            SDL_TEXTUREACCESS_TARGET, static_cast<int>(output_.width), static_cast<int>(output_.height));
+        if (!texture)
+            return;
+        // The deleter holds the renderer, which must outlive its textures.
+        still.texture_.reset(texture, [backend = backend_](SDL_Texture* old) { SDL_DestroyTexture(old); });
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        still.backend_ = backend_.get();
+        still.output_ = output_;
+    }
+    setTarget(still.texture_.get());
+    SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(backend_.get());
+    const float coveredBefore = covered_;
+    try {
+        content();
+    } catch (...) {
+        setTarget(nullptr);
+        still.texture_.reset();
+        throw;
+    }
+    setTarget(nullptr);
+    still.covered_ = covered_ - coveredBefore;
+    covered_ = coveredBefore;
+}
+
+void Renderer::setTarget(SDL_Texture* target) {
+    flush();
+    target_ = target;
+    SDL_SetRenderTarget(backend_.get(), target);
+    setClip(clip_);
 }
 
 void Renderer::mayStartNextStrip() {

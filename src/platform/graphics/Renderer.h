@@ -16,6 +16,7 @@ struct SDL_Texture;
 namespace quillomo {
 
 class Stencil;
+class StillPicture;
 
 /// Draws in world coordinates. Shapes of one texture are one draw call, whatever their blend when the backend
 /// can blend premultiplied colours, and otherwise when they share a blend too: consecutive ones, and a shape
@@ -70,6 +71,12 @@ public:
     /// for soft pictures. Inside a stencil, and where the backend cannot blend premultiplied colours, it is
     /// drawn in full.
     void drawReduced(int reduction, const std::function<void()>& content);
+    /// Draws what `content` draws, which is the first thing in the frame, into `still` if that does not hold
+    /// the drawing of `revision` yet, and copies it to the output, as it is opaque. Content that was of
+    /// another revision in the last frame is drawn straight to the output, and so is content that covers
+    /// less than the canvas, that comes after other shapes, or that the backend would not draw into a
+    /// picture exactly as into the output.
+    void drawStill(StillPicture& still, std::uint64_t revision, const std::function<void()>& content);
     /// Between two soft pictures drawn smaller: what follows goes into the reduced layer's next strip once
     /// this one holds its share of what the last such drawing covered.
     void mayStartNextStrip();
@@ -101,6 +108,10 @@ private:
     void clipToPixels(const Rect& area, const std::function<void()>& content);
     /// Draws into the reduced layer, which is the target, and lays it over the output.
     void drawIntoReducedLayer(int reduction, const std::function<void()>& content);
+    /// Draws the content into the picture, which is the target, as it would be drawn into the output.
+    void drawIntoStill(StillPicture& still, const std::function<void()>& content);
+    /// Makes the target the picture, or if null the output, with the clip as it stands.
+    void setTarget(SDL_Texture* target);
     /// Adds what a shape covers to the frame's count.
     void count(const Quad& pixels);
     void setClip(const Rect& area);
@@ -133,6 +144,11 @@ private:
     bool handsOnEarly_ = false;
     bool handedOn_ = false;
     Stencil* recording_ = nullptr;
+    /// What is being drawn into instead of the output, if anything.
+    SDL_Texture* target_ = nullptr;
+    /// Whether shapes drawn into a texture take just the pixels that they take of the output. Through OpenGL,
+    /// some edges of shapes take a row of pixels more or less there, so nothing is kept in still pictures.
+    bool keepsStillPictures_ = false;
     bool gathers_ = false;
     PictureGathering gathering_;
     int drawCalls_ = 0;

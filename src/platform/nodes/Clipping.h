@@ -34,6 +34,7 @@ public:
 
 protected:
     void drawWithChildren(Renderer& renderer, const DrawState& state) const override;
+    [[nodiscard]] bool drawsInParts() const override { return false; }
 
 private:
     std::shared_ptr<Node> stencil_ = std::make_shared<Node>();

@@ -11,6 +11,7 @@ namespace quillomo {
 class SoftLayer : public Node {
 protected:
     void drawWithChildren(Renderer& renderer, const DrawState& state) const override;
+    [[nodiscard]] bool drawsInParts() const override { return false; }
 
 private:
     void drawByPicture(Renderer& renderer, const DrawState& state) const;

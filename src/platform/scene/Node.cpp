@@ -27,7 +27,7 @@ struct Node::Handlers {
     std::vector<Callback> exit;
 };
 
-Node::Node() : revision_(nextRevision()) {}
+Node::Node() : revision_(nextRevision()), ownRevision_(revision_) {}
 
 Node::~Node() {
     for (const auto& task : tasks_)

@@ -191,8 +191,29 @@ protected:
     /// Draws, in the same order, only the children from depth `from` to below `to`, and the node itself if
     /// its place, after the children below 0, lies among them.
     void drawDepths(Renderer& renderer, const DrawState& state, int from, int to) const;
+    /// The node's colour, with its opacity as alpha.
+    [[nodiscard]] Color ownTint() const;
     /// What the children are drawn with, given the node's own state.
     [[nodiscard]] DrawState passedOn(const DrawState& state) const;
+
+    /// Whether what the node and its children draw may be split between the pictures that stand still and
+    /// those that change: false for a node that draws its children in an order of its own, or that reads
+    /// back what they drew.
+    [[nodiscard]] virtual bool drawsInParts() const { return true; }
+
+    /// While a scene is drawn in two parts, the pictures that stand still into a picture that is kept and the
+    /// rest over it: which part is being drawn, how many of its pictures come before the cut between them,
+    /// and how many have been met so far. Null while a node is drawn whole.
+    struct DrawPass {
+        bool stillPart = false;
+        std::size_t cut = 0;
+        std::size_t met = 0;
+    };
+    /// Adds to the count and the signature the pictures that the node and those below it draw before the
+    /// first that may differ from the last frame; false once it has met that one.
+    bool countStill(std::size_t& count, std::uint64_t& signature) const;
+    static DrawPass* drawPass_;
+    [[nodiscard]] static std::uint64_t signedWith(std::uint64_t signature, std::uint64_t value);
 
     /// False keeps a touch at this point from every node below.
     [[nodiscard]] virtual bool admitsTouch(Vec2 /*world*/) const { return true; }
@@ -218,6 +239,9 @@ private:
     Handlers& handlers();
     [[nodiscard]] TouchHandler touchHandler() const;
     [[nodiscard]] KeyHandler keyHandler() const;
+    void noteDrawnInParts() const;
+    /// Draws the node's own pictures, or only counts them if they belong to the other part.
+    void drawItself(Renderer& renderer, const DrawState& state) const;
 
     Node* parent_ = nullptr;
     Director* director_ = nullptr;
@@ -234,6 +258,16 @@ private:
     float opacity_ = 255;
     Color color_;
     std::uint64_t revision_ = 0;
+    /// Raised only by a change of the node's own place or look.
+    std::uint64_t ownRevision_ = 0;
+    // What the last frame drawn in parts met of this node: its revisions, whether it drew itself, and how
+    // many pictures it and those below it drew.
+    mutable std::uint64_t drawnRevision_ = 0;
+    mutable std::uint64_t drawnOwnRevision_ = 0;
+    mutable std::size_t drawnPictures_ = 0;
+    mutable bool drewItself_ = false;
+    /// Whether the node and all below it drew in parts.
+    mutable bool drawnInParts_ = false;
     int depth_ = 0;
     int tag_ = 0;
     bool visible_ = true;

@@ -28,6 +28,7 @@ std::uint64_t Node::nextRevision() {
 
 void Node::markChanged() {
     const std::uint64_t revision = nextRevision();
+    ownRevision_ = revision;
     for (Node* node = this; node; node = node->parent_)
         node->revision_ = revision;
 }
@@ -124,11 +125,97 @@ Rect Node::worldBounds() const {
     return transformToWorld().apply(contentRect());
 }
 
+Node::DrawPass* Node::drawPass_ = nullptr;
+
+std::uint64_t Node::signedWith(std::uint64_t signature, std::uint64_t value) {
+    // Each bit of the value and of the signature so far changes about half the bits of the result, so that
+    // revisions that follow one another do not cancel out.
+    std::uint64_t mixed = signature ^ (value + 0x9e3779b97f4a7c15 + (signature << 6) + (signature >> 2));
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
+    return mixed ^ (mixed >> 31);
+}
+
+Color Node::ownTint() const {
+    return color_.withAlpha(static_cast<int>(std::lround(opacity_)));
+}
+
 void Node::render(Renderer& renderer, const DrawState& inherited) const {
-    if (!visible_)
+    DrawPass* const pass = drawPass_;
+    if (!pass) {
+        if (visible_)
+            drawWithChildren(renderer,
+                             {inherited.transform * transformToParent(), inherited.color * ownTint()});
         return;
-    const Color own = color_.withAlpha(static_cast<int>(std::lround(opacity_)));
-    drawWithChildren(renderer, {inherited.transform * transformToParent(), inherited.color * own});
+    }
+    if (pass->stillPart && pass->met >= pass->cut)
+        return;
+    // Wholly in the picture of what stands still.
+    if (!pass->stillPart && revision_ == drawnRevision_ && pass->met + drawnPictures_ <= pass->cut) {
+        pass->met += drawnPictures_;
+        return;
+    }
+    const std::size_t first = pass->met;
+    if (!pass->stillPart)
+        drewItself_ = false;
+    if (visible_)
+        drawWithChildren(renderer, {inherited.transform * transformToParent(), inherited.color * ownTint()});
+    if (!pass->stillPart) {
+        drawnPictures_ = pass->met - first;
+        drawnRevision_ = revision_;
+        drawnOwnRevision_ = ownRevision_;
+        noteDrawnInParts();
+    }
+}
+
+void Node::noteDrawnInParts() const {
+    drawnInParts_ = !visible_ || (drawsInParts() && std::ranges::all_of(children_, [](const auto& child) {
+                                      return child->drawnInParts_;
+                                  }));
+}
+
+void Node::drawItself(Renderer& renderer, const DrawState& state) const {
+    DrawPass* const pass = drawPass_;
+    if (!pass) {
+        draw(renderer, state);
+        return;
+    }
+    if ((pass->met++ < pass->cut) == pass->stillPart)
+        draw(renderer, state);
+    if (!pass->stillPart)
+        drewItself_ = true;
+}
+
+bool Node::countStill(std::size_t& count, std::uint64_t& signature) const {
+    const auto sign = [&signature](std::uint64_t value) { signature = signedWith(signature, value); };
+    // What reads back the pixels below it, or orders its children by itself, is left to the moving part.
+    if (ownRevision_ != drawnOwnRevision_ || !drawsInParts())
+        return false;
+    if (revision_ == drawnRevision_ && drawnInParts_) {
+        count += drawnPictures_;
+        sign(reinterpret_cast<std::uintptr_t>(this));
+        sign(revision_);
+        return true;
+    }
+    if (!visible_)
+        return true;
+    // In the order of drawing, as `drawDepths` has it.
+    bool selfDue = drewItself_;
+    const auto countSelf = [&] {
+        ++count;
+        sign(reinterpret_cast<std::uintptr_t>(this));
+        sign(ownRevision_);
+        selfDue = false;
+    };
+    for (const auto& child : children_) {
+        if (selfDue && child->depth_ >= 0)
+            countSelf();
+        if (!child->countStill(count, signature))
+            return false;
+    }
+    if (selfDue)
+        countSelf();
+    return true;
 }
 
 DrawState Node::passedOn(const DrawState& state) const {
@@ -147,14 +234,14 @@ void Node::drawDepths(Renderer& renderer, const DrawState& state, int from, int 
         if (child->depth_ >= to)
             break;
         if (selfDue && child->depth_ >= 0) {
-            draw(renderer, state);
+            drawItself(renderer, state);
             selfDue = false;
         }
         if (child->depth_ >= from)
             child->render(renderer, forChildren);
     }
     if (selfDue)
-        draw(renderer, state);
+        drawItself(renderer, state);
 }
 
 } // namespace quillomo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/StillPicture.h"
 #include "platform/scene/Node.h"
 
 #include <optional>
@@ -7,6 +8,9 @@
 namespace quillomo {
 
 /// The root of a screen. Its size is that of the visible canvas when it is made, and stays so.
+///
+/// What it draws first and has not changed since the last frame, such as a backdrop, or all that lies under
+/// a dialog, is drawn into a picture that the frames after copy for as long as it stays so.
 class Scene : public Node {
 public:
     explicit Scene(Director& director);
@@ -20,11 +24,15 @@ protected:
     void drawWithChildren(Renderer& renderer, const DrawState& state) const override;
 
 private:
+    /// Draws the children, and those below the cover within it.
+    void drawCovered(Renderer& renderer, const DrawState& state) const;
+
     struct Cover {
         Rect open;
         int depth = 0;
     };
     std::optional<Cover> cover_;
+    mutable StillPicture still_;
 };
 
 } // namespace quillomo

@@ -206,8 +206,9 @@ TEST_P(PixelTest, SoftPicturesLookTheSameWhenTheFramesAreBusy) {
                   {{700, 100}, RED},
                   {{300, 300}, BLUE}});
     // That frame covered the window more than six times over, so the soft layer was drawn apart and laid
-    // over, and the layers below it were handed on once the first two were drawn.
-    EXPECT_EQ(window.drawCalls(), calm + (GetParam() == WindowOptions::Drawing::Software ? 0 : 3));
+    // over, and the layers below it were handed on once the first two were drawn. In software, what stood
+    // still since the last frame was drawn into its picture, which was copied.
+    EXPECT_EQ(window.drawCalls(), calm + (GetParam() == WindowOptions::Drawing::Software ? 1 : 3));
 }
 
 TEST_P(PixelTest, BusyFramesShareSoftPicturesAmongStripsAndLayThemOverInTurn) {
@@ -277,6 +278,52 @@ TEST_P(PixelTest, PicturesThatAFrameMeetsFirstAreAllInIt) {
     EXPECT_EQ(window.drawCalls(), 3 + static_cast<int>(GREYS.size()));
     EXPECT_EQ(log.count("cut.png"), 1);
     log.clear();
+}
+
+TEST_P(PixelTest, WhatStoodStillIsCopiedAndLooksAsIfItWereDrawn) {
+    auto& faint = scene->add<Sprite>(resources, picture("white.png", Image(100, 100, WHITE.withAlpha(128))));
+    faint.setPosition(300, 300);
+    square(*scene, {500, 500});
+    Sprite& top = square(*scene, {100, 100});
+    const std::vector<std::tuple<const char*, std::function<void()>, Vec2, Color>> cases{
+        {"nothing", [] {}, {300, 300}, {128, 128, 255}},
+        {"the top one moved", [&] { top.setPosition(150, 100); }, {190, 100}, RED},
+        {"one below tinted",
+         [&] {
+             faint.setColor({0, 255, 0});
+         },
+         {300, 300},
+         {0, 128, 128}},
+        {"one below hidden", [&] { faint.setVisible(false); }, {300, 300}, BLUE},
+        {"one put under them all",
+         [&] {
+             square(scene->addAt(-1), {700, 700});
+         },
+         {700, 700},
+         BLUE},
+        {"one put over them all",
+         [&] {
+             square(scene->addAt(1), {700, 300});
+         },
+         {700, 300},
+         RED},
+        {"one below removed", [&] { scene->children().front()->removeFromParent(); }, {700, 700}, BLUE},
+    };
+    for (const auto& [what, change, point, color] : cases) {
+        SCOPED_TRACE(what);
+        change();
+        // Drawn whole, then with what stood still since the frame before, which the third draws into its
+        // picture and the fourth copies alone. Through OpenGL, each is drawn whole.
+        const Image drawn = window.capture();
+        const int drawCalls = window.drawCalls();
+        for (int frame = 2; frame <= 4; ++frame) {
+            const Image next = window.capture();
+            EXPECT_TRUE(std::equal(drawn.data(), drawn.data() + drawn.width() * drawn.height(), next.data()))
+                << "frame " << frame;
+        }
+        EXPECT_EQ(window.drawCalls(), GetParam() == WindowOptions::Drawing::Software ? 1 : drawCalls);
+        expectColors({{point, color}});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, PixelTest,

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace quillomo {
+
+/// What a part of the scene that stands still looked like when it was last drawn: a picture of the whole
+/// output, kept so that a frame copies it instead of drawing that part again.
+class StillPicture {
+public:
+    /// Whether it holds the drawing of this revision, at this size of output, for this backend.
+    [[nodiscard]] bool holds(std::uint64_t revision, const SDL_Renderer* backend, Size output) const {
+        return texture_ && revision_ == revision && backend_ == backend && output_ == output;
+    }
+
+private:
+    friend class Renderer;
+
+    std::shared_ptr<SDL_Texture> texture_;
+    const SDL_Renderer* backend_ = nullptr;
+    Size output_;
+    /// That of the drawing that it holds.
+    std::uint64_t revision_ = 0;
+    /// That of the content in the last frame.
+    std::uint64_t seen_ = 0;
+    /// What its shapes covered, in pixels: a frame that copies it counts them as drawn, so that it goes on
+    /// deciding as before how to draw what lies over it.
+    float covered_ = 0;
+    /// Whether it covers enough to be worth copying instead of drawing what it holds.
+    bool worthCopying_ = false;
+};
+
+} // namespace quillomo
