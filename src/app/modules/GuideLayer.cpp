@@ -95,7 +95,7 @@ bool GuideLayer::dispatchSingle() {
     if (cutGuideId_ == guideId::BOMB_PANEL) {
         if (!waitForGroup({.height = SCREEN_TOP, .hurries = false, .keepsLayer = true}))
             return false;
-        TeShuPaoPao(*cutScene_, BubblePanelUse::Tutorial);
+        TeShuPaoPao(stage(), BubblePanelUse::Tutorial);
         return true;
     }
     if (cutGuideId_ == guideId::FIRST_TARGET && cutBallNum_ != FIRST_TARGET_GROUP)
@@ -106,7 +106,7 @@ bool GuideLayer::dispatchSingle() {
     if (screen == SingleScreen::TargetScore && !waitForGroup({.height = SCREEN_TOP, .hurries = false}))
         return false;
     isInGuideIng_ = true;
-    presenter_.showScreen(*cutScene_, *screen);
+    presenter_.showScreen(stage(), *screen);
     return true;
 }
 
@@ -114,7 +114,7 @@ bool GuideLayer::dispatchSpotlight() {
     if (itemOfGuide(cutGuideId_) && !waitForGroup({.height = SCREEN_TOP, .hurries = true}))
         return false;
     isInGuideIng_ = true;
-    presenter_.showSpotlight(*cutScene_);
+    presenter_.showSpotlight(stage());
     return true;
 }
 
@@ -135,7 +135,7 @@ bool GuideLayer::dispatchLesson() {
     if (!waitForGroup({.height = DEAD_LINE, .hurries = hurries}))
         return false;
     isInGuideIng_ = true;
-    presenter_.showLesson(*cutScene_, lesson);
+    presenter_.showLesson(stage(), lesson);
     return true;
 }
 
@@ -143,7 +143,7 @@ bool GuideLayer::dispatchExplainer() {
     if (cutGuideId_ != guideId::FIRST_MATCH && !waitForGroup({.height = SCREEN_TOP, .hurries = true}))
         return false;
     isInGuideIng_ = true;
-    presenter_.showExplainer(*cutScene_);
+    presenter_.showExplainer(stage());
     return true;
 }
 
@@ -165,6 +165,10 @@ bool GuideLayer::waitForGroup(const Wait& wait) {
     return true;
 }
 
+Node& GuideLayer::stage() const {
+    return presenter_.stageOf(*cutScene_);
+}
+
 float GuideLayer::getFallBottomPos() const {
     return presenter_.groupBottom(*cutScene_).value_or(SCREEN_TOP) - GROUP_MARGIN;
 }
@@ -175,7 +179,7 @@ NodeRef<> GuideLayer::createNoTouchLayer() {
     cutIsOpenGUide_ = true;
     // A finger that is already down must not go on steering behind the layer.
     services_.director.input().cancelTouch();
-    return cutScene_->addAt(GUIDE_DEPTH).setTouchHandler([](const Touch& /*touch*/) { return true; });
+    return stage().addAt(GUIDE_DEPTH).setTouchHandler([](const Touch& /*touch*/) { return true; });
 }
 
 void GuideLayer::setGuideID(Node& owner, int id, std::optional<GuideTarget> target) {

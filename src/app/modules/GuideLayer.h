@@ -91,7 +91,8 @@ public:
     void resumeDown() { hurried_ = {}; }
     [[nodiscard]] bool isQuickDown() const { return static_cast<bool>(hurried_); }
 
-    /// An unseen layer on the owner that swallows every touch; empty when there is no owner.
+    /// An unseen layer over where the owner's guides are shown, which swallows every touch; empty when there
+    /// is no owner.
     NodeRef<> createNoTouchLayer();
 
     /// Opens the special-bubble panel.
@@ -131,6 +132,8 @@ private:
     [[nodiscard]] bool dispatchExplainer();
     [[nodiscard]] bool waitForGroup(const Wait& wait);
 
+    /// Where the owner's guides are shown.
+    [[nodiscard]] Node& stage() const;
     [[nodiscard]] float getFallBottomPos() const;
     void playMusic(int id);
 

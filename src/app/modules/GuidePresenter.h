@@ -20,8 +20,10 @@ public:
 
     /// The lower edge, on the screen, of the owner's falling group, if it has one.
     [[nodiscard]] virtual std::optional<float> groupBottom(Node& owner) const = 0;
-    /// Whether the owner is a level that stands behind its pause panel.
+    /// Whether the owner belongs to a level that stands behind its pause panel.
     [[nodiscard]] virtual bool isPaused(Node& owner) const = 0;
+    /// Where the owner's guides are shown: the owner itself, or the level that a part of it hands them to.
+    [[nodiscard]] virtual Node& stageOf(Node& owner) const { return owner; }
 
     virtual void showSpotlight(Node& owner) = 0;
     virtual void showLesson(Node& owner, Lesson lesson) = 0;

@@ -4,7 +4,7 @@
 #include "app/scenes/guide/BombDemo.h"
 #include "app/scenes/guide/GuideKit.h"
 #include "app/scenes/play/ElementPictures.h"
-#include "app/scenes/play/GameScene.h"
+#include "app/scenes/play/GuidedPlay.h"
 #include "app/ui/Popup.h"
 #include "app/ui/WindowMotion.h"
 
@@ -30,11 +30,11 @@ constexpr double CLOSE_SECONDS = 0.4;
 
 } // namespace
 
-BubblePanel::BubblePanel(GameScene& scene, BubblePanelUse use)
-    : scene_(scene), services_(scene.play().services), use_(use), dim_(createGuideBG(services_, *this, 0)),
+BubblePanel::BubblePanel(GuidedPlay& play, BubblePanelUse use)
+    : play_(play), services_(play.services()), use_(use), dim_(createGuideBG(services_, *this, 0)),
       frame_(add<Panel>(services_, FRAME_SIZE)) {
     if (use == BubblePanelUse::Tutorial)
-        scene.fall().stopFallAndCleanData();
+        play.holdFall();
     frame_.setPosition(screenCentre(services_));
     frame_.addHeading("guide_moreGroup.png");
     for (int number = 1; const BombType bomb : ROWS)
@@ -65,18 +65,17 @@ void BubblePanel::close() {
     }
     dim_.setTouchEnabled(false);
     // It shrinks into the pause button, behind which it can be found again.
-    closeAction(services_, frame_,
-                {.to = scene_.itemBar().buttonPause().worldPosition(),
-                 .fn = [this] { handOnToLesson(); },
-                 .speed = CLOSE_SECONDS});
+    closeAction(
+        services_, frame_,
+        {.to = play_.pauseButtonPosition(), .fn = [this] { handOnToLesson(); }, .speed = CLOSE_SECONDS});
 }
 
 void BubblePanel::handOnToLesson() {
     removeFromParent();
-    scene_.itemBar().buttonPause().setEnabled(false);
-    services_.guide.goOnTo(scene_, guideId::MAKE_BOMB);
+    play_.setPauseEnabled(false);
+    services_.guide.goOnTo(play_.stage(), guideId::MAKE_BOMB);
     services_.guide.quickDown();
-    scene_.fall().startSlowFall();
+    play_.restartFall();
 }
 
 } // namespace quillomo

@@ -6,7 +6,7 @@
 
 namespace quillomo {
 
-class GameScene;
+class GuidedPlay;
 class Panel;
 struct Services;
 
@@ -14,14 +14,14 @@ struct Services;
 /// touch outside its frame closes it.
 class BubblePanel : public Node {
 public:
-    BubblePanel(GameScene& scene, BubblePanelUse use);
+    BubblePanel(GuidedPlay& play, BubblePanelUse use);
 
 private:
     void addRow(int number, BombType bomb);
     void close();
     void handOnToLesson();
 
-    GameScene& scene_;
+    GuidedPlay& play_;
     Services& services_;
     BubblePanelUse use_;
     Node& dim_;

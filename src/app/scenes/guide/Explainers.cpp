@@ -3,10 +3,12 @@
 #include "app/data/ItemId.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Services.h"
+#include "app/rules/field/Field.h"
 #include "app/scenes/guide/GuideKit.h"
 #include "app/scenes/hud/HudLayout.h"
+#include "app/scenes/play/DeadLineView.h"
 #include "app/scenes/play/ElementPictures.h"
-#include "app/scenes/play/GameScene.h"
+#include "app/scenes/play/GuidedPlay.h"
 #include "app/scenes/play/PlayLayers.h"
 #include "app/ui/ItemViews.h"
 #include "app/ui/Layout.h"
@@ -43,50 +45,50 @@ std::optional<ElementId> obstacleOf(int id) {
     return obstacles.contains(id) ? std::optional(obstacles.at(id)) : std::nullopt;
 }
 
-void lightCell(GameScene& scene, Node& dim, int id, Cell cell) {
-    const PlayContext& play = scene.play();
-    const CellContent content = play.field.contentAt(cell);
-    const Vec2 at = play.layers.getGroundBallWorldPos(cell);
+void lightCell(const GuidedPlay& play, Node& dim, int id, Cell cell) {
+    Services& services = play.services();
+    const CellContent content = play.field().contentAt(cell);
+    const Vec2 at = play.layers().getGroundBallWorldPos(cell);
 
-    if (const auto kind = obstacleOf(id); kind && play.field.hasObstacle(cell, *kind)) {
+    if (const auto kind = obstacleOf(id); kind && play.field().hasObstacle(cell, *kind)) {
         if (id == ICE)
-            lightBall(scene, dim, cell);
-        createStillElement(play.services, dim, id == STONE ? ElementId::WholeStonePicture : *kind, at);
+            lightBall(play, dim, cell);
+        createStillElement(services, dim, id == STONE ? ElementId::WholeStonePicture : *kind, at);
     } else if (id == REWARD_BOX && content.reward) {
-        creSprite(play.services, dim, "bg_item_bubble.png", at).setScale(BOX_BUBBLE_SCALE);
-        createStillElement(play.services, dim, *content.reward, at);
+        creSprite(services, dim, "bg_item_bubble.png", at).setScale(BOX_BUBBLE_SCALE);
+        createStillElement(services, dim, *content.reward, at);
     } else if (id == DIAMOND && content.diamond) {
-        createStillElement(play.services, dim, *content.diamond, at);
+        createStillElement(services, dim, *content.diamond, at);
     }
 }
 
-void lightObjects(GameScene& scene, Node& dim, int id) {
+void lightObjects(const GuidedPlay& play, Node& dim, int id) {
     if (id == FIRST_MATCH) {
-        for (const Cell cell : scene.actions().passes.tbBallElimination().cells())
-            lightBall(scene, dim, cell);
+        for (const Cell cell : play.passCells())
+            lightBall(play, dim, cell);
     } else if (id == FIRE_BOMB) {
-        lightBall(scene, dim, BOMB_CELL);
+        lightBall(play, dim, BOMB_CELL);
     } else {
-        for (const Cell cell : scene.play().field.objectCells())
-            lightCell(scene, dim, id, cell);
+        for (const Cell cell : play.field().objectCells())
+            lightCell(play, dim, id, cell);
     }
 }
 
-void playOn(GameScene& scene, int id) {
-    GuideLayer& guide = scene.play().services.guide;
+void playOn(GuidedPlay& play, int id) {
+    GuideLayer& guide = play.services().guide;
     guide.stopSound();
-    scene.play().setGameState(GameState::Playing);
+    play.setClockRunning(true);
     if (id == FIRST_MATCH) {
         guide.SetIsInGuideIng(false);
-        scene.actions().passes.packMacElimData();
-        scene.fall().resumeFall();
+        play.continuePass();
+        play.resumeFall();
         return;
     }
-    scene.fall().startSlowFall();
+    play.restartFall();
     if (id == FIRE_BOMB) {
         guide.quickDown();
-        scene.fall().startSlowFall();
-        guide.goOnTo(scene, AFTER_BOMB);
+        play.restartFall();
+        guide.goOnTo(play.stage(), AFTER_BOMB);
         guide.setIsOpenGUide(true);
     }
 }
@@ -118,19 +120,19 @@ NodeRef<> dimHedges(Services& services, Node& scene) {
 
 } // namespace
 
-void explainObjects(GameScene& scene) {
-    Services& services = scene.play().services;
+void explainObjects(GuidedPlay& play) {
+    Services& services = play.services();
     const int id = services.guide.getGuideID();
-    scene.play().setGameState(GameState::Paused);
-    scene.fall().stopFallAndCleanData();
+    play.setClockRunning(false);
+    play.holdFall();
     if (id == FIRST_MATCH)
-        scene.itemBar().setButtonLayerEnabled(false);
+        play.setItemsEnabled(false);
 
-    Node& dim = createGuideBG(services, scene);
-    lightObjects(scene, dim, id);
+    Node& dim = createGuideBG(services, play.stage());
+    lightObjects(play, dim, id);
     createDialogBox(services, dim, screenCentre(services) + Vec2(0, 80));
     createNextGuide(services, dim, screenCentre(services) + Vec2(200, -80));
-    closeOnPress(services, dim, [&scene, id] { playOn(scene, id); });
+    closeOnPress(services, dim, [&play, id] { playOn(play, id); });
 }
 
 void explainStepBoost(Services& services, Node& screen) {
@@ -157,10 +159,10 @@ void explainStepBoost(Services& services, Node& screen) {
     });
 }
 
-void explainTargetScore(GameScene& scene) {
-    Services& services = scene.play().services;
-    scene.fall().stopFallAndCleanData();
-    Node& dim = createGuideBG(services, scene);
+void explainTargetScore(GuidedPlay& play) {
+    Services& services = play.services();
+    play.holdFall();
+    Node& dim = createGuideBG(services, play.stage());
 
     addWithEcho(dim, fromTop(services, band::TARGET_CAPTION + Vec2(110, 0)), 0, [&](Node& piece) {
         addBandCaption(services, piece, "目标分数:", band::TARGET_CAPTION);
@@ -171,29 +173,29 @@ void explainTargetScore(GameScene& scene) {
     if (services.guide.firedRow().showText)
         createDialogBox(services, dim, {screenCentre(services).x, DeadLineView::LINE_Y - DIALOG_UNDER_LINE});
 
-    closeOnPress(services, dim, [&services, &scene] {
+    closeOnPress(services, dim, [&services, &play] {
         services.guide.SetIsInGuideIng(false);
         services.guide.resumeDown();
-        scene.fall().startSlowFall();
+        play.restartFall();
     });
 }
 
-void explainPetSkill(GameScene& scene) {
-    Services& services = scene.play().services;
-    scene.itemBar().buttonPause().setEnabled(true);
-    scene.play().setGameState(GameState::Paused);
+void explainPetSkill(GuidedPlay& play) {
+    Services& services = play.services();
+    play.setPauseEnabled(true);
+    play.setClockRunning(false);
 
-    Node& dim = createGuideBG(services, scene, ZORDER_PET_LAYER - 1);
-    const NodeRef<> hedges = dimHedges(services, scene);
+    Node& dim = createGuideBG(services, play.stage(), ZORDER_PET_LAYER - 1);
+    const NodeRef<> hedges = dimHedges(services, play.stage());
     createNextGuide(services, dim, screenSize(services).at(1, 0.5F) - Vec2(100, 200));
     if (services.guide.firedRow().showText)
         createDialogBox(services, dim, screenCentre(services));
 
-    closeOnPress(services, dim, [&scene, hedges] {
+    closeOnPress(services, dim, [&play, hedges] {
         hedges.remove();
-        scene.play().setGameState(GameState::Playing);
-        scene.itemBar().setButtonLayerEnabled(false);
-        scene.tail().executePetSkill();
+        play.setClockRunning(true);
+        play.setItemsEnabled(false);
+        play.firePetSkill();
     });
 }
 

@@ -1,13 +1,16 @@
 #include "app/scenes/guide/GuideKit.h"
 
 #include "app/modules/Services.h"
+#include "app/rules/field/Field.h"
 #include "app/scenes/play/ElementPictures.h"
-#include "app/scenes/play/GameScene.h"
+#include "app/scenes/play/GuidedPlay.h"
+#include "app/scenes/play/PlayLayers.h"
 #include "app/ui/Layout.h"
 #include "app/ui/effects/SpecialEffect.h"
 #include "app/ui/myTool.h"
 #include "platform/scene/Action.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace quillomo {
@@ -74,19 +77,21 @@ Node& addSwipingHand(Services& services, Node& parent, Vec2 at, std::string_view
     return hand.setName("guideSwipe-" + std::string(motion));
 }
 
-void lightBall(GameScene& scene, Node& dim, Cell cell) {
-    const PlayContext& play = scene.play();
-    const CellContent content = play.field.contentAt(cell);
+void lightBall(const GuidedPlay& play, Node& dim, Cell cell) {
+    const CellContent content = play.field().contentAt(cell);
     if (!content.ball)
         return;
     Sprite& ball =
-        createStillElement(play.services, dim, *content.ball, play.layers.getGroundBallWorldPos(cell));
+        createStillElement(play.services(), dim, *content.ball, play.layers().getGroundBallWorldPos(cell));
     if (content.bomb)
-        createBombEffect(play.services, ball, *content.bomb);
+        createBombEffect(play.services(), ball, *content.bomb);
 }
 
-GameScene& playSceneOf(Node& owner) {
-    return dynamic_cast<GameScene&>(owner);
+GuidedPlay& playOf(Node& owner) {
+    GuidedPlay* play = GuidedPlay::of(owner);
+    if (play == nullptr)
+        throw std::logic_error("a guide of the field has an owner outside the level: " + owner.name());
+    return *play;
 }
 
 } // namespace quillomo

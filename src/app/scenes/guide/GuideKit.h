@@ -9,7 +9,7 @@
 
 namespace quillomo {
 
-class GameScene;
+class GuidedPlay;
 struct Services;
 
 /// Dims the screen, swallows every touch, and marks a guide as being on the screen.
@@ -32,9 +32,10 @@ Node& addPointingHand(Services& services, Node& parent, Vec2 at, int depth = 0);
 Node& addSwipingHand(Services& services, Node& parent, Vec2 at, std::string_view motion);
 
 /// Draws the ball of a cell over the dim, with its bomb. An empty cell is skipped.
-void lightBall(GameScene& scene, Node& dim, Cell cell);
+void lightBall(const GuidedPlay& play, Node& dim, Cell cell);
 
-/// The owner of a guide of the field. Throws when the guide's row has put it on another screen.
-[[nodiscard]] GameScene& playSceneOf(Node& owner);
+/// The play that the owner of a guide of the field lies in. Throws when the guide's row has put it on another
+/// screen.
+[[nodiscard]] GuidedPlay& playOf(Node& owner);
 
 } // namespace quillomo

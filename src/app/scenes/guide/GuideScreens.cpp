@@ -7,24 +7,29 @@
 #include "app/scenes/guide/OperationLesson.h"
 #include "app/scenes/guide/PrizeScreens.h"
 #include "app/scenes/guide/Spotlight.h"
-#include "app/scenes/play/GameScene.h"
+#include "app/scenes/play/GuidedPlay.h"
 
 #include <algorithm>
 
 namespace quillomo {
 
 std::optional<float> GuideScreens::groupBottom(Node& owner) const {
-    auto* scene = dynamic_cast<GameScene*>(&owner);
-    if (scene == nullptr || !scene->fall().tbFallBall())
+    const GuidedPlay* play = GuidedPlay::of(owner);
+    if (play == nullptr || !play->group())
         return std::nullopt;
-    const FallingGroup& group = *scene->fall().tbFallBall();
+    const FallingGroup& group = *play->group();
     const auto lowest = std::ranges::min(group.balls(), {}, &FallingGroup::Ball::y);
     return static_cast<float>(group.positionOf(lowest).y - BALL_RADIUS);
 }
 
 bool GuideScreens::isPaused(Node& owner) const {
-    auto* scene = dynamic_cast<GameScene*>(&owner);
-    return scene != nullptr && scene->play().state.phases.isPaused();
+    const GuidedPlay* play = GuidedPlay::of(owner);
+    return play != nullptr && play->isPaused();
+}
+
+Node& GuideScreens::stageOf(Node& owner) const {
+    GuidedPlay* play = GuidedPlay::of(owner);
+    return play != nullptr ? play->stage() : owner;
 }
 
 void GuideScreens::showSpotlight(Node& owner) {
@@ -35,14 +40,14 @@ void GuideScreens::showSpotlight(Node& owner) {
 }
 
 void GuideScreens::showLesson(Node& owner, Lesson lesson) {
-    OperationLesson::show(playSceneOf(owner), lesson);
+    OperationLesson::show(playOf(owner), lesson);
 }
 
 void GuideScreens::showExplainer(Node& owner) {
     if (services_.guide.getGuideID() == guideId::STEP_BOOST)
         explainStepBoost(services_, owner);
     else
-        explainObjects(playSceneOf(owner));
+        explainObjects(playOf(owner));
 }
 
 void GuideScreens::showScreen(Node& owner, SingleScreen screen) {
@@ -54,10 +59,10 @@ void GuideScreens::showScreen(Node& owner, SingleScreen screen) {
         showExtremeKey(services_, owner);
         break;
     case SingleScreen::TargetScore:
-        explainTargetScore(playSceneOf(owner));
+        explainTargetScore(playOf(owner));
         break;
     case SingleScreen::PetSkill:
-        explainPetSkill(playSceneOf(owner));
+        explainPetSkill(playOf(owner));
         break;
     case SingleScreen::ExtremeUnlock:
         unlockExtremeMode(services_);
@@ -66,7 +71,7 @@ void GuideScreens::showScreen(Node& owner, SingleScreen screen) {
 }
 
 Node& GuideScreens::showBubblePanel(Node& playScene, BubblePanelUse use) {
-    return playScene.addAt<BubblePanel>(GUIDE_DEPTH, playSceneOf(playScene), use);
+    return playScene.addAt<BubblePanel>(GUIDE_DEPTH, playOf(playScene), use);
 }
 
 } // namespace quillomo

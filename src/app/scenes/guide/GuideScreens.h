@@ -13,6 +13,7 @@ public:
 
     [[nodiscard]] std::optional<float> groupBottom(Node& owner) const override;
     [[nodiscard]] bool isPaused(Node& owner) const override;
+    [[nodiscard]] Node& stageOf(Node& owner) const override;
 
     void showSpotlight(Node& owner) override;
     void showLesson(Node& owner, Lesson lesson) override;

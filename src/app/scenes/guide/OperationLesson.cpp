@@ -3,7 +3,8 @@
 #include "app/modules/Services.h"
 #include "app/scenes/guide/GuideKit.h"
 #include "app/scenes/play/ElementPictures.h"
-#include "app/scenes/play/GameScene.h"
+#include "app/scenes/play/GuidedPlay.h"
+#include "app/scenes/play/PlayLayers.h"
 #include "app/ui/myTool.h"
 #include "platform/scene/Action.h"
 
@@ -49,16 +50,16 @@ Action ghostMotion(Lesson lesson) {
 
 } // namespace
 
-void OperationLesson::show(GameScene& scene, Lesson lesson) {
-    Node* dim = scene.childByName(DIM_NAME);
+void OperationLesson::show(GuidedPlay& play, Lesson lesson) {
+    Node* dim = play.stage().childByName(DIM_NAME);
     if (dim == nullptr)
-        dim = &createGuideBG(scene.play().services, scene).setName(DIM_NAME);
-    dim->add<OperationLesson>(scene, *dim, lesson);
+        dim = &createGuideBG(play.services(), play.stage()).setName(DIM_NAME);
+    dim->add<OperationLesson>(play, *dim, lesson);
 }
 
-OperationLesson::OperationLesson(GameScene& scene, Node& dim, Lesson lesson)
-    : scene_(scene), services_(scene.play().services), guide_(services_.guide), dim_(dim), lesson_(lesson) {
-    scene.fall().stopFallAndCleanData();
+OperationLesson::OperationLesson(GuidedPlay& play, Node& dim, Lesson lesson)
+    : play_(play), services_(play.services()), guide_(services_.guide), dim_(dim), lesson_(lesson) {
+    play.holdFall();
     addGhostGroup();
     lightCells();
     createDialogBox(services_, *this, screenCentre(services_));
@@ -80,11 +81,11 @@ OperationLesson::OperationLesson(GameScene& scene, Node& dim, Lesson lesson)
 }
 
 void OperationLesson::addGhostGroup() {
-    const auto& group = scene_.fall().tbFallBall();
+    const auto& group = play_.group();
     if (!group)
         return;
     for (const FallingGroup::Ball& ball : group->balls()) {
-        const Vec2 at = scene_.play().layers.sprGroundBallNode.toWorld(toVec2(group->positionOf(ball)));
+        const Vec2 at = play_.layers().sprGroundBallNode.toWorld(toVec2(group->positionOf(ball)));
         if (lesson_ != Lesson::Tap)
             createStillElement(services_, *this, ball.nColor, at, -1)
                 .setOpacity(0)
@@ -96,9 +97,9 @@ void OperationLesson::addGhostGroup() {
 void OperationLesson::lightCells() {
     if (guide_.getGuideID() == guideId::MAKE_BOMB) {
         for (const Cell cell : WINGS)
-            lightBall(scene_, *this, cell);
+            lightBall(play_, *this, cell);
     } else if (guide_.getGuideID() == guideId::FIRE_BOMB) {
-        lightBall(scene_, *this, BOMB_CELL);
+        lightBall(play_, *this, BOMB_CELL);
     }
 }
 
@@ -113,41 +114,41 @@ void OperationLesson::addHand() {
 void OperationLesson::onBegan() {
     farthest_ = 0;
     // Steering goes by differences alone, so the lessons count from the origin.
-    scene_.touch().onTouchBegan({});
+    play_.steerBegan({});
 }
 
 void OperationLesson::onMovedRight(float distance) {
     if (distance <= farthest_)
         return;
     farthest_ = distance;
-    scene_.touch().onTouchMoved({distance > LONGEST_SHIFT ? ONE_COLUMN : distance, 0});
+    play_.steerMoved({distance > LONGEST_SHIFT ? ONE_COLUMN : distance, 0});
     if (distance >= X_DIS)
         handOnTo(guideId::TURN);
 }
 
 void OperationLesson::turn() {
-    scene_.touch().onTouchEnded();
+    play_.steerEnded();
     handOnTo(guideId::DROP);
 }
 
 void OperationLesson::handOnTo(int id) {
     removeFromParent();
-    scene_.fall().resumeFall();
-    guide_.goOnTo(scene_, id);
+    play_.resumeFall();
+    guide_.goOnTo(play_.stage(), id);
 }
 
 void OperationLesson::drop() {
     if (std::exchange(isDown_, true))
         return;
-    scene_.fall().runSmoothAnimation();
+    play_.dropGroup();
     guide_.SetIsInGuideIng(false);
     after(DROP_SECONDS, [this] {
         dim_.removeFromParent();
-        scene_.fall().resumeFall();
+        play_.resumeFall();
     });
     if (guide_.getGuideID() == guideId::FIRE_BOMB) {
         guide_.endGuide();
-        scene_.itemBar().buttonPause().setEnabled(true);
+        play_.setPauseEnabled(true);
     }
 }
 

@@ -5,17 +5,17 @@
 
 namespace quillomo {
 
-class GameScene;
 class GuideLayer;
+class GuidedPlay;
 struct Services;
 
 /// Teaches one gesture: it holds the falling group, shows how that is to move, and passes on only the taught
 /// part of a touch. It lies on a dim layer, which the lessons of level 1 share.
 class OperationLesson : public Node {
 public:
-    static void show(GameScene& scene, Lesson lesson);
+    static void show(GuidedPlay& play, Lesson lesson);
 
-    OperationLesson(GameScene& scene, Node& dim, Lesson lesson);
+    OperationLesson(GuidedPlay& play, Node& dim, Lesson lesson);
 
 private:
     void addGhostGroup();
@@ -28,7 +28,7 @@ private:
     void turn();
     void handOnTo(int id);
 
-    GameScene& scene_;
+    GuidedPlay& play_;
     Services& services_;
     GuideLayer& guide_;
     Node& dim_;

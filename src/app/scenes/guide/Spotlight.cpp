@@ -6,7 +6,9 @@
 #include "app/modules/WhileAlive.h"
 #include "app/scenes/guide/GuideKit.h"
 #include "app/scenes/play/ElementPictures.h"
-#include "app/scenes/play/GameScene.h"
+#include "app/scenes/play/GuidedPlay.h"
+#include "app/scenes/play/ItemStock.h"
+#include "app/scenes/play/PlayLayers.h"
 #include "app/ui/myTool.h"
 
 #include <cmath>
@@ -57,7 +59,7 @@ Spotlight::Spotlight(Services& services, Node& owner)
       hole_(creSprite(services, stencil(), guide_.target().picture, centre_)) {
     setGameState(services, GameState::Paused);
     if (row_.controlScene)
-        playSceneOf(owner).fall().stopFallAndCleanData();
+        playOf(owner).holdFall();
     cutHole();
     if (row_.showText)
         addDialog();
@@ -94,12 +96,12 @@ void Spotlight::cutHole() {
 }
 
 void Spotlight::lightCell() {
-    GameScene& scene = playSceneOf(owner_);
-    scene.play().layers.touchLayer.setTouchEnabled(true);
+    GuidedPlay& play = playOf(owner_);
+    play.setFieldTouchEnabled(true);
     if (row_.id == RAINBOW_CELL)
         createStillElement(services_, dim_, ElementId::Rainbow, centre_ - RAINBOW_LIFT);
     else
-        lightBall(scene, dim_, cellOf(row_.id));
+        lightBall(play, dim_, cellOf(row_.id));
 }
 
 void Spotlight::addDialog() {
@@ -169,7 +171,7 @@ void Spotlight::end() {
         guide_.endGuide();
 
     if (row_.controlScene) {
-        playSceneOf(owner_).fall().startSlowFall();
+        playOf(owner_).restartFall();
         guide_.endGuide();
     } else if (row_.id == PET_FIGHT) {
         guide_.goOnTo(owner_, PET_GROW, GuideTarget{"pet_lvUpBtn.png", guide_.petGrowButton});
@@ -186,9 +188,10 @@ void Spotlight::endItemGuide() {
         guide_.endGuide();
         return;
     }
-    const PlayLayers& layers = playSceneOf(owner_).play().layers;
+    GuidedPlay& play = playOf(owner_);
+    const PlayLayers& layers = play.layers();
     // Until the cell step stands, a quick second tap would use the item anywhere.
-    layers.touchLayer.setTouchEnabled(guide_.rowOf(row_.id + 1) == nullptr);
+    play.setFieldTouchEnabled(guide_.rowOf(row_.id + 1) == nullptr);
     const Vec2 lift = row_.id == RAINBOW ? RAINBOW_LIFT : Vec2(0, 0);
     guide_.goOnTo(owner_, row_.id + 1,
                   GuideTarget{.picture = ROUND_HOLE,
@@ -200,7 +203,7 @@ void Spotlight::endCellStep() {
     setGameState(services_, GameState::Playing);
     guide_.endGuide();
     if (row_.controlScene)
-        playSceneOf(owner_).fall().startSlowFall();
+        playOf(owner_).restartFall();
 }
 
 } // namespace quillomo

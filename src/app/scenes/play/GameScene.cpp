@@ -9,6 +9,7 @@
 #include "app/scenes/play/PlayScenery.h"
 #include "app/ui/ResourceManager.h"
 #include "base/Log.h"
+#include "platform/widgets/Button.h"
 
 #include <utility>
 
@@ -70,6 +71,26 @@ void GameScene::onEnter() {
 void GameScene::onExit() {
     play_.services.sdk.withdrawAppExit();
     play_.services.sound.stopAllEffects();
+}
+
+const CellSet& GameScene::passCells() const {
+    return actions_.passes.tbBallElimination().cells();
+}
+
+Vec2 GameScene::pauseButtonPosition() const {
+    return itemBar_.buttonPause().worldPosition();
+}
+
+void GameScene::setClockRunning(bool running) {
+    play_.setGameState(running ? GameState::Playing : GameState::Paused);
+}
+
+void GameScene::setPauseEnabled(bool enabled) {
+    itemBar_.buttonPause().setEnabled(enabled);
+}
+
+void GameScene::setFieldTouchEnabled(bool enabled) {
+    play_.layers.touchLayer.setTouchEnabled(enabled);
 }
 
 void GameScene::LoadGuide() {

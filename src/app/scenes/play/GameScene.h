@@ -3,6 +3,7 @@
 #include "app/scenes/hud/LevelListener.h"
 #include "app/scenes/play/FallControl.h"
 #include "app/scenes/play/FieldActions.h"
+#include "app/scenes/play/GuidedPlay.h"
 #include "app/scenes/play/ItemBar.h"
 #include "app/scenes/play/LevelEnd.h"
 #include "app/scenes/play/PauseControl.h"
@@ -18,8 +19,9 @@
 namespace quillomo {
 
 /// One play of the level that was last handed to `LevelSession::getPreProps`. The scene builds the parts,
-/// each of which knows only those before it, and joins them by callbacks where they must call forward.
-class GameScene : public Scene, private LevelListener {
+/// each of which knows only those before it, and joins them by callbacks where they must call forward. The
+/// tutorial sees it only as a `GuidedPlay`.
+class GameScene : public Scene, public GuidedPlay, private LevelListener {
 public:
     explicit GameScene(Services& services);
 
@@ -37,6 +39,29 @@ private:
 
     void onEnter() override;
     void onExit() override;
+
+    [[nodiscard]] Node& stage() override { return *this; }
+    [[nodiscard]] Services& services() const override { return play_.services; }
+    [[nodiscard]] const Field& field() const override { return play_.field; }
+    [[nodiscard]] const PlayLayers& layers() const override { return play_.layers; }
+    [[nodiscard]] const std::optional<FallingGroup>& group() const override { return fall_.tbFallBall(); }
+    [[nodiscard]] const CellSet& passCells() const override;
+    [[nodiscard]] Vec2 pauseButtonPosition() const override;
+    [[nodiscard]] bool isPaused() const override { return play_.state.phases.isPaused(); }
+    [[nodiscard]] bool holdsGuidesOf(const Node& part) const override { return &part == &pause_.panel(); }
+    void holdFall() override { fall_.stopFallAndCleanData(); }
+    void resumeFall() override { fall_.resumeFall(); }
+    void restartFall() override { fall_.startSlowFall(); }
+    void dropGroup() override { fall_.runSmoothAnimation(); }
+    void setClockRunning(bool running) override;
+    void setItemsEnabled(bool enabled) override { itemBar_.setButtonLayerEnabled(enabled); }
+    void setPauseEnabled(bool enabled) override;
+    void setFieldTouchEnabled(bool enabled) override;
+    void continuePass() override { actions_.passes.packMacElimData(); }
+    void firePetSkill() override { tail_.executePetSkill(); }
+    void steerBegan(FieldPoint point) override { touch_.onTouchBegan(point); }
+    void steerMoved(FieldPoint point) override { touch_.onTouchMoved(point); }
+    void steerEnded() override { touch_.onTouchEnded(); }
 
     void callfuncAfterTargetFrameMoveAway() override { fall_.showNextBalls(); }
     void LoadGuide() override;

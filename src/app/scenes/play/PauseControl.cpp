@@ -45,6 +45,10 @@ void PauseControl::onClickPause() {
     play_.services.sdk.showInterstitialAd();
 }
 
+const Node& PauseControl::panel() const {
+    return sprPauseLayer_;
+}
+
 void PauseControl::hidePanel() const {
     sprPauseLayer_.setVisible(false);
 }

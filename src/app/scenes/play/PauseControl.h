@@ -5,6 +5,7 @@ namespace quillomo {
 class FallControl;
 class ItemBar;
 class LevelEnd;
+class Node;
 class PauseGameLayer;
 class RoundFlow;
 struct PlayContext;
@@ -20,6 +21,7 @@ public:
     void enable() { bClickPauseEnable_ = true; }
     void onClickPause();
     void hidePanel() const;
+    [[nodiscard]] const Node& panel() const;
 
 private:
     void onClickResume();

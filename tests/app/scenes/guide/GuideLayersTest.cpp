@@ -69,6 +69,29 @@ TEST(OperationLesson, WaitsForAPauseThatCameJustBeforeIt) {
     level.player.playUntilGuide(SHIFT, 10);
 }
 
+// The pause panel's replay hands the guides to the panel. A replay that is closed again must leave the level
+// playable, and its guide to come once play goes on.
+TEST(PausePanel, AReplayClosedAgainLeavesTheGuideOfTheLevelToComeAfterTheResume) {
+    // A lesson waits for the group at the dead line, an item's spotlight at the top of the screen.
+    const struct { int level, id; } cases[]{{1, SHIFT}, {8, HUMMINGBIRD}};
+    for (const auto& [number, id] : cases) {
+        GuidedLevel level(number);
+        TestApp& app = level.app;
+        app.waitUntil([&] { return app.services().guide.getGuideID() == id; });
+        app.notify(NativeCallback::FOCUS_LOST);
+        app.wait(1);
+        ASSERT_TRUE(level.driver.play().state.phases.isPaused()) << id;
+
+        app.tapPicture("pause_replayBtn.png");
+        app.wait(1);
+        app.tapPicture("com_closeBtn.png");
+        app.wait(3);
+        level.driver.tapResume();
+        EXPECT_FALSE(level.driver.play().state.phases.isPaused()) << id;
+        level.player.playUntilGuide(id, 10);
+    }
+}
+
 TEST(OperationLesson, TheSecondDropOfLevelTwoFindsItsBombAndGivesThePauseButtonBack) {
     GuidedLevel level(2);
     level.player.playUntilGuide(FIRE_BOMB);
