@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace quillomo {
@@ -26,19 +28,43 @@ constexpr int TIMED_FRAMES = 120;
 constexpr int LEVEL = 25;
 constexpr int SETTLED_VISITS = 20;
 constexpr int VISITS = 200;
+constexpr double IDLE_SECONDS = 4;
 constexpr const char* COMIC_SEEN = R"({"starScene": true, "isFristPalyAi": false})";
 
-double secondsFor(const Callback& work) {
-    const double start = steadySeconds();
+/// What the process's threads have spent together, the renderer's among them.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Spent {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Spent spentOn(const Callback& work) {
+    const Spent start{steadySeconds(), cpuSeconds()};
     work();
-    return steadySeconds() - start;
+    return {steadySeconds() - start.wall, cpuSeconds() - start.cpu};
+}
+
+/// The medians of the wall time and of the processor time that a frame takes, after a warm-up.
+Spent medianSpentOn(const Callback& work) {
+    std::vector<double> walls;
+    std::vector<double> cpus;
+    for (int frame = 0; frame < WARM_UP_FRAMES + TIMED_FRAMES; ++frame) {
+        const Spent spent = spentOn(work);
+        if (frame >= WARM_UP_FRAMES) {
+            walls.push_back(spent.wall);
+            cpus.push_back(spent.cpu);
+        }
+    }
+    return {quantile(walls, 0.5), quantile(cpus, 0.5)};
 }
 
 double medianSecondsFor(const Callback& work) {
-    std::vector<double> times;
-    for (int frame = 0; frame < WARM_UP_FRAMES + TIMED_FRAMES; ++frame)
-        times.push_back(secondsFor(work));
-    return quantile({times.begin() + WARM_UP_FRAMES, times.end()}, 0.5);
+    return medianSpentOn(work).wall;
 }
 
 /// A line of the process's status: "VmRSS:" is its resident memory, "VmHWM:" the peak of that.
@@ -101,8 +127,11 @@ Figures bareLoop() {
     };
     frame();
     const double firstFrameAt = steadySeconds();
-    const double seconds = medianSecondsFor(frame);
-    return {{"first_frame_at", firstFrameAt}, {"frame", seconds}, {"peak", megabytes("VmHWM:")}};
+    const Spent spent = medianSpentOn(frame);
+    return {{"first_frame_at", firstFrameAt},
+            {"frame", spent.wall},
+            {"cpu_frame", spent.cpu},
+            {"peak", megabytes("VmHWM:")}};
 }
 
 Figures start() {
@@ -115,10 +144,13 @@ Figures fullField() {
     AppHarness app(withFullField(50000));
     prepare(app);
     enterLevel(app);
-    const double frame = medianSecondsFor([&app] { drawFrame(app); });
+    const Spent frame = medianSpentOn([&app] { drawFrame(app); });
     const int drawCalls = app.window().drawCalls();
     PlayDriver(app).start(LEVEL);
-    return {{"frame", frame}, {"draw_calls", drawCalls}, {"step", medianSecondsFor([&app] { app.step(); })}};
+    return {{"frame", frame.wall},
+            {"cpu_frame", frame.cpu},
+            {"draw_calls", drawCalls},
+            {"step", medianSecondsFor([&app] { app.step(); })}};
 }
 
 Figures winningSequence() {
@@ -128,18 +160,59 @@ Figures winningSequence() {
     drawFrame(app);
     PlayDriver(app).place(6);
     std::vector<double> times;
-    while (app.find<GameOverLayer>() == nullptr)
-        times.push_back(secondsFor([&app] { drawFrame(app); }));
-    return {{"slow_frame", quantile(times, 0.99)}};
+    std::vector<double> cpus;
+    while (app.find<GameOverLayer>() == nullptr) {
+        const Spent spent = spentOn([&app] { drawFrame(app); });
+        times.push_back(spent.wall);
+        cpus.push_back(spent.cpu);
+    }
+    return {{"slow_frame", quantile(times, 0.99)}, {"cpu_frame", quantile(cpus, 0.5)}};
 }
 
-Figures visits() {
+/// Runs the window's own loop, as a player's game does, with nothing touched, and returns the share of one
+/// core that the process spends meanwhile. The first second, in which things may still arrive or settle, is
+/// left out.
+double idleCpuShare(AppHarness& app) {
+    const double settledAt = steadySeconds() + 1;
+    const double stopAt = settledAt + IDLE_SECONDS;
+    std::optional<Spent> start;
+    app.window().run({.beforeStep = [&] {
+        // The harness's clock keeps pace with the loop's steps.
+        app.clock.advance(STEP_SECONDS);
+        const double now = steadySeconds();
+        if (!start && now >= settledAt)
+            start = Spent{now, cpuSeconds()};
+        if (now >= stopAt)
+            app.director().requestQuit();
+    }});
+    return (cpuSeconds() - start->cpu) / (steadySeconds() - start->wall);
+}
+
+Figures titleIdle() {
     AppHarness app({.title = true, .save = COMIC_SEEN, .window = {WINDOW_WIDTH, WINDOW_HEIGHT}});
+    while (!app.hasPicture("title_playBtn.png"))
+        drawFrame(app);
+    return {{"idle_cpu", idleCpuShare(app)}};
+}
+
+/// From the title, once it is whole, to the map.
+void openMap(AppHarness& app) {
     prepare(app);
     while (!app.hasPicture("title_playBtn.png"))
         drawFrame(app);
     app.services().navigation.openMap({});
     watchUntil<GameHallScene>(app);
+}
+
+Figures mapIdle() {
+    AppHarness app({.title = true, .save = COMIC_SEEN, .window = {WINDOW_WIDTH, WINDOW_HEIGHT}});
+    openMap(app);
+    return {{"idle_cpu", idleCpuShare(app)}};
+}
+
+Figures visits() {
+    AppHarness app({.title = true, .save = COMIC_SEEN, .window = {WINDOW_WIDTH, WINDOW_HEIGHT}});
+    openMap(app);
 
     Figures figures;
     for (int visit = 1; visit <= VISITS; ++visit) {
@@ -174,11 +247,9 @@ double quantile(std::vector<double> values, double share) {
 }
 
 Figures runTrial(const std::string& name) {
-    const std::map<std::string, Figures (*)()> trials{{"bare", bareLoop},
-                                                      {"start", start},
-                                                      {"field", fullField},
-                                                      {"win", winningSequence},
-                                                      {"visits", visits}};
+    const std::map<std::string, Figures (*)()> trials{
+        {"bare", bareLoop}, {"start", start},          {"field", fullField}, {"win", winningSequence},
+        {"visits", visits}, {"title_idle", titleIdle}, {"map_idle", mapIdle}};
     return trials.at(name)();
 }
 
