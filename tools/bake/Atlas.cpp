@@ -53,28 +53,31 @@ void requireDistinctNames(const std::vector<Picture>& pictures) {
     }
 }
 
-std::string compose(const Atlas& atlas, const std::vector<Picture>& pictures, const Cache& cache) {
+std::string compose(const Atlas& atlas, const std::vector<Picture>& pictures, const Cache& cache,
+                    double pixelsPerPoint) {
     Image image(atlas.width, atlas.height);
     parallelFor(pictures.size(), [&](size_t index) {
         const Drawing& drawing = pictures[index].drawing;
         const std::string png = cache.fetch(recipeOf(drawing), [&] { return render(drawing).toPng(); });
         image.paste(Image::fromPng(png), atlas.frames[index].x, atlas.frames[index].y, RIM);
     });
-    return image.toPng();
+    return image.toPng(pixelsPerPoint);
 }
 
 } // namespace
 
 Atlas addAtlas(Plan& plan, const std::filesystem::path& path, const std::vector<Picture>& pictures,
-               const Origin& origin, AtlasSharing sharing) {
+               const Origin& origin, AtlasSharing sharing, double pixelsPerPoint) {
     requireDistinctNames(pictures);
     Atlas atlas = pack(pictures, origin);
     atlas.picture = path;
     // The places follow from the pictures and their order, so the recipe holds all that the bytes depend on.
-    std::string recipe = "atlas";
+    std::string recipe = pixelsPerPoint == 1 ? "atlas" : fmt::format("atlas {:g}", pixelsPerPoint);
     for (const Picture& picture : pictures)
         recipe += recipeOf(picture.drawing);
-    Plan::Maker make = [atlas, pictures, &plan] { return compose(atlas, pictures, plan.cache()); };
+    Plan::Maker make = [atlas, pictures, &plan, pixelsPerPoint] {
+        return compose(atlas, pictures, plan.cache(), pixelsPerPoint);
+    };
     if (sharing == AtlasSharing::WithIdentical)
         atlas.picture = plan.addSharedJob(path, std::move(recipe), std::move(make), origin);
     else

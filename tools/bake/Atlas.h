@@ -27,8 +27,9 @@ enum class AtlasSharing {
     WithIdentical,
 };
 
-/// Plans one PNG that holds all the pictures, neither turned nor trimmed. Their names must differ.
+/// Plans one PNG that holds all the pictures, neither turned nor trimmed. Their names must differ. It says
+/// how many pixels its pictures have for a point on screen, where that is not one.
 Atlas addAtlas(Plan& plan, const std::filesystem::path& path, const std::vector<Picture>& pictures,
-               const Origin& origin, AtlasSharing sharing = AtlasSharing::Alone);
+               const Origin& origin, AtlasSharing sharing = AtlasSharing::Alone, double pixelsPerPoint = 1);
 
 } // namespace quillomo

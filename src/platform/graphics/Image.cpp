@@ -4,16 +4,20 @@
 
 #include <SDL_image.h>
 #include <SDL_thread.h>
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <png.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 namespace quillomo {
 namespace {
@@ -48,6 +52,36 @@ std::optional<Size> measurePng(std::istream& file) {
         return ((header[i] * 256.0 + header[i + 1]) * 256 + header[i + 2]) * 256 + header[i + 3];
     };
     return Size(numberAt(16), numberAt(20));
+}
+
+/// After the header, before the pixels.
+std::optional<float> pixelsPerPointInPng(std::istream& file) {
+    constexpr double POINTS_A_METRE = 72 / 0.0254;
+    constexpr int UNIT_IS_METRE = 1;
+    constexpr std::streamoff FIRST_CHUNK = 8;
+    std::array<unsigned char, 8> head{};
+    const auto numberAt = [](const unsigned char* bytes) {
+        return ((bytes[0] * 256U + bytes[1]) * 256U + bytes[2]) * 256U + bytes[3];
+    };
+    file.clear();
+    file.seekg(FIRST_CHUNK);
+    while (file.read(reinterpret_cast<char*>(head.data()), head.size())) {
+        const std::uint32_t length = numberAt(head.data());
+        const std::string_view type(reinterpret_cast<const char*>(head.data() + 4), 4);
+        if (type == "IDAT" || type == "IEND")
+            break;
+        if (type == "pHYs" && length == 9) {
+            std::array<unsigned char, 9> body{};
+            if (!file.read(reinterpret_cast<char*>(body.data()), body.size()) || body[8] != UNIT_IS_METRE)
+                break;
+            const double perPoint = numberAt(body.data()) / POINTS_A_METRE;
+            // The chunk holds whole pixels a metre; the density that was meant had two decimals at most.
+            return perPoint > 0 ? static_cast<float>(std::round(perPoint * 100) / 100)
+                                : std::optional<float>();
+        }
+        file.seekg(length + 4, std::ios::cur);
+    }
+    return std::nullopt;
 }
 
 std::optional<Size> measureJpeg(std::istream& file) {
@@ -125,6 +159,11 @@ std::optional<Size> Image::measure(const std::string& path) {
     return size;
 }
 
+float Image::pixelsPerPointOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return measurePng(file) ? pixelsPerPointInPng(file).value_or(1) : 1;
+}
+
 bool Image::savePng(const std::string& path) const {
     const Surface surface = surfaceOver(*this);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
@@ -141,6 +180,55 @@ Image Image::cropped(const Rect& region) const {
     Image part(static_cast<int>(region.width), static_cast<int>(region.height));
     part.paste(*this, -static_cast<int>(region.x), -static_cast<int>(region.y));
     return part;
+}
+
+Image Image::shrunk(int width, int height) const {
+    width = std::clamp(width, 1, std::max(width_, 1));
+    height = std::clamp(height, 1, std::max(height_, 1));
+    if (width == width_ && height == height_)
+        return *this;
+    // Where each column of the result begins and ends among the source's, in its pixels.
+    const double across = static_cast<double>(width_) / width;
+    const double down = static_cast<double>(height_) / height;
+    const auto covered = [](int first, double from, double to) {
+        return std::min<double>(first + 1, to) - std::max<double>(first, from);
+    };
+    // One row of the result at a time, each source row shrunk across and added in with its share. Clear
+    // pixels keep the plain mean of the colours under them, which filtering blends in at their edges.
+    Image result(width, height);
+    std::vector<glm::dvec4> sums(width);
+    std::vector<glm::dvec3> plainSums(width);
+    for (int y = 0; y < height; ++y) {
+        std::ranges::fill(sums, glm::dvec4(0));
+        std::ranges::fill(plainSums, glm::dvec3(0));
+        const double top = y * down;
+        const double bottom = top + down;
+        for (auto row = static_cast<int>(top); row < std::min(height_, static_cast<int>(std::ceil(bottom)));
+             ++row) {
+            const double rowShare = covered(row, top, bottom);
+            for (int x = 0; x < width; ++x) {
+                const double left = x * across;
+                const double right = left + across;
+                for (auto column = static_cast<int>(left);
+                     column < std::min(width_, static_cast<int>(std::ceil(right))); ++column) {
+                    const Color pixel = at(column, row);
+                    const double share = rowShare * covered(column, left, right);
+                    const glm::dvec3 color(pixel.r, pixel.g, pixel.b);
+                    sums[x] += glm::dvec4(color * (share * pixel.a), share * pixel.a);
+                    plainSums[x] += color * share;
+                }
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            const glm::dvec4& sum = sums[x];
+            const glm::dvec3 mean =
+                glm::round(sum.a > 0 ? glm::dvec3(sum) / sum.a : plainSums[x] / (across * down));
+            result.at(x, y) = Color{static_cast<std::uint8_t>(mean.r), static_cast<std::uint8_t>(mean.g),
+                                    static_cast<std::uint8_t>(mean.b),
+                                    static_cast<std::uint8_t>(std::lround(sum.a / (across * down)))};
+        }
+    }
+    return result;
 }
 
 Image Image::greyed() const {

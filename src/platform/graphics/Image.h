@@ -19,6 +19,9 @@ public:
     [[nodiscard]] static std::optional<Image> loadOnWorker(const std::string& path);
     /// The size of a picture file, without decoding it where its format allows.
     [[nodiscard]] static std::optional<Size> measure(const std::string& path);
+    /// How many of its pixels a picture file has for a point on screen, as a PNG's "pHYs" chunk says, in
+    /// which a point is 1/72 inch; 1 for a file that does not say.
+    [[nodiscard]] static float pixelsPerPointOf(const std::string& path);
     [[nodiscard]] bool savePng(const std::string& path) const;
 
     [[nodiscard]] int width() const { return width_; }
@@ -33,6 +36,9 @@ public:
     /// Copies another image in with its upper left corner at (x, y); what does not fit is cut off.
     void paste(const Image& source, int x, int y);
     [[nodiscard]] Image cropped(const Rect& region) const;
+    /// The same picture at a smaller size, each pixel the mean of the pixels that it covers, weighted by
+    /// their alpha, so that clear pixels lend no colour to their neighbours.
+    [[nodiscard]] Image shrunk(int width, int height) const;
     [[nodiscard]] Image greyed() const;
     [[nodiscard]] Image blurred(int radius) const;
     /// Multiplies each colour by its alpha, as a renderer that blends premultiplied pixels takes them.

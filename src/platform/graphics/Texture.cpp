@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillomo {
 namespace {
@@ -12,7 +13,25 @@ namespace {
 constexpr int BLUR_RADIUS = 6;
 constexpr int STRIP_ROWS = 64;
 
+std::optional<Image> loadAt(const std::string& path, Size size, bool onWorker) {
+    std::optional<Image> image = onWorker ? Image::loadOnWorker(path) : Image::load(path);
+    if (image && (image->width() > size.width || image->height() > size.height))
+        image = image->shrunk(static_cast<int>(size.width), static_cast<int>(size.height));
+    return image;
+}
+
 } // namespace
+
+void Texture::showAt(float pixelsPerPoint) {
+    decodedShare_ = pixelsPerPoint > 0 ? std::min(1.F, pixelsPerPoint / pixelsPerPoint_) : 1;
+}
+
+Size Texture::decodedSize() const {
+    if (decodedShare_ >= 1)
+        return size_;
+    return {std::max(1.F, std::round(size_.width * decodedShare_)),
+            std::max(1.F, std::round(size_.height * decodedShare_))};
+}
 
 void Texture::supply(Image image) {
     if (!isDecoded())
@@ -22,14 +41,17 @@ void Texture::supply(Image image) {
 void Texture::decode() {
     if (!image_.isEmpty() || damaged_)
         return;
-    takeDecoded(Image::load(path_));
+    takeDecoded(loadAt(path_, decodedSize(), false));
 }
 
-void Texture::decodeStraight() {
-    if (imagePremultiplied_) {
+void Texture::decodeStraight(bool whole) {
+    const bool isShrunk = !path_.empty() && static_cast<float>(image_.width()) < size_.width;
+    if (imagePremultiplied_ || (whole && isShrunk)) {
         image_ = {};
         imagePremultiplied_ = false;
     }
+    if (whole && image_.isEmpty() && !damaged_)
+        takeDecoded(Image::load(path_));
     decode();
 }
 
@@ -42,8 +64,8 @@ void Texture::takeDecoded(std::optional<Image> decoded, bool premultiplied) {
 }
 
 std::function<std::optional<Image>()> Texture::decoding(bool premultiplied) const {
-    return [path = path_, premultiplied] {
-        std::optional<Image> image = Image::loadOnWorker(path);
+    return [path = path_, size = decodedSize(), premultiplied] {
+        std::optional<Image> image = loadAt(path, size, true);
         if (image && premultiplied)
             image->premultiply();
         return image;
@@ -80,7 +102,7 @@ void Texture::send(const Image& pixels, const SDL_Rect* area) {
 
 const Image& Texture::pixels() {
     keepsPixels_ = true;
-    decodeStraight();
+    decodeStraight(true);
     return image_;
 }
 
@@ -96,7 +118,7 @@ SpriteFrame Texture::filtered(const Rect& region, Filter filter) {
         if (variant.region == region && variant.filter == filter)
             return variant.frame;
     }
-    decodeStraight();
+    decodeStraight(true);
     const Image part = image_.cropped(region);
     forgetPixelsOnceUploaded();
     auto texture =
@@ -117,7 +139,7 @@ const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SD
     uploaded_.reset();
     uploadedAhead_ = false;
     if (!premultiplied_)
-        decodeStraight();
+        decodeStraight(false);
     else
         decode();
     SDL_Texture* texture = damaged_

@@ -16,13 +16,23 @@ struct SDL_Rect;
 namespace quillomo {
 
 /// Pixels for the renderer. A file is decoded only when it is first drawn, so a run without a window decodes
-/// nothing, and its pixels are then kept by the renderer alone.
+/// nothing, and its pixels are then kept by the renderer alone. A file that has more pixels for a point than
+/// the window shows is decoded smaller, to the window's own; regions of it are still measured in its file's
+/// pixels.
 class Texture {
 public:
-    Texture(std::string path, Size size) : path_(std::move(path)), size_(size) {}
+    /// `pixelsPerPoint`: as many as the file has for a point on screen.
+    Texture(std::string path, Size size, float pixelsPerPoint = 1)
+        : path_(std::move(path)), size_(size), pixelsPerPoint_(pixelsPerPoint) {}
     explicit Texture(Image image) : size_(image.width(), image.height()), image_(std::move(image)) {}
 
+    /// Of the file, in which regions of it are measured.
     [[nodiscard]] Size size() const { return size_; }
+    /// The file is decoded from now on at no more than this many pixels for a point, the window's own; 0
+    /// decodes it as it stands.
+    void showAt(float pixelsPerPoint);
+    /// What a decoding for drawing holds.
+    [[nodiscard]] Size decodedSize() const;
 
     /// Takes the pixels of the file, decoded elsewhere.
     void supply(Image image);
@@ -57,9 +67,11 @@ private:
         SpriteFrame frame;
     };
 
+    /// At the size that is drawn.
     void decode();
-    /// Pixels with straight colours, read anew if they were premultiplied.
-    void decodeStraight();
+    /// Pixels with straight colours, read anew if they were premultiplied; with all the file's pixels if
+    /// asked.
+    void decodeStraight(bool whole);
     [[nodiscard]] bool forgetsPixelsOnceUploaded() const;
     void forgetPixelsOnceUploaded();
     /// Copies pixels into the uploaded texture, in the form that its renderer blends.
@@ -67,6 +79,9 @@ private:
 
     std::string path_;
     Size size_;
+    float pixelsPerPoint_ = 1;
+    /// Of the file's size, for a decoding for drawing.
+    float decodedShare_ = 1;
     Image image_;
     bool keepsPixels_ = false;
     bool damaged_ = false;

@@ -90,6 +90,7 @@ struct Resources::State {
     std::vector<std::string> searchPaths;
     std::string defaultFont;
     bool decodesAhead = false;
+    float shownPixelsPerPoint = 0;
     std::vector<ListedFolder> listed;
     ByName<std::optional<std::string>> paths;
     ByName<std::optional<Sheet>> sheets;
@@ -107,7 +108,7 @@ struct Resources::State {
             const bool isLoading = std::ranges::any_of(
                 loads, [&held = cached.held](const Load& load) { return load.texture == held; });
             if (cached.held && (isLoading || cached.held->awaitsDrawing()))
-                pixels += cached.held->size().width * cached.held->size().height;
+                pixels += cached.held->decodedSize().width * cached.held->decodedSize().height;
         }
         return pixels;
     }
@@ -202,9 +203,11 @@ std::shared_ptr<Texture> Resources::texture(const std::string& path) {
     CachedTexture& cached = state_->textures[path];
     cached.held = cached.alive.lock();
     if (!cached.held) {
-        if (const std::optional<Size> size = Image::measure(path))
-            cached.alive = cached.held = std::make_shared<Texture>(path, *size);
-        else
+        if (const std::optional<Size> size = Image::measure(path)) {
+            cached.alive = cached.held =
+                std::make_shared<Texture>(path, *size, Image::pixelsPerPointOf(path));
+            cached.held->showAt(state_->shownPixelsPerPoint);
+        } else
             reportUnusable(path);
     }
     return cached.held;
@@ -279,7 +282,7 @@ void Resources::deliverLoads() {
     std::size_t decoding = 0;
     for (auto load = loads.begin(); load != loads.end() && decoding < DECODING_THREADS; ++load) {
         if (load->texture && !load->decoding.valid())
-            load->decoding = std::async(std::launch::async, Image::loadOnWorker, load->path);
+            load->decoding = std::async(std::launch::async, load->texture->decoding(false));
         decoding += load->hasArrived() ? 0 : 1;
     }
 }
@@ -293,6 +296,14 @@ std::shared_ptr<Texture> Resources::nextToUploadAhead() {
             return next;
     }
     return nullptr;
+}
+
+void Resources::setShownPixelsPerPoint(float pixelsPerPoint) {
+    state_->shownPixelsPerPoint = pixelsPerPoint;
+    for (auto& [path, cached] : state_->textures) {
+        if (const std::shared_ptr<Texture> texture = cached.alive.lock())
+            texture->showAt(pixelsPerPoint);
+    }
 }
 
 void Resources::setDecodesAhead(bool decodes) {

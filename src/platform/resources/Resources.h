@@ -56,6 +56,9 @@ public:
     [[nodiscard]] std::shared_ptr<Font> font(const std::string& name);
     [[nodiscard]] std::shared_ptr<const BitmapFont> bitmapFont(const std::string& name);
 
+    /// How many pixels the window has for a point of its canvas. Pictures that are decoded from now on have
+    /// no more than that; 0, as without a window, decodes them as their files stand.
+    void setShownPixelsPerPoint(float pixelsPerPoint);
     /// Decoding ahead only pays when frames are drawn, so it is off until a window turns it on. While it is
     /// off, a load arrives in the very next step.
     void setDecodesAhead(bool decodes);

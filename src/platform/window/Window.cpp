@@ -246,6 +246,12 @@ void Window::startBackend() {
 void Window::offerWidth() {
     const Size size = windowSize();
     director_.setAvailableWidth(director_.canvas().height * size.width / size.height);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    const Size shown = director_.visibleSize();
+    director_.resources().setShownPixelsPerPoint(
+        std::min(static_cast<float>(width) / shown.width, static_cast<float>(height) / shown.height));
 }
 
 void Window::pollEvents(const WindowHooks& hooks) {

@@ -1,3 +1,4 @@
+#include "platform/graphics/Texture.h"
 #include "platform/nodes/Clipping.h"
 #include "platform/nodes/ColorLayer.h"
 #include "platform/nodes/SoftLayer.h"
@@ -324,6 +325,33 @@ TEST_P(PixelTest, WhatStoodStillIsCopiedAndLooksAsIfItWereDrawn) {
         EXPECT_EQ(window.drawCalls(), GetParam() == WindowOptions::Drawing::Software ? 1 : drawCalls);
         expectColors({{point, color}});
     }
+}
+
+TEST_P(PixelTest, APictureDecodedAtTheWindowsScaleKeepsItsFramesInPlace) {
+    // Four squares of 50 pixels, in a sheet; the window shows half a pixel a point.
+    Image squares(100, 100, RED);
+    squares.paste(Image(50, 50, BLUE), 50, 0);
+    squares.paste(Image(50, 50, WHITE), 0, 50);
+    folder.write("squares.plist", R"(<plist><dict><key>texture</key><string>squares.png</string>
+        <key>frames</key><dict><key>blue.png</key><dict>
+        <key>x</key><integer>50</integer><key>y</key><integer>0</integer>
+        <key>width</key><integer>50</integer><key>height</key><integer>50</integer>
+        </dict></dict></dict></plist>)");
+    picture("squares.png", squares);
+    scene->add<Sprite>(resources, "blue.png").setScale(4).setPosition(300, 300);
+    scene->add<Sprite>(resources, "squares.png").setScale(2).setPosition(600, 600);
+    expectColors({{{300, 300}, BLUE},
+                  {{220, 220}, BLUE},
+                  {{380, 380}, BLUE},
+                  {{560, 640}, RED},
+                  {{640, 640}, BLUE},
+                  {{560, 560}, WHITE},
+                  {{640, 560}, RED}});
+    const std::shared_ptr<Texture> texture = resources.picture("squares.png").texture;
+    EXPECT_EQ(texture->decodedSize(), Size(50, 50));
+    // Whoever reads its pixels gets them all.
+    EXPECT_EQ(texture->pixels().width(), 100);
+    EXPECT_EQ(texture->pixels().at(75, 25).b, 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, PixelTest,

@@ -120,6 +120,29 @@ TEST_F(BakeTest, MotionsWhosePicturesAreTheSameShareOne) {
     EXPECT_THAT(read("res/test/blue/texture.xml"), HasSubstr(R"(picture="../../effect/green/texture.png")"));
 }
 
+TEST_F(BakeTest, AnAtlasDrawnFinerThanAPixelAPointSaysHowFine) {
+    source("motion/test/dot.svg", R"(<svg viewBox="-8 -8 16 16"><circle id="dot" r="6" fill="#fff"/></svg>)");
+    const auto motion = [](const char* resolution) {
+        return fmt::format("{}art dot.svg\npart dot\nmotion pop 1\n dot alpha 0:0 1:1", resolution);
+    };
+    source("motion/test/plain.motion", motion("resolution 1\n"));
+    source("motion/test/usual.motion", motion(""));
+    source("motion/test/fine.motion", motion("resolution 2\n"));
+    ASSERT_TRUE(bake()) << read("log");
+    // Pixels a metre, both ways, where a point is 1/72 inch.
+    const auto density = [](int perMetre) {
+        std::string chunk = "pHYs";
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                chunk += static_cast<char>((perMetre >> shift) & 0xFF);
+        }
+        return chunk + '\1';
+    };
+    EXPECT_THAT(read("res/test/plain/texture.png"), testing::Not(HasSubstr("pHYs")));
+    EXPECT_THAT(read("res/test/usual/texture.png"), HasSubstr(density(3543)));
+    EXPECT_THAT(read("res/test/fine/texture.png"), HasSubstr(density(5669)));
+}
+
 TEST_F(BakeTest, AFaultySourceIsNamedWithItsLine) {
     struct Case {
         std::string file, text, complaint;

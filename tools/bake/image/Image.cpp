@@ -4,6 +4,8 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace quillomo {
@@ -11,6 +13,40 @@ namespace {
 
 constexpr int JPEG_QUALITY = 92;
 constexpr int OPAQUE = 255;
+/// The signature and the header chunk, after which the density's chunk goes.
+constexpr std::size_t HEADER_BYTES = 8 + 25;
+constexpr double METRES_AN_INCH = 0.0254;
+constexpr double POINTS_AN_INCH = 72;
+
+std::uint32_t crcOf(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+void appendNumber(std::string& bytes, std::uint32_t number) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>((number >> shift) & 0xFF);
+}
+
+/// Pixels a metre, the same both ways.
+std::string densityChunk(double pixelsPerPoint) {
+    const auto perMetre =
+        static_cast<std::uint32_t>(std::lround(pixelsPerPoint * POINTS_AN_INCH / METRES_AN_INCH));
+    std::string body = "pHYs";
+    appendNumber(body, perMetre);
+    appendNumber(body, perMetre);
+    body += '\1';
+    std::string chunk;
+    appendNumber(chunk, static_cast<std::uint32_t>(body.size() - 4));
+    chunk += body;
+    appendNumber(chunk, crcOf(body));
+    return chunk;
+}
 
 } // namespace
 
@@ -28,7 +64,7 @@ Image Image::fromPng(std::string_view bytes) {
     return image;
 }
 
-std::string Image::toPng() const {
+std::string Image::toPng(double pixelsPerPoint) const {
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(width_),
                   .height = static_cast<png_uint_32>(height_),
@@ -39,6 +75,8 @@ std::string Image::toPng() const {
     if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels_.data(), 0, nullptr))
         throw std::runtime_error(png.message);
     bytes.resize(size);
+    if (pixelsPerPoint != 1)
+        bytes.insert(HEADER_BYTES, densityChunk(pixelsPerPoint));
     return bytes;
 }
 

@@ -23,7 +23,9 @@ public:
     Image(int width, int height);
 
     [[nodiscard]] static Image fromPng(std::string_view bytes);
-    [[nodiscard]] std::string toPng() const;
+    /// A picture drawn at other than one pixel a point says how many it has in its "pHYs" chunk, in which a
+    /// point is 1/72 inch, so that the game can decode it no finer than the window shows it.
+    [[nodiscard]] std::string toPng(double pixelsPerPoint = 1) const;
     [[nodiscard]] std::string toJpeg() const;
 
     [[nodiscard]] int width() const { return width_; }

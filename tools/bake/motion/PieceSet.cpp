@@ -113,6 +113,10 @@ std::string PieceSet::add(const std::string& id, double width, const ArtSettings
                           const ScriptLine& line) {
     Piece piece{fmt::format("{}.{}", id, pieces_.size()), isolate(id, art, line),
                 pixelsFor(width, art.resolution), art.resolution};
+    // A piece that was held to the most pixels it may have counts as having its resolution.
+    const double pixelsPerPoint =
+        piece.pixelsWide > 0 ? std::max(piece.pixelsWide / width, art.resolution) : art.resolution;
+    pixelsPerPoint_ = pixelsPerPoint_ == 0 ? pixelsPerPoint : std::min(pixelsPerPoint_, pixelsPerPoint);
     const auto same = std::ranges::find_if(pieces_, [&](const Piece& other) {
         return other.pixelsWide == piece.pixelsWide && other.resolution == piece.resolution &&
                other.drawing.svg == piece.drawing.svg;
@@ -166,7 +170,9 @@ BakedAtlas PieceSet::bake(const fs::path& picture, const Origin& origin, AtlasSh
         boxes[i] = trim(pictures[i].drawing, pieces_[i].pixelsWide, pieces_[i].resolution, plan_.cache());
     });
 
-    const Atlas atlas = addAtlas(plan_, picture, pictures, origin, sharing);
+    // Rounded down to what the picture's file can say.
+    const double pixelsPerPoint = pixelsPerPoint_ > 0 ? std::floor(pixelsPerPoint_ * 100) / 100 : 1;
+    const Atlas atlas = addAtlas(plan_, picture, pictures, origin, sharing, pixelsPerPoint);
     BakedAtlas baked{.picture = atlas.picture};
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const PixelRect& frame = atlas.frames[i];

@@ -67,6 +67,9 @@ private:
     Plan& plan_;
     std::map<std::pair<std::filesystem::path, Parameters>, Drawing> drawings_;
     std::vector<Piece> pieces_;
+    /// The fewest pixels that any piece has for a point of the size that it is shown at, or its resolution
+    /// where that is more; 0 while there is none.
+    double pixelsPerPoint_ = 0;
 };
 
 } // namespace quillomo
