@@ -27,6 +27,15 @@ void loadEffects(Services& services, EffectTarget target, Callback done) {
     services.effects.loader().loadAllEffectAsync(awaitLast, target);
 }
 
+/// Takes down the screen that is left. Its own timers and actions go with its nodes: the screen runs on to
+/// the end of this step, and they would run with it on what is gone.
+void emptyRunningScene(Services& services) {
+    Scene& scene = runningScene(services);
+    scene.stopAllTimers();
+    scene.stopAllActions();
+    scene.removeAllChildren();
+}
+
 } // namespace
 
 MiddleExScene::MiddleExScene(Services& services, TransitionKind kind) : Scene(services.director) {
@@ -64,7 +73,7 @@ void MiddleExScene::showComic(Services& services) {
 }
 
 void enterLevelTransition(Services& services) {
-    runningScene(services).removeAllChildren();
+    emptyRunningScene(services);
     services.director.replaceAllScenes(std::make_shared<MiddleExScene>(services, TransitionKind::In));
 }
 
@@ -73,7 +82,7 @@ void BackMainScene(Services& services, Callback continuation, TransitionKind kin
         return;
     services.loading.setCallBackMainFun(std::move(continuation));
     if (services.settings.platform != PlatformName::Windows)
-        runningScene(services).removeAllChildren();
+        emptyRunningScene(services);
     services.director.replaceScene(std::make_shared<MiddleExScene>(services, kind));
 }
 

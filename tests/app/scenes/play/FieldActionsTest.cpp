@@ -1,6 +1,7 @@
 #include "app/modules/LevelSession.h"
 #include "app/modules/SoundManage.h"
 #include "app/scenes/hud/GameStateLayer.h"
+#include "app/scenes/map/GameHallScene.h"
 #include "platform/animation/LightningBolt.h"
 #include "support/StagedField.h"
 #include "support/TestApp.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace quillomo {
 namespace {
@@ -110,6 +112,33 @@ TEST(Passes, PopUpsAndFlightsKeepToTheFieldOnEveryScreenWidth) {
         const auto isAtBox = [&](int slot) { return std::abs(bar.worldPositionOf(slot).x - box.x) < 20; };
         EXPECT_TRUE(std::ranges::any_of(std::array{1, 2, 3, 4, 5}, isAtBox)) << width;
     }
+}
+
+// The exit of the pause panel, in the very step that a pass behind it takes hit points off a monster, leaves
+// the pass nothing to show them on.
+TEST(Passes, StopWithTheLevelThatIsLeftWhileTheyHurtAMonster) {
+    const auto playBehindThePanel = [](AppHarness& app) {
+        auto stage = std::make_unique<StagedField>(app, ". . . . . X1\nr- r");
+        stage->place(3);
+        stage->tapPause();
+        return stage;
+    };
+    int steps = 0;
+    {
+        TestApp app(StagedField::level());
+        const auto stage = playBehindThePanel(app);
+        const MonsterRecord& monster = stage->play().field.tbMonsterList.at(1);
+        for (; monster.nCurHP == monster.nHP; ++steps)
+            app.step();
+    }
+    ASSERT_GE(steps, 2);
+    TestApp app(StagedField::level());
+    const auto stage = playBehindThePanel(app);
+    const Vec2 exit = app.findPicture("pause_exitBtn.png")->worldBounds().centre();
+    app.press(exit);
+    app.step(steps - 2);
+    app.release(exit);
+    app.waitFor<GameHallScene>();
 }
 
 TEST(TargetFlights, EveryCountedTargetReachesItsCounter) {
