@@ -1,6 +1,7 @@
 #include "app/scenes/hud/GameStateLayer.h"
 #include "app/scenes/hud/StageBox.h"
 #include "app/scenes/hud/TargetWindow.h"
+#include "app/scenes/play/PlayContext.h"
 #include "gallery/Gallery.h"
 #include "support/PlayDriver.h"
 
@@ -62,7 +63,7 @@ void addNumberedLevels(Gallery& gallery) {
     gallery.add("hud-time", time, [](AppHarness& app) { start(app, 4210); });
     gallery.add("hud-targets", targets, [](AppHarness& app) {
         GameStateLayer& layer = start(app, 10350);
-        layer.EliminateBallId(ElementId::Slime);
+        PlayDriver(app).play().targetArrived(ElementId::Slime);
         layer.setStep(-15);
         app.wait(0.5);
     });

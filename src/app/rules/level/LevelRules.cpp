@@ -45,6 +45,10 @@ LevelSnapshot LevelRules::getAllData() const {
             .passScore = row_.targetScore};
 }
 
+bool LevelRules::isArrivalDue() const {
+    return row_.target_type == TargetKind::Objects && !targets_.allArrived();
+}
+
 RoundNotice LevelRules::GameWinOrOver() {
     if (state_.get() == GameState::Won)
         return RoundNotice::None;
@@ -62,7 +66,7 @@ RoundNotice LevelRules::GameWinOrOver() {
 
 RoundNotice LevelRules::gamePass() {
     state_.setGameState(GameState::Won);
-    if (row_.target_type == TargetKind::Objects && !targets_.allArrived())
+    if (isArrivalDue())
         return RoundNotice::None;
     return std::exchange(winNoticed_, true) ? RoundNotice::None : RoundNotice::Win;
 }

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] const TargetTracker& targets() const { return targets_; }
     [[nodiscard]] int getStarNum() const;
     [[nodiscard]] LevelSnapshot getAllData() const;
+    /// Some removed target has yet to fly into its counter; a win is not told until none has.
+    [[nodiscard]] bool isArrivalDue() const;
 
     /// The round decision. A target reached on the last step, or in the last second, wins.
     [[nodiscard]] RoundNotice GameWinOrOver();

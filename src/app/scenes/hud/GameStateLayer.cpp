@@ -163,12 +163,9 @@ void GameStateLayer::OpenUpdateScore() {
     display_.OpenUpdateScore();
 }
 
-void GameStateLayer::EliminateBallId(ElementId id) {
-    if (!rules_.targets().isTarget(id))
-        return;
-    const RoundNotice notice = rules_.EliminateBallId(id);
-    display_.counters().setCount(id, rules_.targets().toArrive().at(id));
-    tell(notice);
+void GameStateLayer::showArrival(ElementId id) {
+    if (rules_.targets().isTarget(id))
+        display_.counters().setCount(id, rules_.targets().toArrive().at(id));
 }
 
 void GameStateLayer::resetEliminateTimes() {

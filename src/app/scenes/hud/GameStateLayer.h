@@ -60,8 +60,8 @@ public:
     ScoreAnswer setAllData(const ScoreEvent& event);
     /// Lets the shown score catch up.
     void OpenUpdateScore();
-    /// A removed target has flown into its counter.
-    void EliminateBallId(ElementId id);
+    /// Shows what a target's counter has still to receive, once a copy has arrived there.
+    void showArrival(ElementId id);
     void addSuperBoomCount(bool removedAnything);
     void resetEliminateTimes();
     /// Decides the round.
@@ -92,9 +92,11 @@ public:
     void setScore(int points);
     void gameWin();
 
+    /// Passes a decision of the rules on to the scene.
+    void tell(RoundNotice notice);
+
 private:
     void startPlay(const Callback& start);
-    void tell(RoundNotice notice);
     void runClock();
     void showTipIfDue();
     void countKills(const PassScore& pass);

@@ -98,7 +98,7 @@ void GameScene::LoadGuide() {
 }
 
 void GameScene::noticeWin(WinNotice notice) {
-    if (play_.state.win > WinStage::Noticed)
+    if (play_.state.win > WinStage::Noticed || !play_.state.phases.flightsSettled())
         return;
     rewards_.setWinRemainStep(notice.nStep);
     rounds_.noticeWin();

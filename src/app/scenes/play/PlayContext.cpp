@@ -23,7 +23,9 @@ PlayContext::PlayContext(Services& appServices, Scene& playScene, PreLevelParams
       rules(services.tables.get<LevelTables>(), params, services.level.gameState()),
       layerGameState(scene.addAt<GameStateLayer>(ZORDER_UI_LAYER, services, rules, params)), layers(scene),
       view(services, layers, field), deadLine(services.resources, scene),
-      pet(addFieldNode(scene, ZORDER_PET_LAYER).add<PetForGameMain>(services)), guide(services, scene) {}
+      pet(addFieldNode(scene, ZORDER_PET_LAYER).add<PetForGameMain>(services)), guide(services, scene) {
+    state.phases.settleFlights(!rules.isArrivalDue());
+}
 
 bool PlayContext::isExtreme() const {
     return params.level == EXTREME_LEVEL;
@@ -36,6 +38,15 @@ void PlayContext::setGameState(GameState gameState) const {
 void PlayContext::syncClock() const {
     if (!isDecided(*this))
         setGameState(state.phases.clockRuns() ? GameState::Playing : GameState::Paused);
+}
+
+void PlayContext::targetArrived(ElementId id) {
+    if (!rules.targets().isTarget(id))
+        return;
+    const RoundNotice notice = rules.EliminateBallId(id);
+    layerGameState.showArrival(id);
+    state.phases.settleFlights(!rules.isArrivalDue());
+    layerGameState.tell(notice);
 }
 
 } // namespace quillomo

@@ -27,6 +27,9 @@ struct PlayContext {
     void setGameState(GameState gameState) const;
     /// Lets the level's clock run or stand as the round's phase says, unless the level is already decided.
     void syncClock() const;
+    /// A copy of a removed target has flown into its counter: the rules count it, the counter shows it, and
+    /// the flights' gate opens with the last that was due.
+    void targetArrived(ElementId id);
 
     Services& services;
     /// Timers run on it, so that they end with it.

@@ -119,6 +119,13 @@ public:
     void setDialogOpen(bool open) { dialog_ = open; }
     void setItem(ItemStage stage) { item_ = stage; }
 
+    // The win's "flights settled" gate.
+
+    /// No copy of a removed target is still on its way to its counter. A win is shown only then.
+    [[nodiscard]] bool flightsSettled() const { return flightsSettled_; }
+    /// Set from the rules' count of the copies due, at the start and at each arrival.
+    void settleFlights(bool settled) { flightsSettled_ = settled; }
+
 private:
     RoundPhase phase_ = RoundPhase::Preview;
     RoundPhase beforeTurn_ = RoundPhase::Passes;
@@ -127,6 +134,7 @@ private:
     bool groupTouchable_ = false;
     bool paused_ = false;
     bool dialog_ = false;
+    bool flightsSettled_ = true;
 };
 
 } // namespace quillomo

@@ -122,9 +122,15 @@ TEST(GameStateLayer, AWonTargetLevelHoldsTheNextRoundAndPaysOutItsSteps) {
     EXPECT_EQ(layer.setAllData(pass).points, 410);
     EXPECT_EQ(app.dao().RGET("killCount", 0), 5);
     layer.nextFall(scene.noting("next round"));
-    layer.EliminateBallId(ElementId::RedBall);
+    // As the play scene takes a red copy's arrival.
+    const auto arrive = [&scene, &layer] {
+        const RoundNotice notice = scene.rules.EliminateBallId(ElementId::RedBall);
+        layer.showArrival(ElementId::RedBall);
+        layer.tell(notice);
+    };
+    arrive();
     EXPECT_THAT(scene.heard, IsEmpty());
-    layer.EliminateBallId(ElementId::RedBall);
+    arrive();
     EXPECT_THAT(scene.takeHeard(), ElementsAre("win 4"));
     EXPECT_TRUE(app.hasPicture("eliminate_over.png"));
 

@@ -1,3 +1,4 @@
+#include "app/modules/LevelSession.h"
 #include "app/scenes/hud/StageBox.h"
 #include "app/scenes/play/PlayFixture.h"
 #include "app/scenes/result/FailPanel.h"
@@ -83,8 +84,21 @@ TEST(Win, ABirdThatArrivesInThePetPhaseDoesNotLockTheLevel) {
     game.driver.place(6);
     game.state().tbPetSkillInventory = {21, 21, 21};
     game.app.waitUntil([&] { return game.state().bAllCleanByPetSkill; });
-    game.play().layerGameState.EliminateBallId(ElementId::Bird);
+    game.play().targetArrived(ElementId::Bird);
     game.app.waitFor<WinPanel>(60);
+}
+
+TEST(Win, TheWinIsShownOnlyOnceTheTargetsFlightsHaveSettled) {
+    PlayedLevel game(PlayedLevel::text("g b y . r . r . g b y", "collect 3 red\nlimit 4 steps"));
+    const RoundPhases& phases = game.state().phases;
+    EXPECT_FALSE(phases.flightsSettled());
+    game.driver.place(6);
+    game.app.waitUntil([&] { return game.play().services.level.gameState().get() == GameState::Won; });
+    EXPECT_EQ(game.state().win, WinStage::None);
+    EXPECT_FALSE(phases.flightsSettled());
+    game.app.waitUntil([&] { return game.state().win == WinStage::Noticed; });
+    EXPECT_TRUE(phases.flightsSettled());
+    EXPECT_TRUE(game.play().rules.targets().allArrived());
 }
 
 TEST(Win, TheItemsUsedAndTheBallsRemovedCountForTheDailyTasks) {

@@ -45,7 +45,7 @@ void TargetFlights::flyObject(Cell cell, ElementId id) {
 
 void TargetFlights::eliObjectFly2Top(Cell cell, ElementId id) {
     if (TEST_NO_FLY2TOP_ANI) {
-        play_.layerGameState.EliminateBallId(id);
+        play_.targetArrived(id);
         return;
     }
     Sprite& copy = createStillElement(play_.services, play_.layers.sprFinishConditionNode, id,
@@ -69,7 +69,7 @@ void TargetFlights::flyBird(Node& copy, Cell cell) {
     const Vec2 half = (goal - copy.position()) / 2.F;
     const auto arrive = [this, isCounted] {
         if (isCounted)
-            play_.layerGameState.EliminateBallId(ElementId::Bird);
+            play_.targetArrived(ElementId::Bird);
     };
     copy.runAction(act::sequence({act::bezierBy(BIRD_LEG_SECONDS, {180, 0}, half + Vec2(130, 0), half),
                                   act::bezierBy(BIRD_LEG_SECONDS, {-180, 0}, half - Vec2(150, 0), half),
@@ -86,7 +86,7 @@ void TargetFlights::flyReward(Node& copy) {
 void TargetFlights::flyTarget(Node& copy, ElementId id) {
     const auto arrive = [this, id, flying = nFlyCount_.hold()] {
         flying.release();
-        play_.layerGameState.EliminateBallId(id);
+        play_.targetArrived(id);
     };
     copy.runAction(act::sequence(
         {act::delay(drawWait()), act::moveTo(FLY2TOP_TIME, tbFinishCondition_.at(id)),
