@@ -109,7 +109,7 @@ std::string ChaosPlayer::describePlay() const {
         app_.director().seconds(), state.nFallCycle,
         static_cast<int>(app_.services().level.gameState().get()), static_cast<int>(state.win),
         scene_.fall().tbFallBall().has_value(), state.phases.isPaused(), state.phases.isItemMode(),
-        state.phases.isTailRunning(), scene_.actions().passes.isRunning(), state.bEndGame,
+        state.phases.isTailRunning(), scene_.actions().passes.isRunning(), state.phases.isPlayEnded(),
         pictureOf(scene_.play().field));
 }
 

@@ -88,7 +88,7 @@ std::string PlayWatch::groupFault() const {
         return {};
     if (scene_.actions().passes.isRunning() || state.phases.isTailRunning())
         return "a group falls while the field is busy";
-    if (state.bEndGame || state.win != WinStage::None)
+    if (state.phases.isPlayEnded() || state.win != WinStage::None)
         return "a group falls although play is over";
     return {};
 }

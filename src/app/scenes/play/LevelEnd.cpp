@@ -40,7 +40,7 @@ void LevelEnd::gameWin() {
 void LevelEnd::endGame() {
     fall_.cleanFallBall();
     play_.guide.playEnded();
-    play_.state.bEndGame = true;
+    play_.state.phases.endPlay();
 }
 
 } // namespace quillomo

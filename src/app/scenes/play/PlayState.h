@@ -32,8 +32,6 @@ struct ItemStrength {
 struct PlayState {
     WinStage win = WinStage::None;
     FallBallState nFallBallState = FallBallState::ReadyFall;
-    /// Play has ended; only a revive takes that back.
-    bool bEndGame = false;
     /// The round's phase, the pause, dialogs and items over it, and from them touch and the clock.
     RoundPhases phases;
     /// The pet phase: the passes now running were started by the pet.

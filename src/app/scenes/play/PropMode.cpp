@@ -78,7 +78,7 @@ void PropMode::choose(int slot) {
 }
 
 void PropMode::onClickProps() {
-    if (play_.state.bEndGame)
+    if (play_.state.phases.isPlayEnded())
         return;
     play_.guide.itemStarted();
     const int slot = nUsePropsId_.value();

@@ -50,7 +50,7 @@ void RoundFlow::thisRoundResultCheck() {
         play_.layerGameState.closeRollBG();
     parts_.levelEnd.checkOverTop();
     play_.state.phases.judge();
-    if (play_.state.bEndGame) {
+    if (play_.state.phases.isPlayEnded()) {
         carryOutRevive();
         return;
     }
@@ -97,7 +97,7 @@ void RoundFlow::carryOutRevive() {
     if (phases.isPaused() || phases.isTailRunning() || !std::exchange(isReviveDue_, false) ||
         parts_.levelEnd.isLost())
         return;
-    play_.state.bEndGame = false;
+    play_.state.phases.revive();
     // The offer of the seconds is the dialog that held the group.
     play_.state.phases.setDialogOpen(false);
     funOpenReviveUI_ = nullptr;

@@ -119,6 +119,12 @@ public:
     void setDialogOpen(bool open) { dialog_ = open; }
     void setItem(ItemStage stage) { item_ = stage; }
 
+    /// Play has ended: the level is won or lost, or an extreme game has gone over the line. Only a revive
+    /// takes that back.
+    [[nodiscard]] bool isPlayEnded() const { return playEnded_; }
+    void endPlay() { playEnded_ = true; }
+    void revive() { playEnded_ = false; }
+
     // The win's "flights settled" gate.
 
     /// No copy of a removed target is still on its way to its counter. A win is shown only then.
@@ -135,6 +141,7 @@ private:
     bool paused_ = false;
     bool dialog_ = false;
     bool flightsSettled_ = true;
+    bool playEnded_ = false;
 };
 
 } // namespace quillomo

@@ -68,7 +68,7 @@ void RoundTail::repeatFromRaise() {
 
 void RoundTail::executeRaise() {
     PlayState& state = play_.state;
-    if (state.bEndGame) {
+    if (state.phases.isPlayEnded()) {
         endThisRound();
     } else if (const int rows = parts_.actions.floor.takeRowsToRaise(); rows > 0) {
         state.phases.withdrawTouch();

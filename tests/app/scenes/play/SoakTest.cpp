@@ -29,7 +29,7 @@ std::string digestOf(AppHarness& app, GameScene& scene) {
         app.director().seconds(), state.nFallCycle, static_cast<int>(phases.phase()),
         static_cast<int>(phases.item()), phases.isPaused(), phases.isDialogOpen(), phases.touchEnabled(),
         phases.clockRuns(), static_cast<int>(state.win), static_cast<int>(state.nFallBallState),
-        state.bEndGame, state.nDifficulty, state.tbPetSkillInventory, rules.score().now_score(),
+        phases.isPlayEnded(), state.nDifficulty, state.tbPetSkillInventory, rules.score().now_score(),
         rules.limit().left(), group ? group->descent() : -1.0, pictureOf(play.field), app.dao().text());
 }
 
