@@ -244,9 +244,9 @@ void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& c
         still.texture_.reset();
         // In the output's own format, so that shapes blend into it exactly as into the output.
         SDL_Window* const window = SDL_RenderGetWindow(backend_.get());
-        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
         SDL_Texture* const texture = SDL_CreateTexture(
-            backend_.get(), format == SDL_PIXELFORMAT_UNKNOWN ? SDL_PIXELFORMAT_RGBA32 : format,
+            backend_.get(), format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_RGBA32} : format,
             SDL_TEXTUREACCESS_TARGET, static_cast<int>(output_.width), static_cast<int>(output_.height));
         if (!texture)
             return;
