@@ -48,7 +48,7 @@ bool PlayWatch::isWon() const {
 }
 
 bool PlayWatch::isLost() const {
-    return scene_.levelEnd().isLost();
+    return scene_.play().state.phases.isLost();
 }
 
 std::string PlayWatch::look() {

@@ -31,7 +31,6 @@ public:
     [[nodiscard]] FallControl& fall() { return fall_; }
     [[nodiscard]] TouchControl& touch() { return touch_; }
     [[nodiscard]] RoundTail& tail() { return tail_; }
-    [[nodiscard]] const LevelEnd& levelEnd() const { return levelEnd_; }
 
 private:
     void initGroundObjectShow();

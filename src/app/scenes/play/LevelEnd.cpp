@@ -21,7 +21,6 @@ void LevelEnd::checkOverTop() {
 }
 
 void LevelEnd::gameLose() {
-    isLost_ = true;
     play_.state.phases.lose();
     if (play_.state.phases.isPaused()) {
         play_.state.phases.setPaused(false);

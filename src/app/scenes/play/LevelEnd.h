@@ -23,14 +23,10 @@ public:
     void gameWin();
     void endGame();
 
-    /// Whether the level is lost for good.
-    [[nodiscard]] bool isLost() const { return isLost_; }
-
 private:
     PlayContext& play_;
     FallControl& fall_;
     Callback hidePausePanel_;
-    bool isLost_ = false;
 };
 
 } // namespace quillomo

@@ -36,7 +36,7 @@ PauseControl::PauseControl(PlayContext& play, ItemBar& itemBar, FallControl& fal
 
 void PauseControl::onClickPause() {
     if (!bClickPauseEnable_ || play_.guide.isGuideOpen() || play_.state.win != WinStage::None ||
-        levelEnd_.isLost())
+        play_.state.phases.isLost())
         return;
     play_.state.phases.setPaused(true);
     itemBar_.buttonPause().setEnabled(false);

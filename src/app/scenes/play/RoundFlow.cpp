@@ -23,11 +23,9 @@ Action screenShake() {
 } // namespace
 
 void RoundFlow::startNextRound() {
-    bWaitingWinNotice_ = false;
     funOpenReviveUI_ = nullptr;
     play_.state.nFallBallState = FallBallState::ReadyFall;
-    bWaittingNextRound_ = play_.state.phases.isPaused();
-    if (bWaittingNextRound_)
+    if (!play_.state.phases.beginNextRound())
         return;
     parts_.itemBar.setButtonLayerEnabled(true);
     parts_.fall.executeNewFall();
@@ -54,10 +52,10 @@ void RoundFlow::thisRoundResultCheck() {
         carryOutRevive();
         return;
     }
-    bWaitingWinNotice_ = true;
+    play_.state.phases.awaitNextRound();
     // Behind the pause panel the offer of a revive waits for its close, as a new round does.
     if (funOpenReviveUI_ && play_.state.phases.isPaused())
-        isOfferDue_ = true;
+        play_.state.phases.holdOffer();
     else if (funOpenReviveUI_)
         funOpenReviveUI_();
     else
@@ -71,7 +69,7 @@ void RoundFlow::askForNextRound() {
 
 void RoundFlow::noticeWin() {
     play_.state.win = WinStage::Noticed;
-    if (std::exchange(bWaitingWinNotice_, false))
+    if (play_.state.phases.takeAwaitedRound())
         parts_.tail.repeatFromRaise();
 }
 
@@ -86,20 +84,16 @@ void RoundFlow::noticeDead(LimitKind limit, Callback showResurrection, bool isSw
 }
 
 void RoundFlow::revive() {
-    isReviveDue_ = true;
+    play_.state.phases.grantRevive();
     if (play_.state.phases.isPaused())
         play_.syncClock();
     carryOutRevive();
 }
 
 void RoundFlow::carryOutRevive() {
-    const RoundPhases& phases = play_.state.phases;
-    if (phases.isPaused() || phases.isTailRunning() || !std::exchange(isReviveDue_, false) ||
-        parts_.levelEnd.isLost())
+    // The offer of the seconds is the dialog that held the group, and closes with the revive.
+    if (!play_.state.phases.takeRevive())
         return;
-    play_.state.phases.revive();
-    // The offer of the seconds is the dialog that held the group.
-    play_.state.phases.setDialogOpen(false);
     funOpenReviveUI_ = nullptr;
     if (play_.deadLine.isOverTop()) {
         // A stage box that is due comes at the end of the hummingbird's round.
@@ -114,11 +108,12 @@ void RoundFlow::carryOutRevive() {
 }
 
 void RoundFlow::playOn() {
-    if (isReviveDue_)
+    RoundPhases& phases = play_.state.phases;
+    if (phases.isReviveDue())
         carryOutRevive();
-    else if (std::exchange(isOfferDue_, false) && funOpenReviveUI_)
+    else if (phases.takeHeldOffer() && funOpenReviveUI_)
         funOpenReviveUI_();
-    else if (bWaittingNextRound_)
+    else if (phases.isRoundHeld())
         startNextRound();
     else if (!parts_.propMode.isItemChosen())
         parts_.fall.resumeFall();

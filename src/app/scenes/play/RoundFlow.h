@@ -51,13 +51,6 @@ private:
     Parts parts_;
     /// Set while the steps or the seconds are used up.
     Callback funOpenReviveUI_;
-    /// The round is over, and no new one has begun.
-    bool bWaitingWinNotice_ = false;
-    /// A round came due behind the pause panel.
-    bool bWaittingNextRound_ = false;
-    /// The offer of a revive came due behind the pause panel.
-    bool isOfferDue_ = false;
-    bool isReviveDue_ = false;
 };
 
 } // namespace quillomo

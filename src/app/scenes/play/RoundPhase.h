@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace quillomo {
 
@@ -109,8 +110,45 @@ public:
     void win() { phase_ = RoundPhase::Won; }
     /// A lost level stays lost; a revive is only ever offered before.
     void lose() {
+        lost_ = true;
         if (phase_ != RoundPhase::Won)
             phase_ = RoundPhase::Lost;
+    }
+    /// The level is lost for good, whatever the phase has come to since.
+    [[nodiscard]] bool isLost() const { return lost_; }
+
+    // What the end of a round leaves waiting.
+
+    /// The round has been judged and play goes on. A win noticed before the next round begins takes the
+    /// round's tail again; `takeAwaitedRound` tells whether that is so, once.
+    void awaitNextRound() { roundAwaited_ = true; }
+    bool takeAwaitedRound() { return std::exchange(roundAwaited_, false); }
+    /// The next round comes due. Behind the pause panel it is held until the panel's close; returns whether
+    /// it may begin now.
+    bool beginNextRound() {
+        roundAwaited_ = false;
+        roundHeld_ = paused_;
+        return !roundHeld_;
+    }
+    /// A round came due behind the pause panel.
+    [[nodiscard]] bool isRoundHeld() const { return roundHeld_; }
+    /// The offer of a revive came due behind the pause panel, and is made at its close.
+    void holdOffer() { offerHeld_ = true; }
+    bool takeHeldOffer() { return std::exchange(offerHeld_, false); }
+
+    /// The player has taken a revive; it takes effect once the field is at rest and the pause panel is
+    /// closed.
+    void grantRevive() { reviveDue_ = true; }
+    [[nodiscard]] bool isReviveDue() const { return reviveDue_; }
+    /// The revive that is due takes effect: play has not ended any more, and the offer's dialog is closed.
+    /// Refused behind the pause panel and while the field moves, when it is kept for later, and once the
+    /// level is lost, when it is dropped.
+    bool takeRevive() {
+        if (paused_ || isTailRunning() || !std::exchange(reviveDue_, false) || lost_)
+            return false;
+        playEnded_ = false;
+        dialog_ = false;
+        return true;
     }
 
     // The overlays.
@@ -120,10 +158,9 @@ public:
     void setItem(ItemStage stage) { item_ = stage; }
 
     /// Play has ended: the level is won or lost, or an extreme game has gone over the line. Only a revive
-    /// takes that back.
+    /// (`takeRevive`) takes that back.
     [[nodiscard]] bool isPlayEnded() const { return playEnded_; }
     void endPlay() { playEnded_ = true; }
-    void revive() { playEnded_ = false; }
 
     // The win's "flights settled" gate.
 
@@ -142,6 +179,11 @@ private:
     bool dialog_ = false;
     bool flightsSettled_ = true;
     bool playEnded_ = false;
+    bool lost_ = false;
+    bool roundAwaited_ = false;
+    bool roundHeld_ = false;
+    bool offerHeld_ = false;
+    bool reviveDue_ = false;
 };
 
 } // namespace quillomo

@@ -47,5 +47,40 @@ TEST(RoundPhases, LateRequestsAreRefused) {
     }
 }
 
+// A revive waits behind the pause panel and while the field moves, and then takes back the end of play; after
+// a loss it is dropped, and the level stays lost whatever the round does next.
+TEST(RoundPhases, AReviveWaitsForTheFieldAndThePanelButNotForALoss) {
+    const struct {
+        const char* when;
+        std::function<void(RoundPhases&)> hold;
+        std::function<void(RoundPhases&)> release;
+        bool revived;
+    } cases[] = {
+        {"at rest", [](RoundPhases&) {}, [](RoundPhases&) {}, true},
+        {"under the pause panel", [](RoundPhases& p) { p.setPaused(true); },
+         [](RoundPhases& p) { p.setPaused(false); }, true},
+        {"while the field moves", [](RoundPhases& p) { p.startPasses(); }, [](RoundPhases& p) { p.judge(); },
+         true},
+        {"once the level is lost", [](RoundPhases& p) { p.lose(); }, [](RoundPhases& p) { p.judge(); },
+         false},
+    };
+    for (const auto& moment : cases) {
+        RoundPhases phases;
+        phases.judge();
+        phases.endPlay();
+        phases.setDialogOpen(true);
+        phases.grantRevive();
+        moment.hold(phases);
+        const bool early = phases.takeRevive();
+        moment.release(phases);
+        const bool late = phases.takeRevive();
+        EXPECT_EQ(early || late, moment.revived) << moment.when;
+        EXPECT_FALSE(phases.isReviveDue()) << moment.when;
+        EXPECT_EQ(phases.isPlayEnded(), !moment.revived) << moment.when;
+        EXPECT_EQ(phases.isDialogOpen(), !moment.revived) << moment.when;
+        EXPECT_EQ(phases.isLost(), !moment.revived) << moment.when;
+    }
+}
+
 } // namespace
 } // namespace quillomo
