@@ -51,7 +51,6 @@ void FallControl::liftDifficulty(int stages) {
 void FallControl::executeNewFall() {
     cleanFallBall();
     PlayState& state = play_.state;
-    state.nFallBallState = FallBallState::Falling;
     state.bNewFallRaise = true;
     ++state.nFallCycle;
     state.phases.startFall(state.nFallCycle);
@@ -113,7 +112,6 @@ void FallControl::gameResume() {
 void FallControl::holdForItem() {
     stopFallAndCleanData();
     view_.setLandingSprVisible(false);
-    play_.state.nFallBallState = FallBallState::ReadyFall;
     if (!tbFallBall_)
         return;
     tbFallBall_->fallBallBack2Top(play_.field);
@@ -169,7 +167,6 @@ void FallControl::runSmoothAnimation() {
 
 void FallControl::fallBallLandingResult() {
     const FieldGrid<ElementId> balls = tbFallBall_->landingBalls();
-    play_.state.nFallBallState = FallBallState::EndFall;
     supply_.noteLanding();
     cleanFallBall();
     onLanding_(balls);

@@ -11,8 +11,6 @@ namespace quillomo {
 /// How far a won level has come. It only moves forward.
 enum class WinStage { None, Noticed, Banner, Meteors, BombsExplode, StarsFly, Aerolites, Result };
 
-enum class FallBallState { ReadyFall, Falling, EndFall };
-
 /// What the fight pet's passive skill makes of the items.
 struct ItemStrength {
     /// The size of the range bomb's blast: 2 is the cell and one ring.
@@ -31,7 +29,6 @@ struct ItemStrength {
 /// What several parts of the play scene must know about where play stands.
 struct PlayState {
     WinStage win = WinStage::None;
-    FallBallState nFallBallState = FallBallState::ReadyFall;
     /// The round's phase, the pause, dialogs and items over it, and from them touch and the clock.
     RoundPhases phases;
     /// The pet phase: the passes now running were started by the pet.

@@ -177,7 +177,6 @@ void PropMode::endUsingPropsTime(bool bIgnoreThisFall) {
         itemBar_.setButtonLayerEnabled(true);
         fall_.cleanFallBall();
     } else {
-        play_.state.nFallBallState = FallBallState::Falling;
         fall_.gameResume();
     }
 }

@@ -24,7 +24,6 @@ Action screenShake() {
 
 void RoundFlow::startNextRound() {
     funOpenReviveUI_ = nullptr;
-    play_.state.nFallBallState = FallBallState::ReadyFall;
     if (!play_.state.phases.beginNextRound())
         return;
     parts_.itemBar.setButtonLayerEnabled(true);
@@ -75,8 +74,8 @@ void RoundFlow::noticeWin() {
 
 void RoundFlow::noticeDead(LimitKind limit, Callback showResurrection, bool isSwiping) {
     funOpenReviveUI_ = std::move(showResurrection);
-    const bool isCalm = play_.state.nFallBallState == FallBallState::Falling && !isSwiping &&
-                        !parts_.fall.isFastDropping() && !parts_.propMode.isItemChosen();
+    const bool isCalm = play_.state.phases.isGroupFalling() && !isSwiping && !parts_.fall.isFastDropping() &&
+                        !parts_.propMode.isItemChosen();
     if (limit == LimitKind::Time && isCalm) {
         parts_.fall.gamePause();
         funOpenReviveUI_();
@@ -100,7 +99,7 @@ void RoundFlow::carryOutRevive() {
         play_.deadLine.setFrozen(false);
         startNextRound();
         parts_.propMode.clearRowsForRevive();
-    } else if (play_.state.nFallBallState == FallBallState::Falling) {
+    } else if (play_.state.phases.isGroupFalling()) {
         parts_.fall.gameResume();
     } else {
         askForNextRound();

@@ -51,6 +51,11 @@ public:
                phase_ == RoundPhase::PetSkill;
     }
     [[nodiscard]] bool isOver() const { return phase_ == RoundPhase::Won || phase_ == RoundPhase::Lost; }
+    /// The group is in the air: it has come and not landed, and no item holds it at the top. An item that is
+    /// only chosen leaves it there.
+    [[nodiscard]] bool isGroupFalling() const {
+        return phase_ == RoundPhase::Falling && (item_ == ItemStage::None || item_ == ItemStage::Chosen);
+    }
 
     /// The group can be steered, or an item chosen or aimed.
     [[nodiscard]] bool touchEnabled() const {

@@ -28,8 +28,8 @@ std::string digestOf(AppHarness& app, GameScene& scene) {
         "ended {} lost {} held {} revive {} stage {} skills {} score {} left {} group {}\n{}{}",
         app.director().seconds(), state.nFallCycle, static_cast<int>(phases.phase()),
         static_cast<int>(phases.item()), phases.isPaused(), phases.isDialogOpen(), phases.touchEnabled(),
-        phases.clockRuns(), static_cast<int>(state.win), static_cast<int>(state.nFallBallState),
-        phases.isPlayEnded(), phases.isLost(), phases.isRoundHeld(), phases.isReviveDue(), state.nDifficulty,
+        phases.clockRuns(), static_cast<int>(state.win), phases.isGroupFalling(), phases.isPlayEnded(),
+        phases.isLost(), phases.isRoundHeld(), phases.isReviveDue(), state.nDifficulty,
         state.tbPetSkillInventory, rules.score().now_score(), rules.limit().left(),
         group ? group->descent() : -1.0, pictureOf(play.field), app.dao().text());
 }
