@@ -31,8 +31,6 @@ struct PlayState {
     WinStage win = WinStage::None;
     /// The round's phase, the pause, dialogs and items over it, and from them touch and the clock.
     RoundPhases phases;
-    /// The pet phase: the passes now running were started by the pet.
-    bool bAllCleanByPetSkill = false;
     /// A pass of this round, outside the pet phase, has eliminated a ball.
     bool bElimThisRround = false;
 

@@ -95,6 +95,12 @@ public:
         phase_ = RoundPhase::Passes;
         groupTouchable_ = false;
     }
+    /// The pet phase spans the end of a round from the rising floor's end, when the pet's skills take their
+    /// turn, to the round's verdict, or to the banner of a win: the passes that run in it were started by the
+    /// pet. Only a skill's own flight is `PetSkill`; its passes and the rising floor after them are `Passes`.
+    [[nodiscard]] bool isPetPhase() const { return petPhase_; }
+    void beginPetPhase() { petPhase_ = true; }
+    void endPetPhase() { petPhase_ = false; }
     /// A monster or the pet's skill begins; refused once the level is over.
     bool startTurn(RoundPhase turn) {
         if (isOver() || phase_ == RoundPhase::Monsters || phase_ == RoundPhase::PetSkill)
@@ -185,6 +191,7 @@ private:
     bool flightsSettled_ = true;
     bool playEnded_ = false;
     bool lost_ = false;
+    bool petPhase_ = false;
     bool roundAwaited_ = false;
     bool roundHeld_ = false;
     bool offerHeld_ = false;

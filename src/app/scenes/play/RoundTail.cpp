@@ -26,7 +26,7 @@ RoundTail::RoundTail(PlayContext& play, const Parts& parts, Callback onRoundOver
 
 void RoundTail::callfunAfterAllElimination() {
     GameStateLayer& hud = play_.layerGameState;
-    if (!play_.state.bAllCleanByPetSkill)
+    if (!play_.state.phases.isPetPhase())
         hud.addSuperBoomCount(std::exchange(play_.state.bElimThisRround, false));
     hud.resetEliminateTimes();
     hud.EliminateOver();
@@ -48,10 +48,10 @@ void RoundTail::callfunAfterAllCleanAni() {
     const auto want2Raise = [this] { play_.orders.sendOrder(Order::Want2Raise); };
     if (state.win > WinStage::Noticed) {
         parts_.rewards.passesOver();
-    } else if (!state.bAllCleanByPetSkill) {
+    } else if (!state.phases.isPetPhase()) {
         parts_.actions.monsters.monster1Behavior(want2Raise);
     } else if (state.win == WinStage::Noticed) {
-        state.bAllCleanByPetSkill = false;
+        state.phases.endPetPhase();
         parts_.rewards.orderBanner();
         want2Raise();
     } else if (state.tbPetSkillInventory.empty()) {
@@ -74,7 +74,7 @@ void RoundTail::executeRaise() {
         state.phases.withdrawTouch();
         isRising_ = true;
         parts_.actions.floor.raise(rows, [this] { endAllRaise(); });
-    } else if (!state.bAllCleanByPetSkill) {
+    } else if (!state.phases.isPetPhase()) {
         endAllRaise();
     } else if (state.win == WinStage::Noticed) {
         callfunAfterAllCleanAni();
@@ -103,7 +103,7 @@ void RoundTail::endAllRaise() {
 
 void RoundTail::executePetSkill() {
     PlayState& state = play_.state;
-    state.bAllCleanByPetSkill = true;
+    state.phases.beginPetPhase();
     if (state.tbPetSkillInventory.empty()) {
         callfunAfterAllCleanAni();
         return;
@@ -123,7 +123,7 @@ void RoundTail::petSkillDisable() {
 void RoundTail::endThisRound() {
     if (play_.state.phases.isItemMode())
         parts_.propMode.endUsingPropsTime(true);
-    play_.state.bAllCleanByPetSkill = false;
+    play_.state.phases.endPetPhase();
     play_.state.phases.judge();
     onRoundOver_();
 }

@@ -83,7 +83,7 @@ TEST(Win, ABirdThatArrivesInThePetPhaseDoesNotLockTheLevel) {
         PlayedLevel::text(". . . . . . r . . . .\ng . . . r . r B . . .", "collect 1 bird\nlimit 9 steps"));
     game.driver.place(6);
     game.state().tbPetSkillInventory = {21, 21, 21};
-    game.app.waitUntil([&] { return game.state().bAllCleanByPetSkill; });
+    game.app.waitUntil([&] { return game.state().phases.isPetPhase(); });
     game.play().targetArrived(ElementId::Bird);
     game.app.waitFor<WinPanel>(60);
 }

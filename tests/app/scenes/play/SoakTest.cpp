@@ -25,11 +25,11 @@ std::string digestOf(AppHarness& app, GameScene& scene) {
     const auto& group = scene.fall().tbFallBall();
     return fmt::format(
         "step {} round {} phase {} item {} paused {} dialog {} touch {} clock {} win {} fall {} "
-        "ended {} lost {} held {} revive {} stage {} skills {} score {} left {} group {}\n{}{}",
+        "ended {} lost {} held {} revive {} pet {} stage {} skills {} score {} left {} group {}\n{}{}",
         app.director().seconds(), state.nFallCycle, static_cast<int>(phases.phase()),
         static_cast<int>(phases.item()), phases.isPaused(), phases.isDialogOpen(), phases.touchEnabled(),
         phases.clockRuns(), static_cast<int>(state.win), phases.isGroupFalling(), phases.isPlayEnded(),
-        phases.isLost(), phases.isRoundHeld(), phases.isReviveDue(), state.nDifficulty,
+        phases.isLost(), phases.isRoundHeld(), phases.isReviveDue(), phases.isPetPhase(), state.nDifficulty,
         state.tbPetSkillInventory, rules.score().now_score(), rules.limit().left(),
         group ? group->descent() : -1.0, pictureOf(play.field), app.dao().text());
 }

@@ -168,7 +168,7 @@ void PassRunner::feedPet(const Timeline& timeline) {
 
 void PassRunner::callfunAfterOnceElimination() {
     harm_.resetAllMonsterMarkHarm();
-    if (!play_.state.bAllCleanByPetSkill && pass_.maps().checkAnyEli())
+    if (!play_.state.phases.isPetPhase() && pass_.maps().checkAnyEli())
         play_.state.bElimThisRround = true;
 
     const CommitOutcome outcome = pass_.commit(play_.field);
