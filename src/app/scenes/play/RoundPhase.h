@@ -186,12 +186,15 @@ private:
     ItemStage item_ = ItemStage::None;
     int fall_ = 0;
     bool groupTouchable_ = false;
+    bool petPhase_ = false;
+    // The overlays.
     bool paused_ = false;
     bool dialog_ = false;
-    bool flightsSettled_ = true;
+    // The end of play, and the win's gate.
     bool playEnded_ = false;
     bool lost_ = false;
-    bool petPhase_ = false;
+    bool flightsSettled_ = true;
+    // What the end of a round leaves waiting.
     bool roundAwaited_ = false;
     bool roundHeld_ = false;
     bool offerHeld_ = false;
