@@ -27,6 +27,8 @@ BareLoop::BareLoop(int width, int height) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // The same renderer as the game's, set up alike.
     preferGeneralSoftwareShading();
+    const char* const chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    presentSoftwareFramesDirectly(chosen && SDL_strcasecmp(chosen, "software") == 0);
     SDL_Init(SDL_INIT_VIDEO);
     window_ = required(SDL_CreateWindow("", 0, 0, width, height, 0));
     renderer_ = required(SDL_CreateRenderer(window_, -1, 0));

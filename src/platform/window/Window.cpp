@@ -121,9 +121,6 @@ Window::Window(Director& director, const WindowOptions& options)
     // Each deleter holds what must outlive its object: textures may keep the renderer after the window is
     // gone.
     const std::shared_ptr<void> video = startVideo(options.offscreen);
-    // Drawing into memory in software needs no graphics driver, but SDL would load one to show the frames.
-    const bool needsNoDriver = options.offscreen && options.drawing == WindowOptions::Drawing::Software;
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, needsNoDriver ? "0" : nullptr);
     const CanvasLimits& limits = director.canvas();
     const Size size = options.size.isEmpty() ? fittedToScreen(limits) : options.size;
     SDL_Window* window = SDL_CreateWindow(
@@ -236,6 +233,9 @@ void Window::drawFrame() {
 }
 
 void Window::startBackend() {
+    const char* const chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    presentSoftwareFramesDirectly(drawing_ == WindowOptions::Drawing::Software ||
+                                  (chosen && SDL_strcasecmp(chosen, "software") == 0));
     SDL_Renderer* backend = SDL_CreateRenderer(window_.get(), -1, rendererFlags(drawing_));
     if (!backend)
         fail("Nothing can draw in the game's window");
@@ -314,6 +314,10 @@ Transform Window::canvasToWindow() const {
 
 void preferGeneralSoftwareShading() {
     SDL_setenv("LP_PERF", "no_linear", 0);
+}
+
+void presentSoftwareFramesDirectly(bool software) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : nullptr);
 }
 
 void setClipboardText(const std::string& text) {

@@ -102,4 +102,10 @@ void setClipboardText(const std::string& text);
 /// renderer is made.
 void preferGeneralSoftwareShading();
 
+/// Left to itself, SDL shows the frames of its software renderer through a texture of OpenGL's, which on a
+/// machine without a GPU is emulated and costs more than drawing the frame did, in memory too. Whether the
+/// renderer about to be made is the software one: if so, its frames go to the window as they are, unless the
+/// player has chosen otherwise.
+void presentSoftwareFramesDirectly(bool software);
+
 } // namespace quillomo
