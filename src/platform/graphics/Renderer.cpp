@@ -60,6 +60,48 @@ Rect wholePixelsBetween(Vec2 one, Vec2 two) {
     return Rect::around({{std::round(one.x), std::round(one.y)}, {std::round(two.x), std::round(two.y)}});
 }
 
+/// Mixes the bytes of a value into a hash.
+template <typename T>
+std::uint64_t mixed(std::uint64_t hash, const T& value) {
+    constexpr std::uint64_t PRIME = 0x100000001b3;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t byte = 0; byte < sizeof value; ++byte)
+        hash = (hash ^ bytes[byte]) * PRIME;
+    return hash;
+}
+constexpr std::uint64_t HASH_START = 0xcbf29ce484222325;
+
+SDL_Rect toSdl(const PixelArea& area) {
+    return {area.x, area.y, area.w, area.h};
+}
+
+PixelArea pixelsOf(const Rect& rect) {
+    const SDL_Rect pixels = toSdl(rect);
+    return {pixels.x, pixels.y, pixels.w, pixels.h};
+}
+
+/// The pixels that a shape may touch: those that its corners reach into, and a row round them that a
+/// filtered edge may tint.
+Rect touchedBy(const Renderer::Quad& pixels) {
+    const Rect bounds = boundsOf(pixels).roundedOut();
+    return {bounds.x - 1, bounds.y - 1, bounds.width + 2, bounds.height + 2};
+}
+
+/// SDL's software renderer draws a picture that is not turned as a rectangle, and one that it scales over
+/// the edge of the output is first scaled whole into a picture of its own, however little of it is shown.
+float wholeCostOf(const Renderer::Quad& pixels, bool textured, const Rect& output) {
+    constexpr float CLOSE = 0.01F;
+    const bool upright =
+        std::abs(pixels[0].position.y - pixels[1].position.y) < CLOSE &&
+        std::abs(pixels[1].position.x - pixels[2].position.x) < CLOSE &&
+        std::abs(pixels[2].position.y - pixels[3].position.y) < CLOSE &&
+        std::abs(pixels[3].position.x - pixels[0].position.x) < CLOSE;
+    const Rect bounds = boundsOf(pixels);
+    const bool overTheEdge =
+        bounds.x < 0 || bounds.y < 0 || bounds.maxX() > output.width || bounds.maxY() > output.height;
+    return textured && upright && overTheEdge ? bounds.width * bounds.height : 0;
+}
+
 Renderer::Quad quadOver(const Rect& target, const Transform& transform, Color color, const Rect& source) {
     return {{{transform.apply(Vec2{target.x, target.maxY()}), color, {source.x, source.y}},
              {transform.apply(Vec2{target.maxX(), target.maxY()}), color, {source.maxX(), source.y}},
@@ -78,6 +120,8 @@ void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
     SDL_RendererInfo info{};
     keepsStillPictures_ = backend_ && SDL_GetRendererInfo(backend_.get(), &info) == 0 &&
                           !std::string_view(info.name).starts_with("opengl");
+    keepsOutput_ = keepsStillPictures_ && std::string_view(info.name) == "software";
+    lastKnown_ = false;
 }
 
 void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
@@ -85,6 +129,8 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
         int width = 0;
         int height = 0;
         SDL_GetRendererOutputSize(backend_.get(), &width, &height);
+        if (output_ != Size(width, height))
+            lastKnown_ = false;
         output_ = {width, height};
     }
     pixelsPerPoint_ = std::min(output_.width / canvas.width, output_.height / canvas.height);
@@ -95,14 +141,25 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     handedOn_ = !handsOnEarly_;
     recording_ = nullptr; // An exception may have cut the last frame short inside a stencil.
     target_ = nullptr;
+    drawnStill_ = nullptr;
     gathers_ = gathersUndecoded;
     gathering_.clear();
     dropBatches(); // What a frame that was cut short left unsent.
+    records_ = backend_ && keepsOutput_ && redrawsChanges_ && !gathers_;
+    redrewChanges_ = false;
+    drawnKnown_ = records_;
+    drawn_.clear();
+    recorded_.clear();
+    recordedCorners_.clear();
+    recordedBounds_.clear();
+    recordedWholeCosts_.clear();
+    redrawn_.clear();
 
     if (backend_) {
         SDL_RenderSetClipRect(backend_.get(), nullptr);
         SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
-        SDL_RenderClear(backend_.get());
+        if (!records_)
+            SDL_RenderClear(backend_.get());
     }
     // A column that the canvas covers only in part would be missed by a layer over the whole of it.
     constexpr float SLACK = 0.01F;
@@ -112,6 +169,16 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
 
 void Renderer::endFrame() {
     flush();
+    if (records_)
+        endRecordedFrame();
+    lastKnown_ = drawnKnown_;
+    lastDrawn_.swap(drawn_);
+    lastTextures_.clear();
+    if (lastKnown_) {
+        for (const Recorded& recorded : recorded_)
+            lastTextures_.push_back(recorded.texture);
+    }
+    recorded_.clear();
     const float cover = covered_ / (output_.width * output_.height);
     int reduction = 1;
     for (const SoftReduction& level : SOFT_REDUCTIONS) {
@@ -166,6 +233,7 @@ void Renderer::drawReduced(int reduction, const std::function<void()>& content) 
         content();
         return;
     }
+    drawRecordedNow(); // The layer is laid straight over the output.
     flush();
     if (SDL_SetRenderTarget(backend_.get(), layer) == 0)
         drawIntoReducedLayer(reduction, content);
@@ -232,11 +300,28 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
     }
     flush();
     const SDL_Rect area = toSdl(clip_);
-    SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);
+    if (records_) {
+        recorded_.push_back({.clip = pixelsOf(clip_),
+                             .texture = still.texture_,
+                             .mode = SDL_BLENDMODE_NONE,
+                             .copied = pixelsOf(clip_)});
+        // A frame that copies it is told apart from one that draws its shapes only where they differ.
+        if (still.shapesKnown_) {
+            for (const DrawnShape& shape : still.shapes_)
+                drawn_.push_back(shape);
+        } else {
+            noteDrawn(mixed(mixed(mixed(HASH_START, still.texture_.get()), still.revision_), area), clip_);
+        }
+    } else {
+        SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);
+    }
     ++drawCalls_;
     covered_ += still.covered_;
-    if (!still.worthCopying_)
+    if (!still.worthCopying_) {
         still.texture_.reset(); // Its content is drawn from now on.
+        still.shapes_.clear();
+        still.textures_.clear();
+    }
 }
 
 void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& content) {
@@ -261,14 +346,21 @@ void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& c
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
     SDL_RenderClear(backend_.get());
     const float coveredBefore = covered_;
+    still.shapes_.clear();
+    still.textures_.clear();
+    still.shapesKnown_ = records_;
+    drawnStill_ = &still;
     try {
         content();
     } catch (...) {
         setTarget(nullptr);
+        drawnStill_ = nullptr;
         still.texture_.reset();
         throw;
     }
     setTarget(nullptr);
+    drawnStill_ = nullptr;
+    still.shapesKnown_ = still.shapesKnown_ && records_;
     still.covered_ = covered_ - coveredBefore;
     covered_ = coveredBefore;
 }
@@ -315,6 +407,8 @@ void Renderer::clipToStencil(const std::function<void()>& stencil, float alphaTh
         return;
     }
 
+    if (!target_)
+        drawRecordedNow(); // What lies below is read back.
     Image kept = readPixels(area);
     if (inverted) {
         std::for_each_n(kept.data(), kept.width() * kept.height(), [](Color& pixel) { pixel.a = 0; });
@@ -375,6 +469,11 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
     count(pixels);
     // Some backends widen a shape to whole pixels.
     Batch& into = batchFor(uploaded, blend, boundsOf(pixels).roundedOut());
+    if (records_ && (!target_ || drawnStill_)) {
+        std::uint64_t signature = mixed(mixed(mixed(HASH_START, uploaded.get()), blend), toSdl(clip_));
+        signature = mixed(mixed(signature, texture ? texture->pastes() : 0), pixels);
+        into.signatures.push_back(signature);
+    }
     const int first = static_cast<int>(into.vertices.size());
     for (const int corner : {0, 1, 2, 0, 2, 3})
         into.indices.push_back(first + corner);
@@ -405,6 +504,7 @@ Renderer::Batch& Renderer::batchFor(const std::shared_ptr<SDL_Texture>& texture,
     added.bounds = bounds;
     added.vertices.clear();
     added.indices.clear();
+    added.signatures.clear();
     return added;
 }
 
@@ -434,7 +534,8 @@ void Renderer::setClip(const Rect& area) {
     flush();
     clip_ = area;
     const SDL_Rect rect = toSdl(area);
-    if (backend_)
+    // A recorded frame sets its clips as it is drawn.
+    if (backend_ && (!records_ || target_))
         SDL_RenderSetClipRect(backend_.get(), &rect);
 }
 
@@ -455,6 +556,35 @@ void Renderer::send(const Batch& batch) {
     const SDL_BlendMode mode = premultiplies_                   ? premultipliedBlend()
                                : batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD
                                                                 : SDL_BLENDMODE_BLEND;
+    if (records_ && !target_) {
+        recorded_.push_back({.clip = pixelsOf(clip_),
+                             .texture = batch.texture,
+                             .mode = mode,
+                             .firstShape = recordedBounds_.size(),
+                             .shapes = batch.signatures.size()});
+        for (std::size_t shape = 0; shape < batch.signatures.size(); ++shape) {
+            const auto corners = batch.vertices.begin() + static_cast<std::ptrdiff_t>(4 * shape);
+            recordedCorners_.insert(recordedCorners_.end(), corners, corners + 4);
+            const Rect bounds =
+                touchedBy({corners[0], corners[1], corners[2], corners[3]}).intersection(clip_);
+            recordedBounds_.push_back(bounds);
+            recordedWholeCosts_.push_back(wholeCostOf({corners[0], corners[1], corners[2], corners[3]},
+                                                      batch.texture != nullptr, Rect(output_)));
+            noteDrawn(batch.signatures[shape], bounds);
+        }
+        ++drawCalls_;
+        return;
+    }
+    if (drawnStill_ && drawnStill_->shapesKnown_ && target_ == drawnStill_->texture_.get()) {
+        for (std::size_t shape = 0; shape < batch.signatures.size(); ++shape) {
+            const auto corners = batch.vertices.begin() + static_cast<std::ptrdiff_t>(4 * shape);
+            const Rect bounds =
+                touchedBy({corners[0], corners[1], corners[2], corners[3]}).intersection(clip_);
+            if (!bounds.size().isEmpty())
+                drawnStill_->shapes_.push_back({batch.signatures[shape], pixelsOf(bounds)});
+        }
+        drawnStill_->textures_.push_back(batch.texture);
+    }
     if (batch.texture)
         SDL_SetTextureBlendMode(batch.texture.get(), mode);
     else
@@ -466,6 +596,119 @@ void Renderer::send(const Batch& batch) {
                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
                        static_cast<int>(batch.indices.size()));
     ++drawCalls_;
+}
+
+std::optional<std::vector<PixelArea>> Renderer::redrawnAreas() const {
+    if (!redrewChanges_)
+        return std::nullopt;
+    return redrawn_;
+}
+
+void Renderer::noteDrawn(std::uint64_t signature, const Rect& bounds) {
+    if (!bounds.size().isEmpty())
+        drawn_.push_back({signature, pixelsOf(bounds)});
+}
+
+void Renderer::drawRecordedNow() {
+    if (!records_)
+        return;
+    flush();
+    records_ = false;
+    drawnKnown_ = false;
+    SDL_RenderSetClipRect(backend_.get(), nullptr);
+    SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(backend_.get());
+    drawRecorded({pixelsOf(Rect(output_))});
+    recorded_.clear();
+    const SDL_Rect clip = toSdl(clip_);
+    SDL_RenderSetClipRect(backend_.get(), &clip);
+}
+
+void Renderer::endRecordedFrame() {
+    records_ = false;
+    const PixelArea whole = pixelsOf(Rect(output_));
+    redrewChanges_ = lastKnown_;
+    redrawn_ = lastKnown_ ? changedAreas(lastDrawn_, drawn_, whole) : std::vector{whole};
+    // Many areas cost more than one round them all where pictures are drawn in full for each.
+    if (redrawn_.size() > 1) {
+        SDL_Rect around = toSdl(redrawn_.front());
+        for (const PixelArea& area : redrawn_) {
+            const SDL_Rect rect = toSdl(area);
+            SDL_UnionRect(&around, &rect, &around);
+        }
+        const std::vector one{PixelArea{around.x, around.y, around.w, around.h}};
+        if (costOfDrawing(one) < costOfDrawing(redrawn_))
+            redrawn_ = one;
+    }
+    for (const PixelArea& redrawn : redrawn_) {
+        const SDL_Rect area = toSdl(redrawn);
+        SDL_RenderSetClipRect(backend_.get(), &area);
+        SDL_SetRenderDrawBlendMode(backend_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
+        SDL_RenderFillRect(backend_.get(), &area);
+    }
+    drawRecorded(redrawn_);
+}
+
+float Renderer::costOfDrawing(const std::vector<PixelArea>& areas) const {
+    float cost = 0;
+    for (const PixelArea& area : areas) {
+        const Rect inside(area.x, area.y, area.w, area.h);
+        cost += inside.width * inside.height; // The clearing.
+        for (std::size_t shape = 0; shape < recordedBounds_.size(); ++shape) {
+            const Rect shown = recordedBounds_[shape].intersection(inside);
+            if (!shown.size().isEmpty())
+                cost += recordedWholeCosts_[shape] > 0 ? recordedWholeCosts_[shape] : shown.width * shown.height;
+        }
+    }
+    return cost;
+}
+
+void Renderer::drawRecorded(const std::vector<PixelArea>& areas) {
+    for (const PixelArea& redrawn : areas) {
+        const SDL_Rect area = toSdl(redrawn);
+        for (const Recorded& recorded : recorded_) {
+            const SDL_Rect recordedClip = toSdl(recorded.clip);
+            SDL_Rect clip{};
+            if (!SDL_IntersectRect(&recordedClip, &area, &clip))
+                continue;
+            const auto mode = static_cast<SDL_BlendMode>(recorded.mode);
+            if (recorded.shapes == 0) { // A still picture.
+                const SDL_Rect copied = toSdl(recorded.copied);
+                SDL_Rect part{};
+                if (!SDL_IntersectRect(&copied, &clip, &part))
+                    continue;
+                SDL_RenderSetClipRect(backend_.get(), &part);
+                SDL_SetTextureBlendMode(recorded.texture.get(), mode);
+                SDL_RenderCopy(backend_.get(), recorded.texture.get(), &part, &part);
+                continue;
+            }
+            corners_.clear();
+            cornerOrder_.clear();
+            const Rect inside(clip.x, clip.y, clip.w, clip.h);
+            for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes;
+                 ++shape) {
+                if (recordedBounds_[shape].intersection(inside).size().isEmpty())
+                    continue;
+                const int first = static_cast<int>(corners_.size());
+                for (const int corner : {0, 1, 2, 0, 2, 3})
+                    cornerOrder_.push_back(first + corner);
+                const auto corners = recordedCorners_.begin() + static_cast<std::ptrdiff_t>(4 * shape);
+                corners_.insert(corners_.end(), corners, corners + 4);
+            }
+            if (corners_.empty())
+                continue;
+            SDL_RenderSetClipRect(backend_.get(), &clip);
+            if (recorded.texture)
+                SDL_SetTextureBlendMode(recorded.texture.get(), mode);
+            else
+                SDL_SetRenderDrawBlendMode(backend_.get(), mode);
+            SDL_RenderGeometry(backend_.get(), recorded.texture.get(),
+                               reinterpret_cast<const SDL_Vertex*>(corners_.data()),
+                               static_cast<int>(corners_.size()), cornerOrder_.data(),
+                               static_cast<int>(cornerOrder_.size()));
+        }
+    }
 }
 
 void Renderer::mayHandOn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/ChangedAreas.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/PictureGathering.h"
 #include "platform/graphics/ReducedLayer.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -50,6 +52,14 @@ public:
     void endFrame();
     /// The frame just ended; to be read before it is presented.
     [[nodiscard]] Image readFrame();
+
+    /// Where the backend keeps the output from one frame to the next, as SDL's software one does, a frame
+    /// is drawn again only in the areas where it differs from the last; unless told not to.
+    void setRedrawsOnlyChanges(bool redraws) { redrawsChanges_ = redraws; }
+    /// The output no longer holds the last frame: the next is drawn whole.
+    void forgetDrawnFrame() { lastKnown_ = false; }
+    /// The areas of the output, in pixels, that the last frame drew, if it drew only where it changed.
+    [[nodiscard]] std::optional<std::vector<PixelArea>> redrawnAreas() const;
 
     /// Draws a picture over the rectangle `target`, which `transform` maps into the world.
     void drawFrame(const SpriteFrame& frame, const Rect& target, const Transform& transform, Color color,
@@ -94,12 +104,35 @@ private:
         Rect bounds;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+        /// Those of its shapes, for a frame that is drawn only where it changed.
+        std::vector<std::uint64_t> signatures;
+    };
+    /// What a frame that is drawn only where it changed sends to the output, to be drawn at its end.
+    struct Recorded {
+        PixelArea clip;
+        std::shared_ptr<SDL_Texture> texture;
+        int mode = 0;
+        /// Its shapes, four corners each, or for a copy of a still picture, none.
+        std::size_t firstShape = 0;
+        std::size_t shapes = 0;
+        PixelArea copied;
     };
     /// The one that a shape with these bounds joins: a new one at the end, unless it can be drawn with one of
     /// the last few, which it overlaps none of those after.
     Batch& batchFor(const std::shared_ptr<SDL_Texture>& texture, Blend blend, const Rect& bounds);
     void send(const Batch& batch);
     void dropBatches();
+    /// Notes a shape drawn into the output, and keeps it to be drawn at the end of the frame if it is
+    /// recorded.
+    void noteDrawn(std::uint64_t signature, const Rect& bounds);
+    /// Draws what the frame recorded so far, over the whole of the output, and the rest as it comes: for
+    /// drawing that reads the output back or lays pictures over it. The next frame is drawn whole.
+    void drawRecordedNow();
+    /// Draws the recorded frame over these areas of the output.
+    void drawRecorded(const std::vector<PixelArea>& areas);
+    void endRecordedFrame();
+    /// About how many pixels drawing the recorded frame over these areas fills.
+    [[nodiscard]] float costOfDrawing(const std::vector<PixelArea>& areas) const;
 
     [[nodiscard]] Vec2 toPixels(Vec2 world) const;
     [[nodiscard]] Image readPixels(const Rect& area);
@@ -146,11 +179,37 @@ private:
     Stencil* recording_ = nullptr;
     /// What is being drawn into instead of the output, if anything.
     SDL_Texture* target_ = nullptr;
+    /// The still picture that is being drawn into, if any.
+    StillPicture* drawnStill_ = nullptr;
     /// Whether shapes drawn into a texture take just the pixels that they take of the output. Through OpenGL,
     /// some edges of shapes take a row of pixels more or less there, so nothing is kept in still pictures.
     bool keepsStillPictures_ = false;
     bool gathers_ = false;
     PictureGathering gathering_;
+
+    /// Whether the backend keeps the output from one frame to the next.
+    bool keepsOutput_ = false;
+    bool redrawsChanges_ = true;
+    /// Whether this frame is drawn at its end, only where it changed.
+    bool records_ = false;
+    /// Whether the output holds what `lastDrawn_` says, and whether this frame will, too.
+    bool lastKnown_ = false;
+    bool drawnKnown_ = false;
+    std::vector<DrawnShape> drawn_;
+    std::vector<DrawnShape> lastDrawn_;
+    std::vector<Recorded> recorded_;
+    std::vector<Vertex> recordedCorners_;
+    std::vector<Rect> recordedBounds_;
+    /// For each recorded shape that the backend draws in full however it is clipped, as it does a picture
+    /// scaled over the edge of the output, how many pixels that costs; 0 for others.
+    std::vector<float> recordedWholeCosts_;
+    /// Holds the textures that the last frame drew, so that no new one takes the place of one in memory and
+    /// passes for it.
+    std::vector<std::shared_ptr<SDL_Texture>> lastTextures_;
+    std::vector<PixelArea> redrawn_;
+    bool redrewChanges_ = false;
+    std::vector<Vertex> corners_;
+    std::vector<int> cornerOrder_;
     int drawCalls_ = 0;
 };
 

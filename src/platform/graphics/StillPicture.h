@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/graphics/ChangedAreas.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -34,6 +36,11 @@ private:
     float covered_ = 0;
     /// Whether it covers enough to be worth copying instead of drawing what it holds.
     bool worthCopying_ = false;
+    /// The shapes drawn into it, if they are known, which a copy draws exactly as they would be drawn; and
+    /// their textures, kept so that no other one passes for one of them.
+    std::vector<DrawnShape> shapes_;
+    std::vector<std::shared_ptr<SDL_Texture>> textures_;
+    bool shapesKnown_ = false;
 };
 
 } // namespace quillomo

@@ -107,6 +107,7 @@ const Image& Texture::pixels() {
 }
 
 void Texture::paste(const Image& part, int x, int y) {
+    ++pastes_;
     image_.paste(part, x, y);
     const SDL_Rect area{x, y, part.width(), part.height()};
     if (uploaded_)

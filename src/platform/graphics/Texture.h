@@ -3,6 +3,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/SpriteFrame.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] const Image& pixels();
     /// Replaces a part of a texture that was made from an image.
     void paste(const Image& part, int x, int y);
+    /// How many times a part was replaced: what was drawn of it before may look otherwise now.
+    [[nodiscard]] std::uint64_t pastes() const { return pastes_; }
     /// A region of this texture, greyed or blurred.
     [[nodiscard]] SpriteFrame filtered(const Rect& region, Filter filter);
 
@@ -90,6 +93,7 @@ private:
     bool imagePremultiplied_ = false;
     std::shared_ptr<SDL_Texture> uploaded_;
     bool uploadedAhead_ = false;
+    std::uint64_t pastes_ = 0;
     std::vector<Variant> variants_;
 };
 

@@ -182,7 +182,17 @@ void Window::present() {
     // Read before drawing: what a drawing itself changes is drawn in the next frame.
     const std::uint64_t drawn = sceneRevision();
     drawFrame();
-    SDL_RenderPresent(backend_.get());
+    if (const std::optional<std::vector<PixelArea>> areas = renderer_->redrawnAreas()) {
+        // Only they are sent to the screen.
+        SDL_RenderFlush(backend_.get());
+        std::vector<SDL_Rect> rects;
+        for (const PixelArea& area : *areas)
+            rects.push_back({area.x, area.y, area.w, area.h});
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+    } else {
+        SDL_RenderPresent(backend_.get());
+    }
     shownRevision_ = drawn;
     ++framesPresented_;
     // A picture that arrived is uploaded ahead of its first drawing, while an accelerated backend draws.
@@ -264,16 +274,22 @@ void Window::pollEvents(const WindowHooks& hooks) {
             handleInput(event, canvasToWindow().inverse(), canvas(), director_.input());
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             offerWidth();
-            shownRevision_.reset();
+            forgetShownFrame();
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
                    event.window.event == SDL_WINDOWEVENT_SHOWN) {
-            shownRevision_.reset();
+            forgetShownFrame();
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             director_.input().cancelTouch();
             call(hooks.focusLost);
         }
     }
+}
+
+void Window::forgetShownFrame() {
+    shownRevision_.reset();
+    if (renderer_)
+        renderer_->forgetDrawnFrame();
 }
 
 void Window::followTextFocus() {

@@ -74,6 +74,8 @@ private:
     /// Throws `WindowError`.
     void startBackend();
     void offerWidth();
+    /// The window must be drawn whole again.
+    void forgetShownFrame();
     void pollEvents(const WindowHooks& hooks);
     void followTextFocus();
     [[nodiscard]] Size canvas() const;

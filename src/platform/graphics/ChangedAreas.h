@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace quillomo {
+
+/// Whole pixels of the output, from the upper left corner.
+struct PixelArea {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+
+    bool operator==(const PixelArea&) const = default;
+};
+
+/// A shape that a frame drew into the output: a hash of all that decides its pixels (its texture, blend,
+/// corners, colours and clip), and the pixels that it may touch.
+struct DrawnShape {
+    std::uint64_t signature = 0;
+    PixelArea bounds;
+};
+
+/// Where the pixels of two frames drawn onto the same black may differ: a few rectangles inside `output` that
+/// hold every pixel that a shape of only one of the frames touches, and every pixel of the shapes that the
+/// later frame draws in another order than the earlier one. Outside them, the same shapes are drawn over each
+/// pixel in the same order.
+[[nodiscard]] std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
+                                                  const std::vector<DrawnShape>& after, PixelArea output);
+
+} // namespace quillomo

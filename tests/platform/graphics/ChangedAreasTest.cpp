@@ -1,0 +1,205 @@
+#include "platform/graphics/Renderer.h"
+#include "platform/nodes/Clipping.h"
+#include "platform/nodes/ColorLayer.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "support/TemporaryFolder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace quillomo {
+namespace {
+
+constexpr Size CANVAS{768, 1136};
+/// Not a whole fraction of the canvas, so that pictures are drawn scaled.
+constexpr int WIDTH = 461;
+constexpr int HEIGHT = 682;
+
+std::vector<PixelArea> areas(std::initializer_list<PixelArea> rects) {
+    return rects;
+}
+
+SDL_Rect toSdl(const PixelArea& area) {
+    return {area.x, area.y, area.w, area.h};
+}
+
+TEST(ChangedAreasTest, HoldWhatChangedAndWhatIsDrawnInAnotherOrder) {
+    constexpr PixelArea OUTPUT{0, 0, 256, 256};
+    const DrawnShape back{1, {0, 0, 256, 256}};
+    const DrawnShape one{2, {10, 10, 10, 10}};
+    const DrawnShape two{3, {100, 100, 10, 10}};
+    const DrawnShape moved{4, {200, 10, 10, 10}};
+    const std::vector<
+        std::tuple<const char*, std::vector<DrawnShape>, std::vector<DrawnShape>, std::vector<PixelArea>>>
+        cases{
+            {"the same", {back, one, two}, {back, one, two}, {}},
+            {"moved", {back, one}, {back, moved}, areas({{0, 0, 32, 32}, {192, 0, 32, 32}})},
+            {"gone", {back, one, two}, {back, two}, areas({{0, 0, 32, 32}})},
+            {"new", {back, two}, {back, one, two}, areas({{0, 0, 32, 32}})},
+            {"drawn twice", {back, one}, {back, one, one}, areas({{0, 0, 32, 32}})},
+            {"reordered", {back, one, two}, {back, two, one}, areas({{96, 96, 32, 32}})},
+            {"one to the back", {back, one, two}, {one, back, two}, areas({{0, 0, 32, 32}})},
+            {"the back to the front", {back, one, two}, {one, two, back}, areas({{0, 0, 256, 256}})},
+            {"past the edge", {back}, {back, {5, {250, 250, 20, 20}}}, areas({{224, 224, 32, 32}})},
+        };
+    for (const auto& [what, before, after, expected] : cases) {
+        SCOPED_TRACE(what);
+        const std::vector<PixelArea> found = changedAreas(before, after, OUTPUT);
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t index = 0; index < found.size(); ++index) {
+            EXPECT_EQ(found[index], expected[index])
+                << found[index].x << " " << found[index].y << " " << found[index].w << " " << found[index].h;
+        }
+    }
+}
+
+TEST(ChangedAreasTest, AreFewAndApart) {
+    std::vector<DrawnShape> scattered;
+    for (int step = 0; step < 40; ++step)
+        scattered.push_back({static_cast<std::uint64_t>(step), {step * 37 % 490, step * 53 % 690, 6, 6}});
+    std::vector<SDL_Rect> found;
+    for (const PixelArea& area : changedAreas({}, scattered, {0, 0, 500, 700}))
+        found.push_back(toSdl(area));
+    EXPECT_LE(found.size(), 16U);
+    for (const DrawnShape& shape : scattered) {
+        const SDL_Rect bounds = toSdl(shape.bounds);
+        EXPECT_TRUE(std::ranges::any_of(found, [&](const SDL_Rect& area) {
+            SDL_Rect inside{};
+            return SDL_IntersectRect(&area, &bounds, &inside) && SDL_RectEquals(&inside, &bounds);
+        }));
+    }
+    for (std::size_t one = 0; one < found.size(); ++one) {
+        for (std::size_t two = one + 1; two < found.size(); ++two)
+            EXPECT_FALSE(SDL_HasIntersection(&found[one], &found[two]));
+    }
+}
+
+/// A scene drawn by SDL's software renderer into memory that it keeps from frame to frame, in the format of
+/// the renderer's still pictures, as a window's are.
+struct Stage {
+    explicit Stage(const std::string& root, bool redrawsOnlyChanges) {
+        director.resources().setRoot(root);
+        director.pushScene(scene);
+        director.step();
+        renderer.setBackend(
+            std::shared_ptr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer));
+        renderer.setRedrawsOnlyChanges(redrawsOnlyChanges);
+    }
+
+    void draw() {
+        renderer.beginFrame(CANVAS);
+        scene->render(renderer, {});
+        renderer.endFrame();
+    }
+
+    [[nodiscard]] Node& named(const std::string& name) const { return *scene->childByName(name); }
+
+    Director director;
+    std::shared_ptr<Scene> scene = std::make_shared<Scene>(director);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    Renderer renderer{{WIDTH, HEIGHT}, false};
+};
+
+bool samePixels(const SDL_Surface& one, const SDL_Surface& two) {
+    for (int row = 0; row < one.h; ++row) {
+        if (std::memcmp(static_cast<const char*>(one.pixels) + row * one.pitch,
+                        static_cast<const char*>(two.pixels) + row * two.pitch, 4 * one.w) != 0)
+            return false;
+    }
+    return true;
+}
+
+TEST(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(Image(100, 100, {255, 0, 0}).savePng(folder / "red.png"));
+    ASSERT_TRUE(Image(60, 90, Color{0, 255, 0}.withAlpha(128)).savePng(folder / "faint.png"));
+    Stage whole(folder.path(), false);
+    Stage changes(folder.path(), true);
+    const auto build = [](Stage& stage) {
+        Resources& resources = stage.director.resources();
+        Scene& scene = *stage.scene;
+        scene.add<ColorLayer>(Color{0, 0, 255}, CANVAS);
+        scene.add<Sprite>(resources, "red.png").setPosition(101.3F, 203.7F).setName("mover");
+        scene.add<Sprite>(resources, "faint.png").setPosition(130, 230).setName("faint");
+        scene.add<Sprite>(resources, "red.png")
+            .setRotation(30)
+            .setScale(1.7F)
+            .setPosition(400, 600)
+            .setName("turned");
+        auto& clip = scene.add<StencilClip>(0.5F, false);
+        clip.setName("clip").setVisible(false);
+        clip.stencil().add<Sprite>(resources, "faint.png").setPosition(300, 900);
+        clip.add<Sprite>(resources, "red.png").setPosition(310, 910);
+    };
+    build(whole);
+    build(changes);
+
+    const std::vector<std::tuple<const char*, std::function<void(Stage&)>, bool>> cases{
+        {"nothing", [](Stage&) {}, true},
+        {"moved by a fraction of a pixel", [](Stage& stage) { stage.named("mover").setX(101.9F); }, true},
+        {"moved over another", [](Stage& stage) { stage.named("mover").setPosition(140, 250); }, true},
+        {"faded", [](Stage& stage) { stage.named("faint").setOpacity(40); }, true},
+        {"turned further", [](Stage& stage) { stage.named("turned").setRotation(47); }, true},
+        {"brought to the front", [](Stage& stage) { stage.named("faint").setDepth(2); }, true},
+        {"sent to the back", [](Stage& stage) { stage.named("faint").setDepth(-1); }, true},
+        {"appeared",
+         [](Stage& stage) {
+             stage.scene->add<Sprite>(stage.director.resources(), "faint.png")
+                 .setPosition(600, 80)
+                 .setName("new");
+         },
+         true},
+        {"vanished", [](Stage& stage) { stage.named("mover").removeFromParent(); }, true},
+        {"hidden", [](Stage& stage) { stage.named("new").setVisible(false); }, true},
+        {"clipped by a stencil", [](Stage& stage) { stage.named("clip").setVisible(true); }, false},
+        {"the stencil moved", [](Stage& stage) { stage.named("clip").setPosition(-20, 30); }, false},
+        {"the stencil hidden", [](Stage& stage) { stage.named("clip").setVisible(false); }, false},
+        {"the backdrop tinted",
+         [](Stage& stage) {
+             stage.scene->children().front()->setColor({255, 255, 0});
+         },
+         false},
+    };
+    whole.draw();
+    changes.draw();
+    ASSERT_TRUE(samePixels(*whole.surface, *changes.surface));
+    for (const auto& [what, change, inPart] : cases) {
+        SCOPED_TRACE(what);
+        change(whole);
+        change(changes);
+        // The frame of the change, and those after it, in which still pictures are drawn and copied.
+        for (int frame = 1; frame <= 3; ++frame) {
+            whole.draw();
+            changes.draw();
+            EXPECT_TRUE(samePixels(*whole.surface, *changes.surface)) << "frame " << frame;
+            // Each change is drawn only where it lies, and then nothing is drawn.
+            const std::optional<std::vector<PixelArea>> redrawn = changes.renderer.redrawnAreas();
+            const long long drawn =
+                redrawn ? std::accumulate(redrawn->begin(), redrawn->end(), 0LL,
+                                          [](long long sum, const PixelArea& area) {
+                                              return sum + static_cast<long long>(area.w) * area.h;
+                                          })
+                        : WIDTH * HEIGHT;
+            if (inPart) {
+                EXPECT_LT(drawn, frame == 1 ? WIDTH * HEIGHT / 4 : 1) << "frame " << frame;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace quillomo
