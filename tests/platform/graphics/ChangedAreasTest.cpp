@@ -133,6 +133,7 @@ TEST(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         Resources& resources = stage.director.resources();
         Scene& scene = *stage.scene;
         scene.add<ColorLayer>(Color{0, 0, 255}, CANVAS);
+        scene.add<Sprite>(resources, "faint.png").setScale(3.37F, 2.91F).setPosition(83.3F, 171.9F);
         scene.add<Sprite>(resources, "red.png").setPosition(101.3F, 203.7F).setName("mover");
         scene.add<Sprite>(resources, "faint.png").setPosition(130, 230).setName("faint");
         scene.add<Sprite>(resources, "red.png")
