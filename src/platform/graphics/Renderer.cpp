@@ -91,11 +91,10 @@ Rect touchedBy(const Renderer::Quad& pixels) {
 /// the edge of the output is first scaled whole into a picture of its own, however little of it is shown.
 float wholeCostOf(const Renderer::Quad& pixels, bool textured, const Rect& output) {
     constexpr float CLOSE = 0.01F;
-    const bool upright =
-        std::abs(pixels[0].position.y - pixels[1].position.y) < CLOSE &&
-        std::abs(pixels[1].position.x - pixels[2].position.x) < CLOSE &&
-        std::abs(pixels[2].position.y - pixels[3].position.y) < CLOSE &&
-        std::abs(pixels[3].position.x - pixels[0].position.x) < CLOSE;
+    const bool upright = std::abs(pixels[0].position.y - pixels[1].position.y) < CLOSE &&
+                         std::abs(pixels[1].position.x - pixels[2].position.x) < CLOSE &&
+                         std::abs(pixels[2].position.y - pixels[3].position.y) < CLOSE &&
+                         std::abs(pixels[3].position.x - pixels[0].position.x) < CLOSE;
     const Rect bounds = boundsOf(pixels);
     const bool overTheEdge =
         bounds.x < 0 || bounds.y < 0 || bounds.maxX() > output.width || bounds.maxY() > output.height;
@@ -149,6 +148,7 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     redrewChanges_ = false;
     drawnKnown_ = records_;
     drawn_.clear();
+    copiedTextures_.clear();
     recorded_.clear();
     recordedCorners_.clear();
     recordedBounds_.clear();
@@ -177,8 +177,10 @@ void Renderer::endFrame() {
     if (lastKnown_) {
         for (const Recorded& recorded : recorded_)
             lastTextures_.push_back(recorded.texture);
+        lastTextures_.insert(lastTextures_.end(), copiedTextures_.begin(), copiedTextures_.end());
     }
     recorded_.clear();
+    copiedTextures_.clear();
     const float cover = covered_ / (output_.width * output_.height);
     int reduction = 1;
     for (const SoftReduction& level : SOFT_REDUCTIONS) {
@@ -307,8 +309,8 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
                              .copied = pixelsOf(clip_)});
         // A frame that copies it is told apart from one that draws its shapes only where they differ.
         if (still.shapesKnown_) {
-            for (const DrawnShape& shape : still.shapes_)
-                drawn_.push_back(shape);
+            drawn_.insert(drawn_.end(), still.shapes_.begin(), still.shapes_.end());
+            copiedTextures_.insert(copiedTextures_.end(), still.textures_.begin(), still.textures_.end());
         } else {
             noteDrawn(mixed(mixed(mixed(HASH_START, still.texture_.get()), still.revision_), area), clip_);
         }
@@ -658,7 +660,8 @@ float Renderer::costOfDrawing(const std::vector<PixelArea>& areas) const {
         for (std::size_t shape = 0; shape < recordedBounds_.size(); ++shape) {
             const Rect shown = recordedBounds_[shape].intersection(inside);
             if (!shown.size().isEmpty())
-                cost += recordedWholeCosts_[shape] > 0 ? recordedWholeCosts_[shape] : shown.width * shown.height;
+                cost +=
+                    recordedWholeCosts_[shape] > 0 ? recordedWholeCosts_[shape] : shown.width * shown.height;
         }
     }
     return cost;

@@ -206,6 +206,8 @@ private:
     /// Holds the textures that the last frame drew, so that no new one takes the place of one in memory and
     /// passes for it.
     std::vector<std::shared_ptr<SDL_Texture>> lastTextures_;
+    /// Those of the shapes of still pictures that this frame copied.
+    std::vector<std::shared_ptr<SDL_Texture>> copiedTextures_;
     std::vector<PixelArea> redrawn_;
     bool redrewChanges_ = false;
     std::vector<Vertex> corners_;
