@@ -108,6 +108,9 @@ TaskHandle Director::everyStep(Callback callback) {
 
 void Director::step() {
     switchScene(); // For a change that was asked for between steps.
+    // What was removed between steps is let go before any of this step's work, which may count on it
+    // being gone, as it is after a removal during a step.
+    releaseRemovedNodes();
     ++stepCount_;
     scheduler_->beginStep();
 

@@ -52,6 +52,17 @@ TEST_F(ResourcesTest, ASpriteKeepsItsTextureWhenTheSheetIsReleased) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(ResourcesTest, PicturesOfNodesRemovedBetweenStepsAreLetGoInTheNextStep) {
+    // As a screen that is left between steps, and the next one, which lets go of what is unused at once.
+    scene->add<Sprite>(resources, "ball.png").removeFromParent();
+    scene->after(0, [&] {
+        resources.releaseUnused();
+        seen.emplace_back(resources.isLoaded("sheet.plist") ? "kept" : "let go");
+    });
+    step();
+    EXPECT_THAT(seen, ElementsAre("let go"));
+}
+
 TEST_F(ResourcesTest, LoadsArriveInOrderAlsoWhenTheyFail) {
     resources.setDecodesAhead(true);
     for (const std::string name : {"sheet.plist", "absent.png", "sheet.png"})
