@@ -193,6 +193,22 @@ Image Image::shrunk(int width, int height) const {
     const auto covered = [](int first, double from, double to) {
         return std::min<double>(first + 1, to) - std::max<double>(first, from);
     };
+    // The source's columns under each column of the result, with their shares, are the same in every row.
+    struct Part {
+        int column;
+        double share;
+    };
+    std::vector<Part> parts;
+    std::vector<std::size_t> firstPart(static_cast<std::size_t>(width) + 1);
+    for (int x = 0; x < width; ++x) {
+        firstPart[static_cast<std::size_t>(x)] = parts.size();
+        const double left = x * across;
+        const double right = left + across;
+        for (auto column = static_cast<int>(left);
+             column < std::min(width_, static_cast<int>(std::ceil(right))); ++column)
+            parts.push_back({column, covered(column, left, right)});
+    }
+    firstPart.back() = parts.size();
     // One row of the result at a time, each source row shrunk across and added in with its share. Clear
     // pixels keep the plain mean of the colours under them, which filtering blends in at their edges.
     Image result(width, height);
@@ -206,16 +222,19 @@ Image Image::shrunk(int width, int height) const {
         for (auto row = static_cast<int>(top); row < std::min(height_, static_cast<int>(std::ceil(bottom)));
              ++row) {
             const double rowShare = covered(row, top, bottom);
-            for (int x = 0; x < width; ++x) {
-                const double left = x * across;
-                const double right = left + across;
-                for (auto column = static_cast<int>(left);
-                     column < std::min(width_, static_cast<int>(std::ceil(right))); ++column) {
-                    const Color pixel = at(column, row);
-                    const double share = rowShare * covered(column, left, right);
-                    const glm::dvec3 color(pixel.r, pixel.g, pixel.b);
-                    sums[x] += glm::dvec4(color * (share * pixel.a), share * pixel.a);
-                    plainSums[x] += color * share;
+            const Color* pixels = data() + static_cast<std::ptrdiff_t>(row) * width_;
+            for (std::size_t x = 0; x < sums.size(); ++x) {
+                glm::dvec4& sum = sums[x];
+                glm::dvec3& plainSum = plainSums[x];
+                for (std::size_t part = firstPart[x]; part < firstPart[x + 1]; ++part) {
+                    const Color pixel = pixels[parts[part].column];
+                    const double share = rowShare * parts[part].share;
+                    const double weight = share * pixel.a;
+                    const double r = pixel.r;
+                    const double g = pixel.g;
+                    const double b = pixel.b;
+                    sum += glm::dvec4(r * weight, g * weight, b * weight, weight);
+                    plainSum += glm::dvec3(r * share, g * share, b * share);
                 }
             }
         }
