@@ -75,8 +75,11 @@ public:
 
     // The round.
 
-    /// A new group comes; it takes touches only once `grantTouch` is asked for in the same fall.
+    /// A new group comes; it takes touches only once `grantTouch` is asked for in the same fall. A won or
+    /// lost level keeps its phase.
     void startFall(int fallCycle) {
+        if (isOver())
+            return;
         phase_ = RoundPhase::Falling;
         fall_ = fallCycle;
         groupTouchable_ = false;
@@ -90,8 +93,10 @@ public:
     }
     /// The group drops fast, or is gone: it takes no more touches.
     void withdrawTouch() { groupTouchable_ = false; }
-    /// A landing, an item or a revive's hummingbird sets the field going.
+    /// A landing, an item or a revive's hummingbird sets the field going; refused once the level is over.
     void startPasses() {
+        if (isOver())
+            return;
         phase_ = RoundPhase::Passes;
         groupTouchable_ = false;
     }
@@ -117,7 +122,11 @@ public:
         phase_ = beforeTurn_;
         return true;
     }
-    void judge() { phase_ = RoundPhase::Verdict; }
+    /// The round's end; a won or lost level keeps its phase.
+    void judge() {
+        if (!isOver())
+            phase_ = RoundPhase::Verdict;
+    }
     void win() { phase_ = RoundPhase::Won; }
     /// A lost level stays lost; a revive is only ever offered before.
     void lose() {

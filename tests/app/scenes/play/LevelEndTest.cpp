@@ -201,6 +201,7 @@ TEST(Loss, ALandingOverTheLineLosesEvenIfItWins) {
 
     EXPECT_TRUE(game.app.hasPicture("deadLineRed.png"));
     EXPECT_EQ(game.state().win, WinStage::Noticed);
+    EXPECT_EQ(game.state().phases.phase(), RoundPhase::Lost);
     EXPECT_EQ(game.app.timesPlayed(PlayedLevel::LOSS_SOUND), 1);
     EXPECT_FALSE(game.hasGroup());
 }

@@ -82,5 +82,29 @@ TEST(RoundPhases, AReviveWaitsForTheFieldAndThePanelButNotForALoss) {
     }
 }
 
+// A won or lost level keeps its phase, whatever the end of the round or a late group asks for.
+TEST(RoundPhases, ADecidedLevelKeepsItsPhase) {
+    const struct {
+        const char* request;
+        std::function<void(RoundPhases&)> make;
+    } requests[] = {
+        {"the verdict", [](RoundPhases& p) { p.judge(); }},
+        {"passes", [](RoundPhases& p) { p.startPasses(); }},
+        {"a new group", [](RoundPhases& p) { p.startFall(FALL + 1); }},
+    };
+    for (const RoundPhase decided : {RoundPhase::Won, RoundPhase::Lost}) {
+        for (const auto& request : requests) {
+            RoundPhases phases;
+            phases.startFall(FALL);
+            phases.startPasses();
+            decided == RoundPhase::Won ? phases.win() : phases.lose();
+            request.make(phases);
+            EXPECT_EQ(phases.phase(), decided) << request.request;
+            EXPECT_FALSE(phases.touchEnabled()) << request.request;
+            EXPECT_FALSE(phases.isGroupFalling()) << request.request;
+        }
+    }
+}
+
 } // namespace
 } // namespace quillomo
