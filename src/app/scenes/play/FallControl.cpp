@@ -85,7 +85,8 @@ void FallControl::startTicks(bool withStartUp) {
 
 void FallControl::resumeFall() {
     play_.syncClock();
-    if (!isFree())
+    // A dialog that holds the group lets it go on only at its own close.
+    if (!isFree() || play_.state.phases.isDialogOpen())
         return;
     view_.setLandingSprVisible(true);
     startTicks(false);

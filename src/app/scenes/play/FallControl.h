@@ -33,7 +33,8 @@ public:
     void executeNewFall();
     /// Starts the fall with its faster start-up phase.
     void startSlowFall();
-    /// Lets the level's clock run, and a group that is free to fall go on at the usual speed.
+    /// Lets the level's clock run, and a group that is free to fall go on at the usual speed, unless a dialog
+    /// holds it.
     void resumeFall();
     void stopFallAndCleanData() const { handleFall_.stop(); }
 

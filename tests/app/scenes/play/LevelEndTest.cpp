@@ -160,6 +160,21 @@ TEST(Loss, TimeRunsOutWithTheGroupInTheAirAndAReviveBehindThePausePanelWaitsForI
     game.app.waitFor<FailPanel>(60);
 }
 
+// The pause panel lies under the offer, but what its close asks for, the fall going on, waits for the offer
+// too.
+TEST(Loss, TheOfferOfMoreTimeHoldsTheGroupUntilTheRevive) {
+    PlayedLevel game(PlayedLevel::text("g . . . . . . . . . .", "score 9000\nlimit 2 seconds"));
+    game.waitForReviveOffer();
+    static_cast<GuidedPlay&>(game.driver.scene()).resumeFall();
+    EXPECT_EQ(game.fallIn(2), 0);
+    EXPECT_EQ(game.limitLeft(), 0);
+
+    game.acceptRevive();
+    EXPECT_GT(game.fallIn(1), 50);
+    EXPECT_EQ(game.limitLeft(), 14);
+    EXPECT_EQ(game.state().nFallCycle, 1);
+}
+
 TEST(Loss, TimeThatRunsOutInAPassWaitsForTheEndOfTheRound) {
     PlayedLevel game(PlayedLevel::text("g . . . r . r . . . .", "score 9000\nlimit 1 seconds"));
     game.app.wait(0.4);
