@@ -38,7 +38,7 @@ GameScene::GameScene(Services& services)
       tail_(play_, {actions_, bombs_, propMode_, levelEnd_, rewards_},
             [this] { rounds_.thisRoundResultCheck(); }),
       rounds_(play_, {itemBar_, fall_, actions_, propMode_, levelEnd_, tail_}),
-      pause_(play_, itemBar_, fall_, rounds_, levelEnd_) {
+      pause_(play_, itemBar_, fall_, rounds_, levelEnd_, rewards_) {
     setName("GameScene");
     ResourceManager::setSceneAutoCleanup(services, *this);
     play_.layerGameState.setParentScene(*this, *this);

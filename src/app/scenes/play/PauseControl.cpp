@@ -11,6 +11,7 @@
 #include "app/scenes/play/LevelEnd.h"
 #include "app/scenes/play/PauseGameLayer.h"
 #include "app/scenes/play/PlayContext.h"
+#include "app/scenes/play/RewardSequence.h"
 #include "app/scenes/play/RoundFlow.h"
 #include "app/ui/Style.h"
 #include "platform/widgets/Button.h"
@@ -18,8 +19,8 @@
 namespace quillomo {
 
 PauseControl::PauseControl(PlayContext& play, ItemBar& itemBar, FallControl& fall, RoundFlow& rounds,
-                           LevelEnd& levelEnd)
-    : play_(play), itemBar_(itemBar), fall_(fall), rounds_(rounds), levelEnd_(levelEnd),
+                           LevelEnd& levelEnd, RewardSequence& rewards)
+    : play_(play), itemBar_(itemBar), fall_(fall), rounds_(rounds), levelEnd_(levelEnd), rewards_(rewards),
       sprPauseLayer_(play.scene.addAt<PauseGameLayer>(
           ZORDER_PAUSE_LAYER, play.services, play.isExtreme(),
           PauseGameLayer::Choices{.resume = [this] { onClickResume(); },
@@ -55,9 +56,15 @@ void PauseControl::hidePanel() const {
 
 void PauseControl::onClickResume() {
     hidePanel();
-    // A win that came during the pause finds its own way to the banner, and play does not come back.
-    if (play_.state.win != WinStage::None)
+    // Play does not come back after a win that came during the pause. A round's tail that runs brings the
+    // banner itself; otherwise the close orders it. The pause stays, and with it a round that it holds.
+    if (play_.state.win != WinStage::None) {
+        const bool isBannerDue = play_.state.win == WinStage::Noticed &&
+                                 !play_.state.phases.isTailRunning() && !rewards_.isBannerOrdered();
+        if (isBannerDue)
+            rewards_.orderReleasedBanner();
         return;
+    }
     play_.state.phases.setPaused(false);
     itemBar_.setButtonLayerEnabled(!play_.state.phases.isItemMode());
     itemBar_.buttonPause().setEnabled(true);

@@ -7,6 +7,7 @@ class ItemBar;
 class LevelEnd;
 class Node;
 class PauseGameLayer;
+class RewardSequence;
 class RoundFlow;
 struct PlayContext;
 
@@ -15,7 +16,7 @@ struct PlayContext;
 class PauseControl {
 public:
     PauseControl(PlayContext& play, ItemBar& itemBar, FallControl& fall, RoundFlow& rounds,
-                 LevelEnd& levelEnd);
+                 LevelEnd& levelEnd, RewardSequence& rewards);
 
     /// Before play has started nothing pauses it.
     void enable() { bClickPauseEnable_ = true; }
@@ -33,6 +34,7 @@ private:
     FallControl& fall_;
     RoundFlow& rounds_;
     LevelEnd& levelEnd_;
+    RewardSequence& rewards_;
     PauseGameLayer& sprPauseLayer_;
     bool bClickPauseEnable_ = false;
 };

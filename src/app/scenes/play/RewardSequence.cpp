@@ -58,6 +58,11 @@ void RewardSequence::orderBanner() {
     play_.orders.sendOrder(Order::ShowGamePass);
 }
 
+void RewardSequence::orderReleasedBanner() {
+    releaseBanner();
+    play_.orders.sendOrder(Order::ShowGamePass);
+}
+
 void RewardSequence::showGamePass() {
     play_.state.win = WinStage::Banner;
     play_.layerGameState.showGamePass([this] {

@@ -27,6 +27,8 @@ public:
     void orderBanner();
     [[nodiscard]] bool isBannerOrdered() const { return nWaitingShowGamePass_ != BannerWait::NotOrdered; }
     void releaseBanner() { nWaitingShowGamePass_ = BannerWait::Released; }
+    /// Orders the banner to be shown as soon as no produced bomb waits.
+    void orderReleasedBanner();
 
     /// Goes on after the passes of the bombs or of an aerolite.
     void passesOver();

@@ -78,6 +78,22 @@ TEST(Win, ItReachesTheResultWheneverThePausePanelIsClosedAndHoweverLateABirdArri
     }
 }
 
+// The last bird reaches its counter behind the pause panel while the group falls, and no round's tail is left
+// to bring the banner: the close orders it.
+TEST(Win, ABirdThatArrivesBehindThePausePanelWhileTheGroupFallsWinsAtTheClose) {
+    PlayedLevel game(
+        PlayedLevel::text(". . . . . . r . . . .\ng . . . r . r B . . .", "collect 1 bird\nlimit 9 steps"));
+    game.driver.tapPause();
+    game.play().targetArrived(ElementId::Bird);
+    game.app.wait(2);
+    EXPECT_EQ(game.state().win, WinStage::Noticed);
+
+    game.driver.tapResume();
+    game.app.waitFor<WinPanel>(60);
+    EXPECT_EQ(game.state().nFallCycle, 1);
+    EXPECT_EQ(game.state().phases.phase(), RoundPhase::Won);
+}
+
 TEST(Win, ABirdThatArrivesInThePetPhaseDoesNotLockTheLevel) {
     PlayedLevel game(
         PlayedLevel::text(". . . . . . r . . . .\ng . . . r . r B . . .", "collect 1 bird\nlimit 9 steps"));
