@@ -46,21 +46,26 @@ void GuideHooks::loadGuide(ItemBar& itemBar, Node& touchLayer) const {
     });
     if (row == rows.end())
         return;
+    const std::optional<int> item = itemOfGuide(row->id);
+    // The buttons are held off for an item's guide even when it was finished in an earlier attempt.
+    if (item)
+        holdItemsBriefly(itemBar, touchLayer);
     guide_.setCutStep(1);
     if (guide_.isFinished(row->id))
         return;
-    const std::optional<int> item = itemOfGuide(row->id);
-    guide_.setGuideID(scene_, row->id,
-                      item ? std::optional(prepareItem(*item, itemBar, touchLayer)) : std::nullopt);
+    guide_.setGuideID(scene_, row->id, item ? std::optional(prepareItem(*item, itemBar)) : std::nullopt);
 }
 
-GuideTarget GuideHooks::prepareItem(int item, ItemBar& itemBar, Node& touchLayer) const {
+void GuideHooks::holdItemsBriefly(ItemBar& itemBar, Node& touchLayer) const {
     const auto enable = [&itemBar, &touchLayer](bool enabled) {
         itemBar.setButtonLayerEnabled(enabled);
         touchLayer.setTouchEnabled(enabled);
     };
     enable(false);
     scene_.after(ITEM_GUIDE_LOCK_SECONDS, [enable] { enable(true); });
+}
+
+GuideTarget GuideHooks::prepareItem(int item, ItemBar& itemBar) const {
     itemBar.addTempItem(item, 1);
     return {.picture = ROUND_HOLE, .position = itemBar.worldPositionOf(slotOfItem(item)) + ITEM_HOLE_OFFSET};
 }

@@ -45,7 +45,9 @@ public:
 
 private:
     /// Grants the item that a guide teaches, and gives its button as the guide's target.
-    [[nodiscard]] GuideTarget prepareItem(int item, ItemBar& itemBar, Node& touchLayer) const;
+    [[nodiscard]] GuideTarget prepareItem(int item, ItemBar& itemBar) const;
+    /// The item buttons and the field take no touches for a moment.
+    void holdItemsBriefly(ItemBar& itemBar, Node& touchLayer) const;
     /// Starts a guide that play must wait for, provided that it is sure to fire.
     [[nodiscard]] bool holdFor(int id) const;
 

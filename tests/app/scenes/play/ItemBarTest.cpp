@@ -1,4 +1,6 @@
+#include "app/scenes/play/ItemButton.h"
 #include "app/scenes/play/PlayFixture.h"
+#include "platform/widgets/Button.h"
 
 namespace quillomo {
 namespace {
@@ -20,6 +22,23 @@ TEST(ItemStock, AnItemOpensInItsLevelOrOnceThatIsPassedAndFreeOnesGoFirst) {
         EXPECT_EQ(BagSave(dao).num(ItemId::RANGE_BOMB), leftInBag);
     }
     EXPECT_FALSE(stock.spend(ItemId::RANGE_BOMB));
+}
+
+// The level of the range bomb's guide holds the items off as play starts, whether or not the guide is
+// finished.
+TEST(ItemBar, TheLevelOfAnItemsGuideHoldsTheItemsOffForAMoment) {
+    constexpr int GUIDE_LEVEL = 5;
+    for (const bool finished : {true, false}) {
+        TestApp app(withLevel(GUIDE_LEVEL, PlayedLevel::text(LOW_FIELD), {.tutorial = !finished}));
+        SectionSave(app.dao()).setAll(std::vector<int>(40, 1));
+        PlayDriver driver(app);
+        driver.open({.level = GUIDE_LEVEL});
+        app.waitUntil([&driver] { return driver.scene().fall().tbFallBall().has_value(); });
+        const ItemBar& bar = driver.scene().itemBar();
+        EXPECT_FALSE(bar.button(1).btn().isEnabled()) << finished;
+        app.wait(0.2);
+        EXPECT_TRUE(bar.button(1).btn().isEnabled()) << finished;
+    }
 }
 
 TEST(PropMode, AUsedItemCostsNoStepAndTheSameGroupFallsAnew) {
