@@ -34,6 +34,8 @@ constexpr float BUSY_ENOUGH_TO_HAND_ON = 4;
 /// Copying a still picture costs about as much as drawing it once over the whole of the canvas; what covers
 /// less is drawn.
 constexpr float LEAST_STILL_COVER = 1;
+/// How many frames a picture scaled ahead is kept after it was last drawn.
+constexpr int SCALED_AHEAD_KEPT = 120;
 /// How many batches back a shape may join one of its kind.
 constexpr std::size_t BATCHES_LOOKED_BACK = 8;
 
@@ -120,6 +122,7 @@ void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
     keepsStillPictures_ = backend_ && SDL_GetRendererInfo(backend_.get(), &info) == 0 &&
                           !std::string_view(info.name).starts_with("opengl");
     keepsOutput_ = keepsStillPictures_ && std::string_view(info.name) == "software";
+    scaledAhead_.clear();
     lastKnown_ = false;
 }
 
@@ -181,6 +184,8 @@ void Renderer::endFrame() {
     }
     recorded_.clear();
     copiedTextures_.clear();
+    // A picture scaled ahead is kept while it is drawn now and then.
+    std::erase_if(scaledAhead_, [](ScaledAhead& ahead) { return ++ahead.framesUnused > SCALED_AHEAD_KEPT; });
     const float cover = covered_ / (output_.width * output_.height);
     int reduction = 1;
     for (const SoftReduction& level : SOFT_REDUCTIONS) {
@@ -471,6 +476,7 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
     count(pixels);
     // Some backends widen a shape to whole pixels.
     Batch& into = batchFor(uploaded, blend, boundsOf(pixels).roundedOut());
+    into.pastes = texture ? texture->pastes() : 0;
     if (records_ && (!target_ || drawnStill_)) {
         std::uint64_t signature = mixed(mixed(mixed(HASH_START, uploaded.get()), blend), toSdl(clip_));
         signature = mixed(mixed(signature, texture ? texture->pastes() : 0), pixels);
@@ -563,7 +569,8 @@ void Renderer::send(const Batch& batch) {
                              .texture = batch.texture,
                              .mode = mode,
                              .firstShape = recordedBounds_.size(),
-                             .shapes = batch.signatures.size()});
+                             .shapes = batch.signatures.size(),
+                             .pastes = batch.pastes});
         for (std::size_t shape = 0; shape < batch.signatures.size(); ++shape) {
             const auto corners = batch.vertices.begin() + static_cast<std::ptrdiff_t>(4 * shape);
             recordedCorners_.insert(recordedCorners_.end(), corners, corners + 4);
@@ -587,17 +594,132 @@ void Renderer::send(const Batch& batch) {
         }
         drawnStill_->textures_.push_back(batch.texture);
     }
-    if (batch.texture)
-        SDL_SetTextureBlendMode(batch.texture.get(), mode);
-    else
-        SDL_SetRenderDrawBlendMode(backend_.get(), mode);
-
-    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    SDL_RenderGeometry(backend_.get(), batch.texture.get(),
-                       reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                       static_cast<int>(batch.indices.size()));
+    drawShapes(batch.texture, batch.pastes, batch.vertices.data(), batch.vertices.size() / 4, mode);
     ++drawCalls_;
+}
+
+void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                          const Vertex* corners, std::size_t shapes, int mode) {
+    std::size_t unsent = 0;
+    for (std::size_t shape = 0; shape < shapes; ++shape) {
+        SDL_Texture* const scaled = scaledAheadFor(texture, pastes, corners + 4 * shape);
+        if (scaled == nullptr)
+            continue;
+        sendShapes(texture.get(), corners + 4 * unsent, shape - unsent, mode);
+        std::array<Vertex, 4> whole{};
+        std::copy_n(corners + 4 * shape, 4, whole.begin());
+        whole[0].source = {0, 0};
+        whole[1].source = {1, 0};
+        whole[2].source = {1, 1};
+        whole[3].source = {0, 1};
+        sendShapes(scaled, whole.data(), 1, mode);
+        unsent = shape + 1;
+    }
+    sendShapes(texture.get(), corners + 4 * unsent, shapes - unsent, mode);
+}
+
+void Renderer::sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode) {
+    if (shapes == 0)
+        return;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
+    else
+        SDL_SetRenderDrawBlendMode(backend_.get(), static_cast<SDL_BlendMode>(mode));
+    cornerOrder_.clear();
+    for (std::size_t shape = 0; shape < shapes; ++shape) {
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            cornerOrder_.push_back(static_cast<int>(4 * shape) + corner);
+    }
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    SDL_RenderGeometry(backend_.get(), texture, reinterpret_cast<const SDL_Vertex*>(corners),
+                       static_cast<int>(4 * shapes), cornerOrder_.data(),
+                       static_cast<int>(cornerOrder_.size()));
+}
+
+// SDL's software backend draws a picture whose corners are those of a rectangle, and all of one colour, as a
+// copy of a rectangle of its pixels to the whole pixels that the corners reach into. One that it scales and
+// that reaches past the edge of the output is first scaled whole, with no blending, into a picture of that
+// size, which is then copied, blended, to its place. A picture scaled ahead in just that way, once, gives the
+// same pixels.
+SDL_Texture* Renderer::scaledAheadFor(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                                      const Vertex* corners) {
+    if (!scalesAhead_ || !keepsOutput_ || target_ || !texture)
+        return nullptr;
+    const Vertex& first = corners[0];
+    const Vertex& far = corners[2];
+    const bool upright = first.position.y == corners[1].position.y &&
+                         corners[1].position.x == far.position.x && far.position.y == corners[3].position.y &&
+                         corners[3].position.x == first.position.x;
+    const bool sameColor = std::all_of(corners, corners + 4, [&](const Vertex& corner) {
+        return corner.color == first.color &&
+               corner.source.x == (corner.position.x == first.position.x ? first.source.x : far.source.x) &&
+               corner.source.y == (corner.position.y == first.position.y ? first.source.y : far.source.y);
+    });
+    // Turned over or flipped pictures are left as they are.
+    if (!upright || !sameColor || first.position.x >= far.position.x || first.position.y >= far.position.y ||
+        first.source.x >= far.source.x || first.source.y >= far.source.y)
+        return nullptr;
+    const float width = far.position.x - first.position.x;
+    const float height = far.position.y - first.position.y;
+    const SDL_Rect placed{static_cast<int>(first.position.x), static_cast<int>(first.position.y),
+                          static_cast<int>(width), static_cast<int>(height)};
+    const bool pastTheEdge = placed.x < 0 || placed.y < 0 || placed.x + placed.w > output_.width ||
+                             placed.y + placed.h > output_.height;
+    if (!pastTheEdge || placed.w <= 0 || placed.h <= 0)
+        return nullptr;
+
+    const std::array region{first.source.x, first.source.y, far.source.x, far.source.y};
+    const auto found = std::ranges::find_if(scaledAhead_, [&](const ScaledAhead& ahead) {
+        return ahead.source == texture && ahead.pastes == pastes && ahead.region == region &&
+               ahead.width == placed.w && ahead.height == placed.h;
+    });
+    if (found != scaledAhead_.end()) {
+        found->framesUnused = 0;
+        return found->scaled.get();
+    }
+
+    // Drawn at the corner of a picture of its size, it must cover that whole picture, as it covers the
+    // whole pixels at its place.
+    std::array<Vertex, 4> atCorner{};
+    const Vec2 shift{static_cast<float>(placed.x), static_cast<float>(placed.y)};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        atCorner.at(corner) = corners[corner];
+        atCorner.at(corner).position = corners[corner].position - shift;
+        atCorner.at(corner).color = WHITE;
+    }
+    const float shiftedX = atCorner[0].position.x;
+    const float shiftedY = atCorner[0].position.y;
+    if (static_cast<int>(shiftedX) != 0 || static_cast<int>(shiftedY) != 0 ||
+        static_cast<int>(atCorner[2].position.x - shiftedX) != placed.w ||
+        static_cast<int>(atCorner[2].position.y - shiftedY) != placed.h)
+        return nullptr;
+
+    Uint32 format = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (SDL_QueryTexture(texture.get(), &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_GetTextureBlendMode(texture.get(), &blend) != 0)
+        return nullptr;
+    SDL_Texture* const made =
+        SDL_CreateTexture(backend_.get(), format, SDL_TEXTUREACCESS_TARGET, placed.w, placed.h);
+    if (made == nullptr)
+        return nullptr;
+    // The deleter holds the renderer, which must outlive its textures.
+    std::shared_ptr<SDL_Texture> scaled(made,
+                                        [backend = backend_](SDL_Texture* old) { SDL_DestroyTexture(old); });
+    SDL_SetRenderTarget(backend_.get(), made);
+    SDL_SetRenderDrawBlendMode(backend_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(backend_.get());
+    sendShapes(texture.get(), atCorner.data(), 1, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(backend_.get(), nullptr);
+    SDL_SetTextureBlendMode(texture.get(), blend);
+    scaledAhead_.push_back({.source = texture,
+                            .pastes = pastes,
+                            .region = region,
+                            .width = placed.w,
+                            .height = placed.h,
+                            .scaled = std::move(scaled)});
+    return made;
 }
 
 std::optional<std::vector<PixelArea>> Renderer::redrawnAreas() const {
@@ -687,29 +809,18 @@ void Renderer::drawRecorded(const std::vector<PixelArea>& areas) {
                 continue;
             }
             corners_.clear();
-            cornerOrder_.clear();
             const Rect inside(clip.x, clip.y, clip.w, clip.h);
             for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes;
                  ++shape) {
                 if (recordedBounds_[shape].intersection(inside).size().isEmpty())
                     continue;
-                const int first = static_cast<int>(corners_.size());
-                for (const int corner : {0, 1, 2, 0, 2, 3})
-                    cornerOrder_.push_back(first + corner);
                 const auto corners = recordedCorners_.begin() + static_cast<std::ptrdiff_t>(4 * shape);
                 corners_.insert(corners_.end(), corners, corners + 4);
             }
             if (corners_.empty())
                 continue;
             SDL_RenderSetClipRect(backend_.get(), &clip);
-            if (recorded.texture)
-                SDL_SetTextureBlendMode(recorded.texture.get(), mode);
-            else
-                SDL_SetRenderDrawBlendMode(backend_.get(), mode);
-            SDL_RenderGeometry(backend_.get(), recorded.texture.get(),
-                               reinterpret_cast<const SDL_Vertex*>(corners_.data()),
-                               static_cast<int>(corners_.size()), cornerOrder_.data(),
-                               static_cast<int>(cornerOrder_.size()));
+            drawShapes(recorded.texture, recorded.pastes, corners_.data(), corners_.size() / 4, mode);
         }
     }
 }

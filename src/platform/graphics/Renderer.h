@@ -56,6 +56,10 @@ public:
     /// Where the backend keeps the output from one frame to the next, as SDL's software one does, a frame
     /// is drawn again only in the areas where it differs from the last; unless told not to.
     void setRedrawsOnlyChanges(bool redraws) { redrawsChanges_ = redraws; }
+    /// On SDL's software backend, pictures that are scaled past the edge of the output are scaled ahead and
+    /// kept; unless told not to.
+    void setScalesAhead(bool scales) { scalesAhead_ = scales; }
+    [[nodiscard]] std::size_t picturesScaledAhead() const { return scaledAhead_.size(); }
     /// The output no longer holds the last frame: the next is drawn whole.
     void forgetDrawnFrame() { lastKnown_ = false; }
     /// The areas of the output, in pixels, that the last frame drew, if it drew only where it changed.
@@ -106,6 +110,8 @@ private:
         std::vector<int> indices;
         /// Those of its shapes, for a frame that is drawn only where it changed.
         std::vector<std::uint64_t> signatures;
+        /// How often its texture had been pasted into when its last shape joined it.
+        std::uint64_t pastes = 0;
     };
     /// What a frame that is drawn only where it changed sends to the output, to be drawn at its end.
     struct Recorded {
@@ -116,11 +122,32 @@ private:
         std::size_t firstShape = 0;
         std::size_t shapes = 0;
         PixelArea copied;
+        std::uint64_t pastes = 0;
+    };
+    /// A part of a picture scaled to the size at which it is drawn, as SDL's software backend scales it
+    /// whenever it reaches past the edge of the output.
+    struct ScaledAhead {
+        std::shared_ptr<SDL_Texture> source;
+        std::uint64_t pastes = 0;
+        std::array<float, 4> region{};
+        int width = 0;
+        int height = 0;
+        std::shared_ptr<SDL_Texture> scaled;
+        int framesUnused = 0;
     };
     /// The one that a shape with these bounds joins: a new one at the end, unless it can be drawn with one of
     /// the last few, which it overlaps none of those after.
     Batch& batchFor(const std::shared_ptr<SDL_Texture>& texture, Blend blend, const Rect& bounds);
     void send(const Batch& batch);
+    /// Draws shapes, four corners each, with the backend; those that it would scale past the edge of the
+    /// output from the picture scaled ahead.
+    void drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
+                    std::size_t shapes, int mode);
+    void sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode);
+    /// The picture scaled ahead that stands for a shape drawn with this texture, if the backend would scale
+    /// it whole for each drawing.
+    SDL_Texture* scaledAheadFor(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                                const Vertex* corners);
     void dropBatches();
     /// Notes a shape drawn into the output, and keeps it to be drawn at the end of the frame if it is
     /// recorded.
@@ -211,6 +238,8 @@ private:
     std::vector<PixelArea> redrawn_;
     bool redrewChanges_ = false;
     std::vector<Vertex> corners_;
+    bool scalesAhead_ = true;
+    std::vector<ScaledAhead> scaledAhead_;
     std::vector<int> cornerOrder_;
     int drawCalls_ = 0;
 };

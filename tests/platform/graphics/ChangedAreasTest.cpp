@@ -90,13 +90,14 @@ TEST(ChangedAreasTest, AreFewAndApart) {
 /// A scene drawn by SDL's software renderer into memory that it keeps from frame to frame, in the format of
 /// the renderer's still pictures, as a window's are.
 struct Stage {
-    explicit Stage(const std::string& root, bool redrawsOnlyChanges) {
+    explicit Stage(const std::string& root, bool redrawsOnlyChanges, bool scalesAhead = true) {
         director.resources().setRoot(root);
         director.pushScene(scene);
         director.step();
         renderer.setBackend(
             std::shared_ptr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer));
         renderer.setRedrawsOnlyChanges(redrawsOnlyChanges);
+        renderer.setScalesAhead(scalesAhead);
     }
 
     void draw() {
@@ -198,6 +199,61 @@ TEST(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
             if (inPart) {
                 EXPECT_LT(drawn, frame == 1 ? WIDTH * HEIGHT / 4 : 1) << "frame " << frame;
             }
+        }
+    }
+}
+
+TEST(ChangedAreasTest, PicturesScaledPastTheEdgeAheadLookAsIfScaledEachTime) {
+    TemporaryFolder folder;
+    // Every pixel differs from its neighbours, so that a picture scaled from another part or to another size
+    // shows.
+    Image noise(113, 97);
+    for (int pixel = 0; pixel < noise.width() * noise.height(); ++pixel) {
+        const auto byte = [&](int factor) { return static_cast<std::uint8_t>(pixel * factor % 251); };
+        noise.data()[pixel] = {byte(7), byte(13), byte(29), static_cast<std::uint8_t>(64 + pixel % 192)};
+    }
+    ASSERT_TRUE(noise.savePng(folder / "noise.png"));
+    struct Placed {
+        const char* what;
+        Vec2 position;
+        Vec2 scale;
+        Color color;
+        Blend blend;
+    };
+    const std::vector<Placed> cases{
+        {"past the left edge", {-20, 400}, {1.25F, 11.7F}, {255, 255, 255}, Blend::Normal},
+        {"past the right edge, tinted",
+         {760.3F, 300.6F},
+         {2.13F, 1.9F},
+         Color{255, 120, 40}.withAlpha(150),
+         Blend::Normal},
+        {"past the top, added", {383.7F, 1130.2F}, {7.7F, 1.25F}, {200, 255, 90}, Blend::Additive},
+        {"past every edge", {384, 568}, {7.1F, 11.9F}, Color{255, 255, 255}.withAlpha(77), Blend::Normal},
+        {"past the bottom, smaller", {200.4F, 10.8F}, {0.83F, 0.61F}, {255, 255, 255}, Blend::Normal},
+    };
+    for (const Placed& placed : cases) {
+        SCOPED_TRACE(placed.what);
+        Stage scaledEachTime(folder.path(), false, false);
+        Stage whole(folder.path(), false);
+        Stage changes(folder.path(), true);
+        for (Stage* stage : {&scaledEachTime, &whole, &changes}) {
+            stage->scene->add<ColorLayer>(Color{0, 0, 255}, CANVAS);
+            auto& sprite = stage->scene->add<Sprite>(stage->director.resources(), "noise.png");
+            sprite.setScale(placed.scale.x, placed.scale.y).setPosition(placed.position).setName("sprite");
+            sprite.setColor(placed.color).setOpacity(placed.color.a);
+            sprite.setBlend(placed.blend);
+        }
+        // Drawn again where it stands, and then moved by less than a pixel and by many.
+        for (const Vec2 moved : {Vec2{0, 0}, Vec2{0, 0}, Vec2{0.4F, -0.3F}, Vec2{9, 7}}) {
+            for (Stage* stage : {&scaledEachTime, &whole, &changes}) {
+                Node& sprite = stage->named("sprite");
+                sprite.setPosition(sprite.position() + moved);
+                stage->draw();
+            }
+            EXPECT_TRUE(samePixels(*scaledEachTime.surface, *whole.surface));
+            EXPECT_TRUE(samePixels(*scaledEachTime.surface, *changes.surface));
+            EXPECT_EQ(scaledEachTime.renderer.picturesScaledAhead(), 0U);
+            EXPECT_GE(whole.renderer.picturesScaledAhead(), 1U);
         }
     }
 }
