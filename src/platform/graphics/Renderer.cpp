@@ -103,6 +103,57 @@ float wholeCostOf(const Renderer::Quad& pixels, bool textured, const Rect& outpu
     return textured && upright && overTheEdge ? bounds.width * bounds.height : 0;
 }
 
+/// The corners of a shape moved by whole pixels so that its place starts at the corner of a picture.
+std::array<Renderer::Vertex, 4> atCornerOf(const Renderer::Vertex* corners, const SDL_Rect& placed) {
+    std::array<Renderer::Vertex, 4> moved{};
+    const Vec2 shift{static_cast<float>(placed.x), static_cast<float>(placed.y)};
+    for (std::size_t corner = 0; corner < moved.size(); ++corner) {
+        moved.at(corner) = corners[corner];
+        moved.at(corner).position = corners[corner].position - shift;
+        moved.at(corner).color = WHITE;
+    }
+    return moved;
+}
+
+/// SDL's software backend draws a picture whose corners are those of a rectangle, and all of one colour, as
+/// a copy of a rectangle of its pixels to the whole pixels that the corners reach into. One that it scales
+/// and that reaches past the edge of the output is first scaled whole, with no blending, into a picture of
+/// that size, which is then copied, blended, to its place. Those pixels, if the shape is one that can be
+/// scaled ahead so: not turned over or flipped, and one that, moved to the corner of a picture of that size,
+/// covers the whole of it.
+std::optional<SDL_Rect> scaledWholePastTheEdge(const Renderer::Vertex* corners, Size output) {
+    const Renderer::Vertex& first = corners[0];
+    const Renderer::Vertex& far = corners[2];
+    const bool upright = first.position.y == corners[1].position.y &&
+                         corners[1].position.x == far.position.x && far.position.y == corners[3].position.y &&
+                         corners[3].position.x == first.position.x;
+    const bool sameColor = std::all_of(corners, corners + 4, [&](const Renderer::Vertex& corner) {
+        return corner.color == first.color &&
+               corner.source.x == (corner.position.x == first.position.x ? first.source.x : far.source.x) &&
+               corner.source.y == (corner.position.y == first.position.y ? first.source.y : far.source.y);
+    });
+    // Turned over or flipped pictures are left as they are.
+    if (!upright || !sameColor || first.position.x >= far.position.x || first.position.y >= far.position.y ||
+        first.source.x >= far.source.x || first.source.y >= far.source.y)
+        return std::nullopt;
+    const float width = far.position.x - first.position.x;
+    const float height = far.position.y - first.position.y;
+    const SDL_Rect placed{static_cast<int>(first.position.x), static_cast<int>(first.position.y),
+                          static_cast<int>(width), static_cast<int>(height)};
+    const bool pastTheEdge = placed.x < 0 || placed.y < 0 || placed.x + placed.w > output.width ||
+                             placed.y + placed.h > output.height;
+    if (!pastTheEdge || placed.w <= 0 || placed.h <= 0)
+        return std::nullopt;
+    const std::array<Renderer::Vertex, 4> atCorner = atCornerOf(corners, placed);
+    const float shiftedX = atCorner[0].position.x;
+    const float shiftedY = atCorner[0].position.y;
+    if (static_cast<int>(shiftedX) != 0 || static_cast<int>(shiftedY) != 0 ||
+        static_cast<int>(atCorner[2].position.x - shiftedX) != placed.w ||
+        static_cast<int>(atCorner[2].position.y - shiftedY) != placed.h)
+        return std::nullopt;
+    return placed;
+}
+
 Renderer::Quad quadOver(const Rect& target, const Transform& transform, Color color, const Rect& source) {
     return {{{transform.apply(Vec2{target.x, target.maxY()}), color, {source.x, source.y}},
              {transform.apply(Vec2{target.maxX(), target.maxY()}), color, {source.maxX(), source.y}},
@@ -577,8 +628,11 @@ void Renderer::send(const Batch& batch) {
             const Rect bounds =
                 touchedBy({corners[0], corners[1], corners[2], corners[3]}).intersection(clip_);
             recordedBounds_.push_back(bounds);
-            recordedWholeCosts_.push_back(wholeCostOf({corners[0], corners[1], corners[2], corners[3]},
-                                                      batch.texture != nullptr, Rect(output_)));
+            const bool scaledAhead = scalesAhead_ && scaledWholePastTheEdge(&*corners, output_);
+            recordedWholeCosts_.push_back(scaledAhead
+                                              ? 0
+                                              : wholeCostOf({corners[0], corners[1], corners[2], corners[3]},
+                                                            batch.texture != nullptr, Rect(output_)));
             noteDrawn(batch.signatures[shape], bounds);
         }
         ++drawCalls_;
@@ -636,63 +690,27 @@ void Renderer::sendShapes(SDL_Texture* texture, const Vertex* corners, std::size
                        static_cast<int>(cornerOrder_.size()));
 }
 
-// SDL's software backend draws a picture whose corners are those of a rectangle, and all of one colour, as a
-// copy of a rectangle of its pixels to the whole pixels that the corners reach into. One that it scales and
-// that reaches past the edge of the output is first scaled whole, with no blending, into a picture of that
-// size, which is then copied, blended, to its place. A picture scaled ahead in just that way, once, gives the
-// same pixels.
+// A picture scaled ahead in the way that the backend scales it gives the same pixels.
 SDL_Texture* Renderer::scaledAheadFor(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
                                       const Vertex* corners) {
     if (!scalesAhead_ || !keepsOutput_ || target_ || !texture)
         return nullptr;
+    const std::optional<SDL_Rect> placed = scaledWholePastTheEdge(corners, output_);
+    if (!placed)
+        return nullptr;
     const Vertex& first = corners[0];
     const Vertex& far = corners[2];
-    const bool upright = first.position.y == corners[1].position.y &&
-                         corners[1].position.x == far.position.x && far.position.y == corners[3].position.y &&
-                         corners[3].position.x == first.position.x;
-    const bool sameColor = std::all_of(corners, corners + 4, [&](const Vertex& corner) {
-        return corner.color == first.color &&
-               corner.source.x == (corner.position.x == first.position.x ? first.source.x : far.source.x) &&
-               corner.source.y == (corner.position.y == first.position.y ? first.source.y : far.source.y);
-    });
-    // Turned over or flipped pictures are left as they are.
-    if (!upright || !sameColor || first.position.x >= far.position.x || first.position.y >= far.position.y ||
-        first.source.x >= far.source.x || first.source.y >= far.source.y)
-        return nullptr;
-    const float width = far.position.x - first.position.x;
-    const float height = far.position.y - first.position.y;
-    const SDL_Rect placed{static_cast<int>(first.position.x), static_cast<int>(first.position.y),
-                          static_cast<int>(width), static_cast<int>(height)};
-    const bool pastTheEdge = placed.x < 0 || placed.y < 0 || placed.x + placed.w > output_.width ||
-                             placed.y + placed.h > output_.height;
-    if (!pastTheEdge || placed.w <= 0 || placed.h <= 0)
-        return nullptr;
-
     const std::array region{first.source.x, first.source.y, far.source.x, far.source.y};
     const auto found = std::ranges::find_if(scaledAhead_, [&](const ScaledAhead& ahead) {
         return ahead.source == texture && ahead.pastes == pastes && ahead.region == region &&
-               ahead.width == placed.w && ahead.height == placed.h;
+               ahead.width == placed->w && ahead.height == placed->h;
     });
     if (found != scaledAhead_.end()) {
         found->framesUnused = 0;
         return found->scaled.get();
     }
 
-    // Drawn at the corner of a picture of its size, it must cover that whole picture, as it covers the
-    // whole pixels at its place.
-    std::array<Vertex, 4> atCorner{};
-    const Vec2 shift{static_cast<float>(placed.x), static_cast<float>(placed.y)};
-    for (std::size_t corner = 0; corner < 4; ++corner) {
-        atCorner.at(corner) = corners[corner];
-        atCorner.at(corner).position = corners[corner].position - shift;
-        atCorner.at(corner).color = WHITE;
-    }
-    const float shiftedX = atCorner[0].position.x;
-    const float shiftedY = atCorner[0].position.y;
-    if (static_cast<int>(shiftedX) != 0 || static_cast<int>(shiftedY) != 0 ||
-        static_cast<int>(atCorner[2].position.x - shiftedX) != placed.w ||
-        static_cast<int>(atCorner[2].position.y - shiftedY) != placed.h)
-        return nullptr;
+    const std::array<Renderer::Vertex, 4> atCorner = atCornerOf(corners, *placed);
 
     Uint32 format = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -700,7 +718,7 @@ SDL_Texture* Renderer::scaledAheadFor(const std::shared_ptr<SDL_Texture>& textur
         SDL_GetTextureBlendMode(texture.get(), &blend) != 0)
         return nullptr;
     SDL_Texture* const made =
-        SDL_CreateTexture(backend_.get(), format, SDL_TEXTUREACCESS_TARGET, placed.w, placed.h);
+        SDL_CreateTexture(backend_.get(), format, SDL_TEXTUREACCESS_TARGET, placed->w, placed->h);
     if (made == nullptr)
         return nullptr;
     // The deleter holds the renderer, which must outlive its textures.
@@ -716,8 +734,8 @@ SDL_Texture* Renderer::scaledAheadFor(const std::shared_ptr<SDL_Texture>& textur
     scaledAhead_.push_back({.source = texture,
                             .pastes = pastes,
                             .region = region,
-                            .width = placed.w,
-                            .height = placed.h,
+                            .width = placed->w,
+                            .height = placed->h,
                             .scaled = std::move(scaled)});
     return made;
 }
