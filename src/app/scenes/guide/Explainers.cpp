@@ -1,7 +1,6 @@
 #include "app/scenes/guide/Explainers.h"
 
 #include "app/data/ItemId.h"
-#include "app/modules/LevelSession.h"
 #include "app/modules/Services.h"
 #include "app/rules/field/Field.h"
 #include "app/scenes/guide/GuideKit.h"
@@ -136,7 +135,7 @@ void explainObjects(GuidedPlay& play) {
 }
 
 void explainStepBoost(Services& services, Node& screen) {
-    services.level.gameState().setGameState(GameState::Paused);
+    holdClock(services, screen, true);
     const GuideTarget target = services.guide.target();
     Node& dim = createGuideBG(services, screen);
     createDialogBox(services, dim, screenCentre(services) + Vec2(0, 280));

@@ -1,5 +1,6 @@
 #include "app/scenes/guide/GuideKit.h"
 
+#include "app/modules/LevelSession.h"
 #include "app/modules/Services.h"
 #include "app/rules/field/Field.h"
 #include "app/scenes/play/ElementPictures.h"
@@ -85,6 +86,13 @@ void lightBall(const GuidedPlay& play, Node& dim, Cell cell) {
         createStillElement(play.services(), dim, *content.ball, play.layers().getGroundBallWorldPos(cell));
     if (content.bomb)
         createBombEffect(play.services(), ball, *content.bomb);
+}
+
+void holdClock(Services& services, Node& owner, bool held) {
+    if (GuidedPlay* play = GuidedPlay::of(owner))
+        play->setClockRunning(!held);
+    else
+        services.level.gameState().setGameState(held ? GameState::Paused : GameState::Playing);
 }
 
 GuidedPlay& playOf(Node& owner) {

@@ -1,6 +1,5 @@
 #include "app/scenes/guide/Spotlight.h"
 
-#include "app/modules/LevelSession.h"
 #include "app/modules/Navigation.h"
 #include "app/modules/Services.h"
 #include "app/modules/WhileAlive.h"
@@ -39,15 +38,11 @@ Cell cellOf(int id) {
     return {6, id == SAME_COLOR_BOMB_CELL ? 2 : 3};
 }
 
-void setGameState(Services& services, GameState state) {
-    services.level.gameState().setGameState(state);
-}
-
 } // namespace
 
 void pointAtFirstLevel(Services& services, Node& button) {
     GuideLayer& guide = services.guide;
-    setGameState(services, GameState::Paused);
+    holdClock(services, button, true);
     guide.setIsOpenGUide(true);
     guide.Finger = addPointingHand(services, button, button.toLocal(guide.target().centre()), HAND_DEPTH);
 }
@@ -57,7 +52,7 @@ Spotlight::Spotlight(Services& services, Node& owner)
       row_(guide_.firedRow()), kind_(kindOf(row_.id)), centre_(guide_.target().centre()),
       dim_(createGuideBG(services, *this)),
       hole_(creSprite(services, stencil(), guide_.target().picture, centre_)) {
-    setGameState(services, GameState::Paused);
+    holdClock(services, owner, true);
     if (row_.controlScene)
         playOf(owner).holdFall();
     cutHole();
@@ -164,7 +159,7 @@ void Spotlight::leave() {
 void Spotlight::end() {
     leave();
     if (row_.id != EXTREME_RETURN)
-        setGameState(services_, GameState::Playing);
+        holdClock(services_, owner_, false);
     if (row_.id == EXTREME_BUTTON)
         guide_.finishGuides({EXTREME_KEY, EXTREME_RETURN, EXTREME_UNLOCK, EXTREME_BUTTON});
     if (row_.id == EXTREME_BUTTON || row_.id == START_BUTTON)
@@ -184,6 +179,8 @@ void Spotlight::end() {
 
 void Spotlight::endItemGuide() {
     leave();
+    // The item has been chosen or used by now, and its stage decides whether the clock runs.
+    holdClock(services_, owner_, false);
     if (!isNeedTarget(itemOfGuide(row_.id).value())) {
         guide_.endGuide();
         return;
@@ -200,7 +197,7 @@ void Spotlight::endItemGuide() {
 
 void Spotlight::endCellStep() {
     leave();
-    setGameState(services_, GameState::Playing);
+    holdClock(services_, owner_, false);
     guide_.endGuide();
     if (row_.controlScene)
         playOf(owner_).restartFall();

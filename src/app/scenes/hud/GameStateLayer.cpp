@@ -66,11 +66,6 @@ GameStateLayer::GameStateLayer(Services& services, LevelRules& rules, const PreL
       bonuses_(addAt<BonusEffects>(BANNER_DEPTH + 1, services)) {
     changeMusic(services, rules_.isExtreme() ? Music::EXTREME : Music::LEVEL);
     services.dao.RSET("lastLevel", params.level);
-    everyStep([this] {
-        if (rules_.limit().kind() == LimitKind::Time)
-            runClock();
-        display_.updateLimit();
-    });
 }
 
 void GameStateLayer::setParentScene(Node& scene, LevelListener& listener) {
@@ -119,12 +114,15 @@ void GameStateLayer::tell(RoundNotice notice) {
         listener_->noticeWin({rules_.limit().meteors()});
 }
 
-void GameStateLayer::runClock() {
-    const ClockTick tick = rules_.tickClock();
+void GameStateLayer::showClockTick(const ClockTick& tick) {
     if (tick.countdown)
         services_.sound.play(COUNTDOWN_SOUND);
     tell(tick.notice);
     showTipIfDue();
+}
+
+void GameStateLayer::updateLimit() {
+    display_.updateLimit();
 }
 
 void GameStateLayer::showTipIfDue() {

@@ -92,12 +92,16 @@ public:
     void setScore(int points);
     void gameWin();
 
+    /// Shows a step of a timed level's clock: the countdown's sound, what the rules decide of it, and a tip
+    /// that is due.
+    void showClockTick(const ClockTick& tick);
+    /// Shows the limit as it stands.
+    void updateLimit();
     /// Passes a decision of the rules on to the scene.
     void tell(RoundNotice notice);
 
 private:
     void startPlay(const Callback& start);
-    void runClock();
     void showTipIfDue();
     void countKills(const PassScore& pass);
     void Resurrection();

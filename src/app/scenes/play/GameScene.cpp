@@ -82,7 +82,8 @@ Vec2 GameScene::pauseButtonPosition() const {
 }
 
 void GameScene::setClockRunning(bool running) {
-    play_.setGameState(running ? GameState::Playing : GameState::Paused);
+    play_.state.phases.setGuideHoldsClock(!running);
+    play_.syncClock();
 }
 
 void GameScene::setPauseEnabled(bool enabled) {

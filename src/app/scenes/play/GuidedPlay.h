@@ -52,7 +52,7 @@ public:
     virtual void restartFall() = 0;
     /// Drops the group to its landing at once.
     virtual void dropGroup() = 0;
-    /// Stops or starts the level's clock.
+    /// Holds the level's clock while a guide explains, or lets it go: it then runs as the round's phase says.
     virtual void setClockRunning(bool running) = 0;
     virtual void setItemsEnabled(bool enabled) = 0;
     virtual void setPauseEnabled(bool enabled) = 0;

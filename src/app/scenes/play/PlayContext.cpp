@@ -21,7 +21,8 @@ bool isDecided(const PlayContext& play) {
 PlayContext::PlayContext(Services& appServices, Scene& playScene, PreLevelParams chosen)
     : services(appServices), scene(playScene), params(std::move(chosen)),
       rules(services.tables.get<LevelTables>(), params, services.level.gameState()),
-      layerGameState(scene.addAt<GameStateLayer>(ZORDER_UI_LAYER, services, rules, params)), layers(scene),
+      layerGameState(scene.addAt<GameStateLayer>(ZORDER_UI_LAYER, services, rules, params)),
+      clockStep(layerGameState.everyStep([this] { stepClock(); })), layers(scene),
       view(services, layers, field), deadLine(services.resources, scene),
       pet(addFieldNode(scene, ZORDER_PET_LAYER).add<PetForGameMain>(services)), guide(services, scene) {
     state.phases.settleFlights(!rules.isArrivalDue());
@@ -38,6 +39,12 @@ void PlayContext::setGameState(GameState gameState) const {
 void PlayContext::syncClock() const {
     if (!isDecided(*this))
         setGameState(state.phases.clockRuns() ? GameState::Playing : GameState::Paused);
+}
+
+void PlayContext::stepClock() {
+    if (rules.limit().kind() == LimitKind::Time)
+        layerGameState.showClockTick(rules.tickClock());
+    layerGameState.updateLimit();
 }
 
 void PlayContext::targetArrived(ElementId id) {

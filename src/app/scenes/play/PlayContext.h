@@ -30,6 +30,9 @@ struct PlayContext {
     /// A copy of a removed target has flown into its counter: the rules count it, the counter shows it, and
     /// the flights' gate opens with the last that was due.
     void targetArrived(ElementId id);
+    /// One step of the limit's clock: a timed level's clock counts if the rules let it, and the display
+    /// follows.
+    void stepClock();
 
     Services& services;
     /// Timers run on it, so that they end with it.
@@ -39,6 +42,8 @@ struct PlayContext {
     LevelRules rules;
     /// Shows what the rules decide.
     GameStateLayer& layerGameState;
+    /// Steps the limit's clock each step, on the display that shows it.
+    TaskHandle clockStep;
     PlayState state;
     Field field;
     PlayLayers layers;

@@ -68,7 +68,8 @@ public:
 
     /// The limit's clock runs. A decided level's clock is the rules' own, and is not asked here.
     [[nodiscard]] bool clockRuns() const {
-        if (paused_ || dialog_ || isOver() || item_ == ItemStage::Chosen || item_ == ItemStage::Aiming)
+        if (paused_ || dialog_ || guideHoldsClock_ || isOver() || item_ == ItemStage::Chosen ||
+            item_ == ItemStage::Aiming)
             return false;
         return phase_ != RoundPhase::Monsters && phase_ != RoundPhase::PetSkill;
     }
@@ -176,6 +177,9 @@ public:
     void setPaused(bool paused) { paused_ = paused; }
     void setDialogOpen(bool open) { dialog_ = open; }
     void setItem(ItemStage stage) { item_ = stage; }
+    /// A guide explains something on the field, and the clock stands until it lets the clock go.
+    [[nodiscard]] bool guideHoldsClock() const { return guideHoldsClock_; }
+    void setGuideHoldsClock(bool held) { guideHoldsClock_ = held; }
 
     /// Play has ended: the level is won or lost, or an extreme game has gone over the line. Only a revive
     /// (`takeRevive`) takes that back.
@@ -199,6 +203,7 @@ private:
     // The overlays.
     bool paused_ = false;
     bool dialog_ = false;
+    bool guideHoldsClock_ = false;
     // The end of play, and the win's gate.
     bool playEnded_ = false;
     bool lost_ = false;

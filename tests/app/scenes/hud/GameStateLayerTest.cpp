@@ -31,6 +31,12 @@ public:
           rules(services.tables.get<LevelTables>(), params, services.level.gameState()),
           layer(add<GameStateLayer>(services, rules, params)) {
         layer.setParentScene(*this, *this);
+        // As the play scene steps the limit's clock.
+        layer.everyStep([this] {
+            if (rules.limit().kind() == LimitKind::Time)
+                layer.showClockTick(rules.tickClock());
+            layer.updateLimit();
+        });
         layer.showGameTarget(noting("start"));
     }
 
