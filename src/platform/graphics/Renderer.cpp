@@ -34,8 +34,6 @@ constexpr float BUSY_ENOUGH_TO_HAND_ON = 4;
 /// Copying a still picture costs about as much as drawing it once over the whole of the canvas; what covers
 /// less is drawn.
 constexpr float LEAST_STILL_COVER = 1;
-/// How many frames a picture scaled ahead is kept after it was last drawn.
-constexpr int SCALED_AHEAD_KEPT = 120;
 /// How many batches back a shape may join one of its kind.
 constexpr std::size_t BATCHES_LOOKED_BACK = 8;
 
@@ -73,87 +71,6 @@ std::uint64_t mixed(std::uint64_t hash, const T& value) {
 }
 constexpr std::uint64_t HASH_START = 0xcbf29ce484222325;
 
-SDL_Rect toSdl(const PixelArea& area) {
-    return {area.x, area.y, area.w, area.h};
-}
-
-PixelArea pixelsOf(const Rect& rect) {
-    const SDL_Rect pixels = toSdl(rect);
-    return {pixels.x, pixels.y, pixels.w, pixels.h};
-}
-
-/// The pixels that a shape may touch: those that its corners reach into, and a row round them that a
-/// filtered edge may tint.
-Rect touchedBy(const Renderer::Quad& pixels) {
-    const Rect bounds = boundsOf(pixels).roundedOut();
-    return {bounds.x - 1, bounds.y - 1, bounds.width + 2, bounds.height + 2};
-}
-
-/// SDL's software renderer draws a picture that is not turned as a rectangle, and one that it scales over
-/// the edge of the output is first scaled whole into a picture of its own, however little of it is shown.
-float wholeCostOf(const Renderer::Quad& pixels, bool textured, const Rect& output) {
-    constexpr float CLOSE = 0.01F;
-    const bool upright = std::abs(pixels[0].position.y - pixels[1].position.y) < CLOSE &&
-                         std::abs(pixels[1].position.x - pixels[2].position.x) < CLOSE &&
-                         std::abs(pixels[2].position.y - pixels[3].position.y) < CLOSE &&
-                         std::abs(pixels[3].position.x - pixels[0].position.x) < CLOSE;
-    const Rect bounds = boundsOf(pixels);
-    const bool overTheEdge =
-        bounds.x < 0 || bounds.y < 0 || bounds.maxX() > output.width || bounds.maxY() > output.height;
-    return textured && upright && overTheEdge ? bounds.width * bounds.height : 0;
-}
-
-/// The corners of a shape moved by whole pixels so that its place starts at the corner of a picture.
-std::array<Renderer::Vertex, 4> atCornerOf(const Renderer::Vertex* corners, const SDL_Rect& placed) {
-    std::array<Renderer::Vertex, 4> moved{};
-    const Vec2 shift{static_cast<float>(placed.x), static_cast<float>(placed.y)};
-    for (std::size_t corner = 0; corner < moved.size(); ++corner) {
-        moved.at(corner) = corners[corner];
-        moved.at(corner).position = corners[corner].position - shift;
-        moved.at(corner).color = WHITE;
-    }
-    return moved;
-}
-
-/// SDL's software backend draws a picture whose corners are those of a rectangle, and all of one colour, as
-/// a copy of a rectangle of its pixels to the whole pixels that the corners reach into. One that it scales
-/// and that reaches past the edge of the output is first scaled whole, with no blending, into a picture of
-/// that size, which is then copied, blended, to its place. Those pixels, if the shape is one that can be
-/// scaled ahead so: not turned over or flipped, and one that, moved to the corner of a picture of that size,
-/// covers the whole of it.
-std::optional<SDL_Rect> scaledWholePastTheEdge(const Renderer::Vertex* corners, Size output) {
-    const Renderer::Vertex& first = corners[0];
-    const Renderer::Vertex& far = corners[2];
-    const bool upright = first.position.y == corners[1].position.y &&
-                         corners[1].position.x == far.position.x && far.position.y == corners[3].position.y &&
-                         corners[3].position.x == first.position.x;
-    const bool sameColor = std::all_of(corners, corners + 4, [&](const Renderer::Vertex& corner) {
-        return corner.color == first.color &&
-               corner.source.x == (corner.position.x == first.position.x ? first.source.x : far.source.x) &&
-               corner.source.y == (corner.position.y == first.position.y ? first.source.y : far.source.y);
-    });
-    // Turned over or flipped pictures are left as they are.
-    if (!upright || !sameColor || first.position.x >= far.position.x || first.position.y >= far.position.y ||
-        first.source.x >= far.source.x || first.source.y >= far.source.y)
-        return std::nullopt;
-    const float width = far.position.x - first.position.x;
-    const float height = far.position.y - first.position.y;
-    const SDL_Rect placed{static_cast<int>(first.position.x), static_cast<int>(first.position.y),
-                          static_cast<int>(width), static_cast<int>(height)};
-    const bool pastTheEdge = placed.x < 0 || placed.y < 0 || placed.x + placed.w > output.width ||
-                             placed.y + placed.h > output.height;
-    if (!pastTheEdge || placed.w <= 0 || placed.h <= 0)
-        return std::nullopt;
-    const std::array<Renderer::Vertex, 4> atCorner = atCornerOf(corners, placed);
-    const float shiftedX = atCorner[0].position.x;
-    const float shiftedY = atCorner[0].position.y;
-    if (static_cast<int>(shiftedX) != 0 || static_cast<int>(shiftedY) != 0 ||
-        static_cast<int>(atCorner[2].position.x - shiftedX) != placed.w ||
-        static_cast<int>(atCorner[2].position.y - shiftedY) != placed.h)
-        return std::nullopt;
-    return placed;
-}
-
 Renderer::Quad quadOver(const Rect& target, const Transform& transform, Color color, const Rect& source) {
     return {{{transform.apply(Vec2{target.x, target.maxY()}), color, {source.x, source.y}},
              {transform.apply(Vec2{target.maxX(), target.maxY()}), color, {source.maxX(), source.y}},
@@ -174,7 +91,7 @@ void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
                           !std::string_view(info.name).starts_with("opengl");
     keepsOutput_ = keepsStillPictures_ && std::string_view(info.name) == "software";
     scaledAhead_.clear();
-    lastKnown_ = false;
+    recordedFrame_.forget();
 }
 
 void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
@@ -183,7 +100,7 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
         int height = 0;
         SDL_GetRendererOutputSize(backend_.get(), &width, &height);
         if (output_ != Size(width, height))
-            lastKnown_ = false;
+            recordedFrame_.forget();
         output_ = {width, height};
     }
     pixelsPerPoint_ = std::min(output_.width / canvas.width, output_.height / canvas.height);
@@ -198,21 +115,12 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     gathers_ = gathersUndecoded;
     gathering_.clear();
     dropBatches(); // What a frame that was cut short left unsent.
-    records_ = backend_ && keepsOutput_ && redrawsChanges_ && !gathers_;
-    redrewChanges_ = false;
-    drawnKnown_ = records_;
-    drawn_.clear();
-    copiedTextures_.clear();
-    recorded_.clear();
-    recordedCorners_.clear();
-    recordedBounds_.clear();
-    recordedWholeCosts_.clear();
-    redrawn_.clear();
+    recordedFrame_.begin(backend_ && keepsOutput_ && !gathers_);
 
     if (backend_) {
         SDL_RenderSetClipRect(backend_.get(), nullptr);
         SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
-        if (!records_)
+        if (!recordedFrame_.records())
             SDL_RenderClear(backend_.get());
     }
     // A column that the canvas covers only in part would be missed by a layer over the whole of it.
@@ -223,20 +131,8 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
 
 void Renderer::endFrame() {
     flush();
-    if (records_)
-        endRecordedFrame();
-    lastKnown_ = drawnKnown_;
-    lastDrawn_.swap(drawn_);
-    lastTextures_.clear();
-    if (lastKnown_) {
-        for (const Recorded& recorded : recorded_)
-            lastTextures_.push_back(recorded.texture);
-        lastTextures_.insert(lastTextures_.end(), copiedTextures_.begin(), copiedTextures_.end());
-    }
-    recorded_.clear();
-    copiedTextures_.clear();
-    // A picture scaled ahead is kept while it is drawn now and then.
-    std::erase_if(scaledAhead_, [](ScaledAhead& ahead) { return ++ahead.framesUnused > SCALED_AHEAD_KEPT; });
+    recordedFrame_.end(backend_.get(), output_, shapesDrawer());
+    scaledAhead_.endFrame();
     const float cover = covered_ / (output_.width * output_.height);
     int reduction = 1;
     for (const SoftReduction& level : SOFT_REDUCTIONS) {
@@ -358,18 +254,14 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
     }
     flush();
     const SDL_Rect area = toSdl(clip_);
-    if (records_) {
-        recorded_.push_back({.clip = pixelsOf(clip_),
-                             .texture = still.texture_,
-                             .mode = SDL_BLENDMODE_NONE,
-                             .copied = pixelsOf(clip_)});
+    if (recordedFrame_.records()) {
+        recordedFrame_.addCopy(clip_, still.texture_);
         // A frame that copies it is told apart from one that draws its shapes only where they differ.
-        if (still.shapesKnown_) {
-            drawn_.insert(drawn_.end(), still.shapes_.begin(), still.shapes_.end());
-            copiedTextures_.insert(copiedTextures_.end(), still.textures_.begin(), still.textures_.end());
-        } else {
-            noteDrawn(mixed(mixed(mixed(HASH_START, still.texture_.get()), still.revision_), area), clip_);
-        }
+        if (still.shapesKnown_)
+            recordedFrame_.noteCopied(still.shapes_, still.textures_);
+        else
+            recordedFrame_.noteDrawn(
+                mixed(mixed(mixed(HASH_START, still.texture_.get()), still.revision_), area), clip_);
     } else {
         SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);
     }
@@ -406,7 +298,7 @@ void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& c
     const float coveredBefore = covered_;
     still.shapes_.clear();
     still.textures_.clear();
-    still.shapesKnown_ = records_;
+    still.shapesKnown_ = recordedFrame_.records();
     drawnStill_ = &still;
     try {
         content();
@@ -418,7 +310,7 @@ void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& c
     }
     setTarget(nullptr);
     drawnStill_ = nullptr;
-    still.shapesKnown_ = still.shapesKnown_ && records_;
+    still.shapesKnown_ = still.shapesKnown_ && recordedFrame_.records();
     still.covered_ = covered_ - coveredBefore;
     covered_ = coveredBefore;
 }
@@ -528,7 +420,7 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
     // Some backends widen a shape to whole pixels.
     Batch& into = batchFor(uploaded, blend, boundsOf(pixels).roundedOut());
     into.pastes = texture ? texture->pastes() : 0;
-    if (records_ && (!target_ || drawnStill_)) {
+    if (recordedFrame_.records() && (!target_ || drawnStill_)) {
         std::uint64_t signature = mixed(mixed(mixed(HASH_START, uploaded.get()), blend), toSdl(clip_));
         signature = mixed(mixed(signature, texture ? texture->pastes() : 0), pixels);
         into.signatures.push_back(signature);
@@ -594,7 +486,7 @@ void Renderer::setClip(const Rect& area) {
     clip_ = area;
     const SDL_Rect rect = toSdl(area);
     // A recorded frame sets its clips as it is drawn.
-    if (backend_ && (!records_ || target_))
+    if (backend_ && (!recordedFrame_.records() || target_))
         SDL_RenderSetClipRect(backend_.get(), &rect);
 }
 
@@ -615,26 +507,9 @@ void Renderer::send(const Batch& batch) {
     const SDL_BlendMode mode = premultiplies_                   ? premultipliedBlend()
                                : batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD
                                                                 : SDL_BLENDMODE_BLEND;
-    if (records_ && !target_) {
-        recorded_.push_back({.clip = pixelsOf(clip_),
-                             .texture = batch.texture,
-                             .mode = mode,
-                             .firstShape = recordedBounds_.size(),
-                             .shapes = batch.signatures.size(),
-                             .pastes = batch.pastes});
-        for (std::size_t shape = 0; shape < batch.signatures.size(); ++shape) {
-            const auto corners = batch.vertices.begin() + static_cast<std::ptrdiff_t>(4 * shape);
-            recordedCorners_.insert(recordedCorners_.end(), corners, corners + 4);
-            const Rect bounds =
-                touchedBy({corners[0], corners[1], corners[2], corners[3]}).intersection(clip_);
-            recordedBounds_.push_back(bounds);
-            const bool scaledAhead = scalesAhead_ && scaledWholePastTheEdge(&*corners, output_);
-            recordedWholeCosts_.push_back(scaledAhead
-                                              ? 0
-                                              : wholeCostOf({corners[0], corners[1], corners[2], corners[3]},
-                                                            batch.texture != nullptr, Rect(output_)));
-            noteDrawn(batch.signatures[shape], bounds);
-        }
+    if (recordedFrame_.records() && !target_) {
+        recordedFrame_.addShapes(clip_, batch.texture, mode, batch.pastes, batch.vertices.data(),
+                                 batch.signatures, output_, scaledAhead_);
         ++drawCalls_;
         return;
     }
@@ -656,7 +531,10 @@ void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint
                           const Vertex* corners, std::size_t shapes, int mode) {
     std::size_t unsent = 0;
     for (std::size_t shape = 0; shape < shapes; ++shape) {
-        SDL_Texture* const scaled = scaledAheadFor(texture, pastes, corners + 4 * shape);
+        SDL_Texture* const scaled =
+            keepsOutput_ && !target_
+                ? scaledAhead_.pictureFor(backend_, texture, pastes, corners + 4 * shape, output_)
+                : nullptr;
         if (scaled == nullptr)
             continue;
         sendShapes(texture.get(), corners + 4 * unsent, shape - unsent, mode);
@@ -690,157 +568,18 @@ void Renderer::sendShapes(SDL_Texture* texture, const Vertex* corners, std::size
                        static_cast<int>(cornerOrder_.size()));
 }
 
-// A picture scaled ahead in the way that the backend scales it gives the same pixels.
-SDL_Texture* Renderer::scaledAheadFor(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
-                                      const Vertex* corners) {
-    if (!scalesAhead_ || !keepsOutput_ || target_ || !texture)
-        return nullptr;
-    const std::optional<SDL_Rect> placed = scaledWholePastTheEdge(corners, output_);
-    if (!placed)
-        return nullptr;
-    const Vertex& first = corners[0];
-    const Vertex& far = corners[2];
-    const std::array region{first.source.x, first.source.y, far.source.x, far.source.y};
-    const auto found = std::ranges::find_if(scaledAhead_, [&](const ScaledAhead& ahead) {
-        return ahead.source == texture && ahead.pastes == pastes && ahead.region == region &&
-               ahead.width == placed->w && ahead.height == placed->h;
-    });
-    if (found != scaledAhead_.end()) {
-        found->framesUnused = 0;
-        return found->scaled.get();
-    }
-
-    const std::array<Renderer::Vertex, 4> atCorner = atCornerOf(corners, *placed);
-
-    Uint32 format = 0;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    if (SDL_QueryTexture(texture.get(), &format, nullptr, nullptr, nullptr) != 0 ||
-        SDL_GetTextureBlendMode(texture.get(), &blend) != 0)
-        return nullptr;
-    SDL_Texture* const made =
-        SDL_CreateTexture(backend_.get(), format, SDL_TEXTUREACCESS_TARGET, placed->w, placed->h);
-    if (made == nullptr)
-        return nullptr;
-    // The deleter holds the renderer, which must outlive its textures.
-    std::shared_ptr<SDL_Texture> scaled(made,
-                                        [backend = backend_](SDL_Texture* old) { SDL_DestroyTexture(old); });
-    SDL_SetRenderTarget(backend_.get(), made);
-    SDL_SetRenderDrawBlendMode(backend_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 0);
-    SDL_RenderClear(backend_.get());
-    sendShapes(texture.get(), atCorner.data(), 1, SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(backend_.get(), nullptr);
-    SDL_SetTextureBlendMode(texture.get(), blend);
-    scaledAhead_.push_back({.source = texture,
-                            .pastes = pastes,
-                            .region = region,
-                            .width = placed->w,
-                            .height = placed->h,
-                            .scaled = std::move(scaled)});
-    return made;
-}
-
-std::optional<std::vector<PixelArea>> Renderer::redrawnAreas() const {
-    if (!redrewChanges_)
-        return std::nullopt;
-    return redrawn_;
-}
-
-void Renderer::noteDrawn(std::uint64_t signature, const Rect& bounds) {
-    if (!bounds.size().isEmpty())
-        drawn_.push_back({signature, pixelsOf(bounds)});
-}
-
 void Renderer::drawRecordedNow() {
-    if (!records_)
+    if (!recordedFrame_.records())
         return;
     flush();
-    records_ = false;
-    drawnKnown_ = false;
-    SDL_RenderSetClipRect(backend_.get(), nullptr);
-    SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(backend_.get());
-    drawRecorded({pixelsOf(Rect(output_))});
-    recorded_.clear();
+    recordedFrame_.drawNow(backend_.get(), output_, shapesDrawer());
     const SDL_Rect clip = toSdl(clip_);
     SDL_RenderSetClipRect(backend_.get(), &clip);
 }
 
-void Renderer::endRecordedFrame() {
-    records_ = false;
-    const PixelArea whole = pixelsOf(Rect(output_));
-    redrewChanges_ = lastKnown_;
-    redrawn_ = lastKnown_ ? changedAreas(lastDrawn_, drawn_, whole) : std::vector{whole};
-    // Many areas cost more than one round them all where pictures are drawn in full for each.
-    if (redrawn_.size() > 1) {
-        SDL_Rect around = toSdl(redrawn_.front());
-        for (const PixelArea& area : redrawn_) {
-            const SDL_Rect rect = toSdl(area);
-            SDL_UnionRect(&around, &rect, &around);
-        }
-        const std::vector one{PixelArea{around.x, around.y, around.w, around.h}};
-        if (costOfDrawing(one) < costOfDrawing(redrawn_))
-            redrawn_ = one;
-    }
-    for (const PixelArea& redrawn : redrawn_) {
-        const SDL_Rect area = toSdl(redrawn);
-        SDL_RenderSetClipRect(backend_.get(), &area);
-        SDL_SetRenderDrawBlendMode(backend_.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
-        SDL_RenderFillRect(backend_.get(), &area);
-    }
-    drawRecorded(redrawn_);
-}
-
-float Renderer::costOfDrawing(const std::vector<PixelArea>& areas) const {
-    float cost = 0;
-    for (const PixelArea& area : areas) {
-        const Rect inside(area.x, area.y, area.w, area.h);
-        cost += inside.width * inside.height; // The clearing.
-        for (std::size_t shape = 0; shape < recordedBounds_.size(); ++shape) {
-            const Rect shown = recordedBounds_[shape].intersection(inside);
-            if (!shown.size().isEmpty())
-                cost +=
-                    recordedWholeCosts_[shape] > 0 ? recordedWholeCosts_[shape] : shown.width * shown.height;
-        }
-    }
-    return cost;
-}
-
-void Renderer::drawRecorded(const std::vector<PixelArea>& areas) {
-    for (const PixelArea& redrawn : areas) {
-        const SDL_Rect area = toSdl(redrawn);
-        for (const Recorded& recorded : recorded_) {
-            const SDL_Rect recordedClip = toSdl(recorded.clip);
-            SDL_Rect clip{};
-            if (!SDL_IntersectRect(&recordedClip, &area, &clip))
-                continue;
-            const auto mode = static_cast<SDL_BlendMode>(recorded.mode);
-            if (recorded.shapes == 0) { // A still picture.
-                const SDL_Rect copied = toSdl(recorded.copied);
-                SDL_Rect part{};
-                if (!SDL_IntersectRect(&copied, &clip, &part))
-                    continue;
-                SDL_RenderSetClipRect(backend_.get(), &part);
-                SDL_SetTextureBlendMode(recorded.texture.get(), mode);
-                SDL_RenderCopy(backend_.get(), recorded.texture.get(), &part, &part);
-                continue;
-            }
-            corners_.clear();
-            const Rect inside(clip.x, clip.y, clip.w, clip.h);
-            for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes;
-                 ++shape) {
-                if (recordedBounds_[shape].intersection(inside).size().isEmpty())
-                    continue;
-                const auto corners = recordedCorners_.begin() + static_cast<std::ptrdiff_t>(4 * shape);
-                corners_.insert(corners_.end(), corners, corners + 4);
-            }
-            if (corners_.empty())
-                continue;
-            SDL_RenderSetClipRect(backend_.get(), &clip);
-            drawShapes(recorded.texture, recorded.pastes, corners_.data(), corners_.size() / 4, mode);
-        }
-    }
+RecordedFrame::DrawShapes Renderer::shapesDrawer() {
+    return [this](const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
+                  std::size_t shapes, int mode) { drawShapes(texture, pastes, corners, shapes, mode); };
 }
 
 void Renderer::mayHandOn() {

@@ -3,10 +3,12 @@
 #include "platform/graphics/ChangedAreas.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/PictureGathering.h"
+#include "platform/graphics/RecordedFrame.h"
 #include "platform/graphics/ReducedLayer.h"
+#include "platform/graphics/ScaledAheadPictures.h"
 #include "platform/graphics/SpriteFrame.h"
+#include "platform/graphics/Vertex.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,15 +27,8 @@ class StillPicture;
 /// that no shape drawn since the last ones of its kind overlaps.
 class Renderer {
 public:
-    struct Vertex {
-        Vec2 position{0, 0};
-        Color color;
-        /// In pixels of the texture.
-        Vec2 source{0, 0};
-    };
-
-    /// The corners in order round the shape.
-    using Quad = std::array<Vertex, 4>;
+    using Vertex = quillomo::Vertex;
+    using Quad = quillomo::Quad;
 
     /// Until it has a backend, a renderer draws nothing and takes its output to be this many pixels.
     /// Pictures that it gathers are premultiplied if asked.
@@ -55,15 +50,17 @@ public:
 
     /// Where the backend keeps the output from one frame to the next, as SDL's software one does, a frame
     /// is drawn again only in the areas where it differs from the last; unless told not to.
-    void setRedrawsOnlyChanges(bool redraws) { redrawsChanges_ = redraws; }
+    void setRedrawsOnlyChanges(bool redraws) { recordedFrame_.setEnabled(redraws); }
     /// On SDL's software backend, pictures that are scaled past the edge of the output are scaled ahead and
     /// kept; unless told not to.
-    void setScalesAhead(bool scales) { scalesAhead_ = scales; }
+    void setScalesAhead(bool scales) { scaledAhead_.setEnabled(scales); }
     [[nodiscard]] std::size_t picturesScaledAhead() const { return scaledAhead_.size(); }
     /// The output no longer holds the last frame: the next is drawn whole.
-    void forgetDrawnFrame() { lastKnown_ = false; }
+    void forgetDrawnFrame() { recordedFrame_.forget(); }
     /// The areas of the output, in pixels, that the last frame drew, if it drew only where it changed.
-    [[nodiscard]] std::optional<std::vector<PixelArea>> redrawnAreas() const;
+    [[nodiscard]] std::optional<std::vector<PixelArea>> redrawnAreas() const {
+        return recordedFrame_.redrawnAreas();
+    }
 
     /// Draws a picture over the rectangle `target`, which `transform` maps into the world.
     void drawFrame(const SpriteFrame& frame, const Rect& target, const Transform& transform, Color color,
@@ -113,28 +110,6 @@ private:
         /// How often its texture had been pasted into when its last shape joined it.
         std::uint64_t pastes = 0;
     };
-    /// What a frame that is drawn only where it changed sends to the output, to be drawn at its end.
-    struct Recorded {
-        PixelArea clip;
-        std::shared_ptr<SDL_Texture> texture;
-        int mode = 0;
-        /// Its shapes, four corners each, or for a copy of a still picture, none.
-        std::size_t firstShape = 0;
-        std::size_t shapes = 0;
-        PixelArea copied;
-        std::uint64_t pastes = 0;
-    };
-    /// A part of a picture scaled to the size at which it is drawn, as SDL's software backend scales it
-    /// whenever it reaches past the edge of the output.
-    struct ScaledAhead {
-        std::shared_ptr<SDL_Texture> source;
-        std::uint64_t pastes = 0;
-        std::array<float, 4> region{};
-        int width = 0;
-        int height = 0;
-        std::shared_ptr<SDL_Texture> scaled;
-        int framesUnused = 0;
-    };
     /// The one that a shape with these bounds joins: a new one at the end, unless it can be drawn with one of
     /// the last few, which it overlaps none of those after.
     Batch& batchFor(const std::shared_ptr<SDL_Texture>& texture, Blend blend, const Rect& bounds);
@@ -144,22 +119,12 @@ private:
     void drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
                     std::size_t shapes, int mode);
     void sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode);
-    /// The picture scaled ahead that stands for a shape drawn with this texture, if the backend would scale
-    /// it whole for each drawing.
-    SDL_Texture* scaledAheadFor(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
-                                const Vertex* corners);
     void dropBatches();
-    /// Notes a shape drawn into the output, and keeps it to be drawn at the end of the frame if it is
-    /// recorded.
-    void noteDrawn(std::uint64_t signature, const Rect& bounds);
     /// Draws what the frame recorded so far, over the whole of the output, and the rest as it comes: for
     /// drawing that reads the output back or lays pictures over it. The next frame is drawn whole.
     void drawRecordedNow();
-    /// Draws the recorded frame over these areas of the output.
-    void drawRecorded(const std::vector<PixelArea>& areas);
-    void endRecordedFrame();
-    /// About how many pixels drawing the recorded frame over these areas fills.
-    [[nodiscard]] float costOfDrawing(const std::vector<PixelArea>& areas) const;
+    /// Draws with `drawShapes`, for the recorded frame.
+    [[nodiscard]] RecordedFrame::DrawShapes shapesDrawer();
 
     [[nodiscard]] Vec2 toPixels(Vec2 world) const;
     [[nodiscard]] Image readPixels(const Rect& area);
@@ -216,30 +181,8 @@ private:
 
     /// Whether the backend keeps the output from one frame to the next.
     bool keepsOutput_ = false;
-    bool redrawsChanges_ = true;
-    /// Whether this frame is drawn at its end, only where it changed.
-    bool records_ = false;
-    /// Whether the output holds what `lastDrawn_` says, and whether this frame will, too.
-    bool lastKnown_ = false;
-    bool drawnKnown_ = false;
-    std::vector<DrawnShape> drawn_;
-    std::vector<DrawnShape> lastDrawn_;
-    std::vector<Recorded> recorded_;
-    std::vector<Vertex> recordedCorners_;
-    std::vector<Rect> recordedBounds_;
-    /// For each recorded shape that the backend draws in full however it is clipped, as it does a picture
-    /// scaled over the edge of the output, how many pixels that costs; 0 for others.
-    std::vector<float> recordedWholeCosts_;
-    /// Holds the textures that the last frame drew, so that no new one takes the place of one in memory and
-    /// passes for it.
-    std::vector<std::shared_ptr<SDL_Texture>> lastTextures_;
-    /// Those of the shapes of still pictures that this frame copied.
-    std::vector<std::shared_ptr<SDL_Texture>> copiedTextures_;
-    std::vector<PixelArea> redrawn_;
-    bool redrewChanges_ = false;
-    std::vector<Vertex> corners_;
-    bool scalesAhead_ = true;
-    std::vector<ScaledAhead> scaledAhead_;
+    RecordedFrame recordedFrame_;
+    ScaledAheadPictures scaledAhead_;
     std::vector<int> cornerOrder_;
     int drawCalls_ = 0;
 };

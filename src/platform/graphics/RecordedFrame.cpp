@@ -1,0 +1,205 @@
+#include "platform/graphics/RecordedFrame.h"
+
+#include "platform/graphics/ScaledAheadPictures.h"
+#include "platform/graphics/Stencil.h"
+#include "platform/graphics/Surface.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace quillomo {
+namespace {
+
+SDL_Rect toSdl(const PixelArea& area) {
+    return {area.x, area.y, area.w, area.h};
+}
+
+/// SDL's software renderer draws a picture that is not turned as a rectangle, and one that it scales over
+/// the edge of the output is first scaled whole into a picture of its own, however little of it is shown.
+float wholeCostOf(const Quad& pixels, bool textured, const Rect& output) {
+    constexpr float CLOSE = 0.01F;
+    const bool upright = std::abs(pixels[0].position.y - pixels[1].position.y) < CLOSE &&
+                         std::abs(pixels[1].position.x - pixels[2].position.x) < CLOSE &&
+                         std::abs(pixels[2].position.y - pixels[3].position.y) < CLOSE &&
+                         std::abs(pixels[3].position.x - pixels[0].position.x) < CLOSE;
+    const Rect bounds = boundsOf(pixels);
+    const bool overTheEdge =
+        bounds.x < 0 || bounds.y < 0 || bounds.maxX() > output.width || bounds.maxY() > output.height;
+    return textured && upright && overTheEdge ? bounds.width * bounds.height : 0;
+}
+
+} // namespace
+
+Rect touchedBy(const Quad& pixels) {
+    const Rect bounds = boundsOf(pixels).roundedOut();
+    return {bounds.x - 1, bounds.y - 1, bounds.width + 2, bounds.height + 2};
+}
+
+PixelArea pixelsOf(const Rect& rect) {
+    const SDL_Rect pixels = toSdl(rect);
+    return {pixels.x, pixels.y, pixels.w, pixels.h};
+}
+
+void RecordedFrame::begin(bool keepsOutput) {
+    records_ = keepsOutput && enabled_;
+    redrewChanges_ = false;
+    drawnKnown_ = records_;
+    drawn_.clear();
+    copiedTextures_.clear();
+    recorded_.clear();
+    recordedCorners_.clear();
+    recordedBounds_.clear();
+    recordedWholeCosts_.clear();
+    redrawn_.clear();
+}
+
+void RecordedFrame::addShapes(const Rect& clip, const std::shared_ptr<SDL_Texture>& texture, int mode,
+                              std::uint64_t pastes, const Vertex* corners,
+                              std::span<const std::uint64_t> signatures, Size output,
+                              const ScaledAheadPictures& scaledAhead) {
+    recorded_.push_back({.clip = pixelsOf(clip),
+                         .texture = texture,
+                         .mode = mode,
+                         .firstShape = recordedBounds_.size(),
+                         .shapes = signatures.size(),
+                         .pastes = pastes});
+    for (std::size_t shape = 0; shape < signatures.size(); ++shape) {
+        const Vertex* const shapeCorners = corners + 4 * shape;
+        const Quad quad{shapeCorners[0], shapeCorners[1], shapeCorners[2], shapeCorners[3]};
+        recordedCorners_.insert(recordedCorners_.end(), shapeCorners, shapeCorners + 4);
+        const Rect bounds = touchedBy(quad).intersection(clip);
+        recordedBounds_.push_back(bounds);
+        recordedWholeCosts_.push_back(scaledAhead.scalesAhead(shapeCorners, output)
+                                          ? 0
+                                          : wholeCostOf(quad, texture != nullptr, Rect(output)));
+        noteDrawn(signatures[shape], bounds);
+    }
+}
+
+void RecordedFrame::addCopy(const Rect& clip, const std::shared_ptr<SDL_Texture>& picture) {
+    recorded_.push_back(
+        {.clip = pixelsOf(clip), .texture = picture, .mode = SDL_BLENDMODE_NONE, .copied = pixelsOf(clip)});
+}
+
+void RecordedFrame::noteCopied(const std::vector<DrawnShape>& shapes,
+                               const std::vector<std::shared_ptr<SDL_Texture>>& textures) {
+    drawn_.insert(drawn_.end(), shapes.begin(), shapes.end());
+    copiedTextures_.insert(copiedTextures_.end(), textures.begin(), textures.end());
+}
+
+void RecordedFrame::noteDrawn(std::uint64_t signature, const Rect& bounds) {
+    if (!bounds.size().isEmpty())
+        drawn_.push_back({signature, pixelsOf(bounds)});
+}
+
+std::optional<std::vector<PixelArea>> RecordedFrame::redrawnAreas() const {
+    if (!redrewChanges_)
+        return std::nullopt;
+    return redrawn_;
+}
+
+void RecordedFrame::drawNow(SDL_Renderer* backend, Size output, const DrawShapes& draw) {
+    records_ = false;
+    drawnKnown_ = false;
+    SDL_RenderSetClipRect(backend, nullptr);
+    SDL_SetRenderDrawColor(backend, 0, 0, 0, 255);
+    SDL_RenderClear(backend);
+    drawRecorded(backend, {pixelsOf(Rect(output))}, draw);
+    recorded_.clear();
+}
+
+void RecordedFrame::end(SDL_Renderer* backend, Size output, const DrawShapes& draw) {
+    if (records_)
+        endRecordedFrame(backend, output, draw);
+    lastKnown_ = drawnKnown_;
+    lastDrawn_.swap(drawn_);
+    lastTextures_.clear();
+    if (lastKnown_) {
+        for (const Recorded& recorded : recorded_)
+            lastTextures_.push_back(recorded.texture);
+        lastTextures_.insert(lastTextures_.end(), copiedTextures_.begin(), copiedTextures_.end());
+    }
+    recorded_.clear();
+    copiedTextures_.clear();
+}
+
+void RecordedFrame::endRecordedFrame(SDL_Renderer* backend, Size output, const DrawShapes& draw) {
+    records_ = false;
+    const PixelArea whole = pixelsOf(Rect(output));
+    redrewChanges_ = lastKnown_;
+    redrawn_ = lastKnown_ ? changedAreas(lastDrawn_, drawn_, whole) : std::vector{whole};
+    // Many areas cost more than one round them all where pictures are drawn in full for each.
+    if (redrawn_.size() > 1) {
+        SDL_Rect around = toSdl(redrawn_.front());
+        for (const PixelArea& area : redrawn_) {
+            const SDL_Rect rect = toSdl(area);
+            SDL_UnionRect(&around, &rect, &around);
+        }
+        const std::vector one{PixelArea{around.x, around.y, around.w, around.h}};
+        if (costOfDrawing(one) < costOfDrawing(redrawn_))
+            redrawn_ = one;
+    }
+    for (const PixelArea& redrawn : redrawn_) {
+        const SDL_Rect area = toSdl(redrawn);
+        SDL_RenderSetClipRect(backend, &area);
+        SDL_SetRenderDrawBlendMode(backend, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(backend, 0, 0, 0, 255);
+        SDL_RenderFillRect(backend, &area);
+    }
+    drawRecorded(backend, redrawn_, draw);
+}
+
+float RecordedFrame::costOfDrawing(const std::vector<PixelArea>& areas) const {
+    float cost = 0;
+    for (const PixelArea& area : areas) {
+        const Rect inside(area.x, area.y, area.w, area.h);
+        cost += inside.width * inside.height; // The clearing.
+        for (std::size_t shape = 0; shape < recordedBounds_.size(); ++shape) {
+            const Rect shown = recordedBounds_[shape].intersection(inside);
+            if (!shown.size().isEmpty())
+                cost +=
+                    recordedWholeCosts_[shape] > 0 ? recordedWholeCosts_[shape] : shown.width * shown.height;
+        }
+    }
+    return cost;
+}
+
+void RecordedFrame::drawRecorded(SDL_Renderer* backend, const std::vector<PixelArea>& areas,
+                                 const DrawShapes& draw) {
+    for (const PixelArea& redrawn : areas) {
+        const SDL_Rect area = toSdl(redrawn);
+        for (const Recorded& recorded : recorded_) {
+            const SDL_Rect recordedClip = toSdl(recorded.clip);
+            SDL_Rect clip{};
+            if (!SDL_IntersectRect(&recordedClip, &area, &clip))
+                continue;
+            const auto mode = static_cast<SDL_BlendMode>(recorded.mode);
+            if (recorded.shapes == 0) { // A still picture.
+                const SDL_Rect copied = toSdl(recorded.copied);
+                SDL_Rect part{};
+                if (!SDL_IntersectRect(&copied, &clip, &part))
+                    continue;
+                SDL_RenderSetClipRect(backend, &part);
+                SDL_SetTextureBlendMode(recorded.texture.get(), mode);
+                SDL_RenderCopy(backend, recorded.texture.get(), &part, &part);
+                continue;
+            }
+            corners_.clear();
+            const Rect inside(clip.x, clip.y, clip.w, clip.h);
+            for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes;
+                 ++shape) {
+                if (recordedBounds_[shape].intersection(inside).size().isEmpty())
+                    continue;
+                const auto corners = recordedCorners_.begin() + static_cast<std::ptrdiff_t>(4 * shape);
+                corners_.insert(corners_.end(), corners, corners + 4);
+            }
+            if (corners_.empty())
+                continue;
+            SDL_RenderSetClipRect(backend, &clip);
+            draw(recorded.texture, recorded.pastes, corners_.data(), corners_.size() / 4, mode);
+        }
+    }
+}
+
+} // namespace quillomo

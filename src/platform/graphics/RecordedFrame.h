@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/graphics/ChangedAreas.h"
+#include "platform/graphics/Vertex.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace quillomo {
+
+class ScaledAheadPictures;
+
+/// The pixels that a shape may touch: those that its corners reach into, and a row round them that a
+/// filtered edge may tint.
+[[nodiscard]] Rect touchedBy(const Quad& pixels);
+[[nodiscard]] PixelArea pixelsOf(const Rect& rect);
+
+/// Where the backend keeps the output from one frame to the next, as SDL's software one does, a frame is
+/// recorded as it is sent and drawn at its end, only in the areas where it differs from the last.
+class RecordedFrame {
+public:
+    /// Draws shapes, four corners each, with the backend, in a blend mode of SDL's.
+    using DrawShapes = std::function<void(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                                          const Vertex* corners, std::size_t shapes, int mode)>;
+
+    /// Unless told not to, frames are recorded where they can be.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// Starts a frame, which is recorded if the output will still hold the last one when it ends.
+    void begin(bool keepsOutput);
+    /// Whether this frame is drawn at its end, only where it changed.
+    [[nodiscard]] bool records() const { return records_; }
+    /// The output no longer holds the last frame: the next is drawn whole.
+    void forget() { lastKnown_ = false; }
+
+    /// Records shapes, four corners in pixels each with its signature, drawn inside the clip with one texture
+    /// and blend mode, as often pasted into.
+    void addShapes(const Rect& clip, const std::shared_ptr<SDL_Texture>& texture, int mode,
+                   std::uint64_t pastes, const Vertex* corners, std::span<const std::uint64_t> signatures,
+                   Size output, const ScaledAheadPictures& scaledAhead);
+    /// Records a copy of a still picture, which is opaque, inside the clip.
+    void addCopy(const Rect& clip, const std::shared_ptr<SDL_Texture>& picture);
+    /// Notes shapes drawn into the output, which a still picture that is copied stands for, and the textures
+    /// that they were drawn with.
+    void noteCopied(const std::vector<DrawnShape>& shapes,
+                    const std::vector<std::shared_ptr<SDL_Texture>>& textures);
+    /// Notes a shape drawn into the output.
+    void noteDrawn(std::uint64_t signature, const Rect& bounds);
+
+    /// Draws what the frame recorded so far, over the whole of the output, and leaves the rest to be drawn as
+    /// it comes: for drawing that reads the output back or lays pictures over it. The next frame is drawn
+    /// whole. The backend's clip is left open.
+    void drawNow(SDL_Renderer* backend, Size output, const DrawShapes& draw);
+    /// Draws the frame, if it was recorded, over the areas where it differs from the last.
+    void end(SDL_Renderer* backend, Size output, const DrawShapes& draw);
+    /// The areas of the output, in pixels, that the last frame drew, if it drew only where it changed.
+    [[nodiscard]] std::optional<std::vector<PixelArea>> redrawnAreas() const;
+
+private:
+    /// What the frame sends to the output, to be drawn at its end.
+    struct Recorded {
+        PixelArea clip;
+        std::shared_ptr<SDL_Texture> texture;
+        int mode = 0;
+        /// Its shapes, four corners each, or for a copy of a still picture, none.
+        std::size_t firstShape = 0;
+        std::size_t shapes = 0;
+        PixelArea copied;
+        std::uint64_t pastes = 0;
+    };
+
+    /// Draws the recorded frame over these areas of the output.
+    void drawRecorded(SDL_Renderer* backend, const std::vector<PixelArea>& areas, const DrawShapes& draw);
+    void endRecordedFrame(SDL_Renderer* backend, Size output, const DrawShapes& draw);
+    /// About how many pixels drawing the recorded frame over these areas fills.
+    [[nodiscard]] float costOfDrawing(const std::vector<PixelArea>& areas) const;
+
+    bool enabled_ = true;
+    bool records_ = false;
+    /// Whether the output holds what `lastDrawn_` says, and whether this frame will, too.
+    bool lastKnown_ = false;
+    bool drawnKnown_ = false;
+    std::vector<DrawnShape> drawn_;
+    std::vector<DrawnShape> lastDrawn_;
+    std::vector<Recorded> recorded_;
+    std::vector<Vertex> recordedCorners_;
+    std::vector<Rect> recordedBounds_;
+    /// For each recorded shape that the backend draws in full however it is clipped, as it does a picture
+    /// scaled over the edge of the output, how many pixels that costs; 0 for others.
+    std::vector<float> recordedWholeCosts_;
+    /// Holds the textures that the last frame drew, so that no new one takes the place of one in memory and
+    /// passes for it.
+    std::vector<std::shared_ptr<SDL_Texture>> lastTextures_;
+    /// Those of the shapes of still pictures that this frame copied.
+    std::vector<std::shared_ptr<SDL_Texture>> copiedTextures_;
+    std::vector<PixelArea> redrawn_;
+    bool redrewChanges_ = false;
+    std::vector<Vertex> corners_;
+};
+
+} // namespace quillomo

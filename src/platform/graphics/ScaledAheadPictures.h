@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/graphics/Vertex.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace quillomo {
+
+/// SDL's software backend draws a picture that it scales past the edge of the output by first scaling it
+/// whole, unblended, into a picture of that size, every time. These are such pictures, scaled once the same
+/// way and kept while they are drawn now and then.
+class ScaledAheadPictures {
+public:
+    /// Unless told not to, pictures are scaled ahead.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// Whether the shape, four corners in pixels, would be drawn from a picture scaled ahead.
+    [[nodiscard]] bool scalesAhead(const Vertex* corners, Size output) const;
+    /// The picture scaled ahead that stands for a shape drawn with this texture, as it was when it had been
+    /// pasted into so often, if the backend would scale it whole for each drawing; made now if need be, with
+    /// the backend drawing into the output again afterwards.
+    SDL_Texture* pictureFor(const std::shared_ptr<SDL_Renderer>& backend,
+                            const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                            const Vertex* corners, Size output);
+    /// Lets go of those not drawn for a while.
+    void endFrame();
+    void clear() { pictures_.clear(); }
+    [[nodiscard]] std::size_t size() const { return pictures_.size(); }
+
+private:
+    /// A part of a picture scaled to the size at which it is drawn.
+    struct Picture {
+        std::shared_ptr<SDL_Texture> source;
+        std::uint64_t pastes = 0;
+        std::array<float, 4> region{};
+        int width = 0;
+        int height = 0;
+        std::shared_ptr<SDL_Texture> scaled;
+        int framesUnused = 0;
+    };
+
+    bool enabled_ = true;
+    std::vector<Picture> pictures_;
+};
+
+} // namespace quillomo
