@@ -89,10 +89,12 @@ void lightBall(const GuidedPlay& play, Node& dim, Cell cell) {
 }
 
 void holdClock(Services& services, Node& owner, bool held) {
+    SharedGameState& state = services.level.gameState();
     if (GuidedPlay* play = GuidedPlay::of(owner))
         play->setClockRunning(!held);
-    else
-        services.level.gameState().setGameState(held ? GameState::Paused : GameState::Playing);
+    // Over the result screen the level is decided, and its clock must not come back.
+    else if (state.get() != GameState::Won && state.get() != GameState::Over)
+        state.setGameState(held ? GameState::Paused : GameState::Playing);
 }
 
 GuidedPlay& playOf(Node& owner) {

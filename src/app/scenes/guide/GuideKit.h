@@ -35,7 +35,7 @@ Node& addSwipingHand(Services& services, Node& parent, Vec2 at, std::string_view
 void lightBall(const GuidedPlay& play, Node& dim, Cell cell);
 
 /// Holds the clock of the level in play while a guide over it explains, or lets it go; a guide on another
-/// screen only leaves the level's state paused or playing.
+/// screen only leaves the level's state paused or playing, unless that level is won or lost.
 void holdClock(Services& services, Node& owner, bool held);
 
 /// The play that the owner of a guide of the field lies in. Throws when the guide's row has put it on another

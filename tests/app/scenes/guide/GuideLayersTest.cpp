@@ -1,5 +1,6 @@
 #include "app/data/ItemId.h"
 #include "app/modules/GuideLayer.h"
+#include "app/modules/LevelSession.h"
 #include "app/scenes/guide/BubblePanel.h"
 #include "app/scenes/play/GameScene.h"
 #include "app/ui/ItemViews.h"
@@ -199,6 +200,19 @@ TEST(PetReturnGuide, TheStaminaOfTheWinFliesUnderTheBird) {
         heartsUnder += static_cast<int>(std::ranges::count_if(order.begin(), bird, isHeartOnBox));
     }
     EXPECT_GT(heartsUnder, 0) << "no heart flew while the bird spoke";
+}
+
+// The spotlight on the result screen must not turn the won level back into one whose clock runs.
+TEST(PetReturnGuide, LeavesTheWonLevelWon) {
+    TestApp app({.tutorial = true});
+    GuideFollower player(app);
+    player.skipToLevelOf(PET_RETURN);
+    player.playUntilGuide(PET_RETURN);
+    const SharedGameState& state = app.services().level.gameState();
+    EXPECT_EQ(state.get(), GameState::Won);
+    app.tap(app.services().guide.target().centre());
+    EXPECT_NE(player.shownGuide(), PET_RETURN);
+    EXPECT_EQ(state.get(), GameState::Won);
 }
 
 TEST(GuideTable, EachObjectIsExplainedInViewOnTheFirstLevelThatHasIt) {
