@@ -75,14 +75,18 @@ void MyApp::run(std::shared_ptr<Scene> firstScene) {
     owned_->saveFile.setTroubleNotice([this](SaveTrouble trouble) { tellOfSaveTrouble(trouble); });
     services_.dao.init(owned_->saveFile);
     services_.tables.loadTable();
-    DataInit();
-    services_.effects.loader().loadAllEffect();
-    applySoundSwitches();
-    services_.achievements.init();
-    services_.tasks.init();
-    services_.guide.init();
-    services_.community.init();
-    services_.sdk.init();
+    {
+        // What the modules set up reaches the save in one write, which the first frame waits for.
+        const SaveTransaction together(services_.dao);
+        DataInit();
+        services_.effects.loader().loadAllEffect();
+        applySoundSwitches();
+        services_.achievements.init();
+        services_.tasks.init();
+        services_.guide.init();
+        services_.community.init();
+        services_.sdk.init();
+    }
     services_.director.every(RESEED_SECONDS, [this] { reseed(); });
 
     if (firstScene)
