@@ -8,6 +8,7 @@
 #include "platform/scene/ErrorHook.h"
 #include "platform/scene/InputDispatcher.h"
 #include "platform/scene/Scene.h"
+#include "platform/window/DriverPreload.h"
 
 #include <SDL.h>
 #include <malloc.h>
@@ -121,6 +122,8 @@ Window::Window(Director& director, const WindowOptions& options)
     // Each deleter holds what must outlive its object: textures may keep the renderer after the window is
     // gone.
     const std::shared_ptr<void> video = startVideo(options.offscreen);
+    if (!drawsInSoftware())
+        driverLoading_ = preloadDriver();
     const CanvasLimits& limits = director.canvas();
     const Size size = options.size.isEmpty() ? fittedToScreen(limits) : options.size;
     SDL_Window* window = SDL_CreateWindow(
@@ -242,10 +245,16 @@ void Window::drawFrame() {
     renderer_->endFrame();
 }
 
-void Window::startBackend() {
+bool Window::drawsInSoftware() const {
     const char* const chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    presentSoftwareFramesDirectly(drawing_ == WindowOptions::Drawing::Software ||
-                                  (chosen && SDL_strcasecmp(chosen, "software") == 0));
+    return drawing_ == WindowOptions::Drawing::Software ||
+           (chosen && SDL_strcasecmp(chosen, "software") == 0);
+}
+
+void Window::startBackend() {
+    presentSoftwareFramesDirectly(drawsInSoftware());
+    if (driverLoading_.joinable())
+        driverLoading_.join();
     SDL_Renderer* backend = SDL_CreateRenderer(window_.get(), -1, rendererFlags(drawing_));
     if (!backend)
         fail("Nothing can draw in the game's window");

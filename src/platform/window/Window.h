@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -71,6 +72,8 @@ private:
     [[nodiscard]] bool isFrameDue() const;
     /// That of the running scene; 0 without one.
     [[nodiscard]] std::uint64_t sceneRevision() const;
+    /// Whether SDL's software renderer was asked for.
+    [[nodiscard]] bool drawsInSoftware() const;
     /// Throws `WindowError`.
     void startBackend();
     void offerWidth();
@@ -93,6 +96,8 @@ private:
     /// window forgets it when it must be drawn anew anyway.
     std::optional<std::uint64_t> shownRevision_;
     std::int64_t framesPresented_ = 0;
+    /// Loads the driver of an accelerated backend while the game sets itself up.
+    std::jthread driverLoading_;
 };
 
 /// Does nothing without a window.
