@@ -6,6 +6,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace quillomo {
@@ -39,10 +40,11 @@ const Pictures& picturesOf(const std::string& sceneName) {
 }
 
 /// Releases pictures when its scene leaves the stack or is emptied.
+template <typename Held>
 class PictureRelease : public Node {
 public:
-    PictureRelease(Resources& resources, const Pictures& pictures)
-        : resources_(resources), pictures_(pictures) {}
+    PictureRelease(Resources& resources, Held pictures)
+        : resources_(resources), pictures_(std::move(pictures)) {}
 
 private:
     void onDiscard() override {
@@ -51,13 +53,19 @@ private:
     }
 
     Resources& resources_;
-    const Pictures& pictures_;
+    Held pictures_;
 };
 
 } // namespace
 
 void ResourceManager::setSceneAutoCleanup(Services& services, Scene& scene) {
-    scene.add<PictureRelease>(services.resources, picturesOf(scene.name()));
+    scene.add<PictureRelease<const Pictures&>>(services.resources, picturesOf(scene.name()));
+}
+
+void ResourceManager::loadAhead(Services& services, Scene& scene, const std::vector<std::string>& pictures) {
+    for (const std::string& picture : pictures)
+        services.resources.loadAsync(picture, {});
+    scene.add<PictureRelease<Pictures>>(services.resources, pictures);
 }
 
 void ResourceManager::preload(Services& services, const std::string& sceneName, PreloadReport report) {

@@ -3,6 +3,7 @@
 #include "app/ui/Preloading.h"
 
 #include <string>
+#include <vector>
 
 namespace quillomo {
 
@@ -16,6 +17,10 @@ namespace ResourceManager { // NOLINT(readability-identifier-naming)
 void setSceneAutoCleanup(Services& services, Scene& scene);
 
 void preload(Services& services, const std::string& sceneName, PreloadReport report);
+
+/// Has pictures that the scene is about to show decoded off the logic thread, so that the frame which first
+/// shows them is not held up by decoding and uploading them, and lets go of them when the scene is emptied.
+void loadAhead(Services& services, Scene& scene, const std::vector<std::string>& pictures);
 
 } // namespace ResourceManager
 

@@ -8,6 +8,7 @@
 #include "app/scenes/play/PlayContext.h"
 #include "app/scenes/play/ProducedBombs.h"
 #include "app/scenes/play/RewardFlights.h"
+#include "app/ui/ResourceManager.h"
 
 #include <array>
 #include <utility>
@@ -65,6 +66,9 @@ void RewardSequence::orderReleasedBanner() {
 
 void RewardSequence::showGamePass() {
     play_.state.win = WinStage::Banner;
+    // The result screen's large pictures are ready by the time it opens.
+    ResourceManager::loadAhead(play_.services, play_.scene,
+                               {"gameOver/gameOver.plist", "gameOver/win_light.png"});
     play_.layerGameState.showGamePass([this] {
         if (play_.state.win != WinStage::Banner)
             return;

@@ -1,8 +1,14 @@
 #include "app/modules/LevelSession.h"
+#include "app/modules/Navigation.h"
 #include "app/scenes/hud/StageBox.h"
+#include "app/scenes/map/GameHallScene.h"
 #include "app/scenes/play/PlayFixture.h"
 #include "app/scenes/result/FailPanel.h"
 #include "app/scenes/result/WinPanel.h"
+#include "platform/resources/Resources.h"
+
+#include <algorithm>
+#include <array>
 
 namespace quillomo {
 namespace {
@@ -37,6 +43,27 @@ TEST(Win, TheStepsLeftBecomeBombsAndEachStarAnAeroliteBeforeTheResult) {
     EXPECT_GE(game.play().rules.score().now_score(), 150 + 3 * 2500 + 2500);
     EXPECT_NE(game.app.find<WinPanel>(), nullptr);
     EXPECT_EQ(game.app.timesPlayed(PlayedLevel::WIN_SOUND), 1);
+}
+
+TEST(Win, TheResultScreensPicturesAreLoadedFromTheBannerOnAndLetGoWithThePlayScene) {
+    PlayedLevel game(PlayedLevel::text("g b y . r . r . g b y", "collect 3 red\nlimit 4 steps"));
+    Resources& resources = game.app.services().resources;
+    const std::array pictures{"gameOver/gameOver.plist", "gameOver/win_light.png"};
+    const auto loaded = [&] {
+        return std::ranges::count_if(pictures,
+                                     [&](const char* picture) { return resources.isLoaded(picture); });
+    };
+    game.driver.place(6);
+    game.app.waitUntil([&] { return game.state().win == WinStage::Noticed; });
+    EXPECT_EQ(loaded(), 0); // Not while the level may yet be lost.
+    game.app.waitUntil([&] { return game.state().win == WinStage::Banner; });
+    EXPECT_EQ(loaded(), 2);
+
+    game.app.waitFor<WinPanel>(60);
+    game.app.services().navigation.returnToMap({});
+    game.app.waitFor<GameHallScene>();
+    for (const char* picture : pictures)
+        EXPECT_FALSE(resources.isLoaded(picture)) << picture;
 }
 
 TEST(Win, NoticesThatComeLateChangeNeitherTheResultNorTheWinningSequence) {
