@@ -510,6 +510,8 @@ void Renderer::send(const Batch& batch) {
     if (recordedFrame_.records() && !target_) {
         recordedFrame_.addShapes(clip_, batch.texture, mode, batch.pastes, batch.vertices.data(),
                                  batch.signatures, output_, scaledAhead_);
+        for (std::size_t shape = 0; shape < batch.signatures.size(); ++shape)
+            scaledAhead_.noteShown(batch.texture, batch.pastes, batch.vertices.data() + 4 * shape, output_);
         ++drawCalls_;
         return;
     }

@@ -65,6 +65,36 @@ std::optional<SDL_Rect> scaledWholePastTheEdge(const Vertex* corners, Size outpu
 
 } // namespace
 
+std::array<float, 4> ScaledAheadPictures::regionOf(const Vertex* corners) {
+    return {corners[0].source.x, corners[0].source.y, corners[2].source.x, corners[2].source.y};
+}
+
+ScaledAheadPictures::Picture* ScaledAheadPictures::find(const std::shared_ptr<SDL_Texture>& texture,
+                                                        std::uint64_t pastes,
+                                                        const std::array<float, 4>& region,
+                                                        const SDL_Rect& placed) {
+    const auto found = std::ranges::find_if(pictures_, [&](const Picture& picture) {
+        return picture.source == texture && picture.pastes == pastes && picture.region == region &&
+               picture.width == placed.w && picture.height == placed.h;
+    });
+    return found == pictures_.end() ? nullptr : &*found;
+}
+
+void ScaledAheadPictures::noteInUse(Picture& picture) {
+    picture.drawnAgain = picture.drawnAgain || picture.framesUnused > 0;
+    picture.framesUnused = 0;
+}
+
+void ScaledAheadPictures::noteShown(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                                    const Vertex* corners, Size output) {
+    if (!enabled_ || !texture)
+        return;
+    if (const std::optional<SDL_Rect> placed = scaledWholePastTheEdge(corners, output)) {
+        if (Picture* const found = find(texture, pastes, regionOf(corners), *placed))
+            noteInUse(*found);
+    }
+}
+
 bool ScaledAheadPictures::scalesAhead(const Vertex* corners, Size output) const {
     return enabled_ && scaledWholePastTheEdge(corners, output);
 }
@@ -78,15 +108,9 @@ SDL_Texture* ScaledAheadPictures::pictureFor(const std::shared_ptr<SDL_Renderer>
     const std::optional<SDL_Rect> placed = scaledWholePastTheEdge(corners, output);
     if (!placed)
         return nullptr;
-    const Vertex& first = corners[0];
-    const Vertex& far = corners[2];
-    const std::array region{first.source.x, first.source.y, far.source.x, far.source.y};
-    const auto found = std::ranges::find_if(pictures_, [&](const Picture& picture) {
-        return picture.source == texture && picture.pastes == pastes && picture.region == region &&
-               picture.width == placed->w && picture.height == placed->h;
-    });
-    if (found != pictures_.end()) {
-        found->framesUnused = 0;
+    const std::array region = regionOf(corners);
+    if (Picture* const found = find(texture, pastes, region, *placed)) {
+        noteInUse(*found);
         return found->scaled.get();
     }
 
@@ -125,8 +149,11 @@ SDL_Texture* ScaledAheadPictures::pictureFor(const std::shared_ptr<SDL_Renderer>
 }
 
 void ScaledAheadPictures::endFrame() {
-    // A picture scaled ahead is kept while it is drawn now and then.
-    std::erase_if(pictures_, [](Picture& picture) { return ++picture.framesUnused > SCALED_AHEAD_KEPT; });
+    // A picture scaled ahead is kept while it is drawn now and then; one that has been drawn in one frame
+    // alone, such as a spark that grows from frame to frame, only until a frame goes by without it.
+    std::erase_if(pictures_, [](Picture& picture) {
+        return ++picture.framesUnused > (picture.drawnAgain ? SCALED_AHEAD_KEPT : 1);
+    });
 }
 
 } // namespace quillomo

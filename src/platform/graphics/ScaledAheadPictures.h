@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace quillomo {
 
@@ -28,7 +29,12 @@ public:
     SDL_Texture* pictureFor(const std::shared_ptr<SDL_Renderer>& backend,
                             const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
                             const Vertex* corners, Size output);
-    /// Lets go of those not drawn for a while.
+    /// A frame that is drawn only where it changed holds the shape, whether or not an area drawn again meets
+    /// it: the picture scaled ahead for it is still in use.
+    void noteShown(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
+                   Size output);
+    /// Lets go of those not drawn for a while, and of those drawn in one frame alone once one goes by without
+    /// them.
     void endFrame();
     void clear() { pictures_.clear(); }
     [[nodiscard]] std::size_t size() const { return pictures_.size(); }
@@ -43,7 +49,14 @@ private:
         int height = 0;
         std::shared_ptr<SDL_Texture> scaled;
         int framesUnused = 0;
+        /// Whether it was drawn in a frame after the one that made it.
+        bool drawnAgain = false;
     };
+
+    [[nodiscard]] static std::array<float, 4> regionOf(const Vertex* corners);
+    [[nodiscard]] Picture* find(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                                const std::array<float, 4>& region, const SDL_Rect& placed);
+    static void noteInUse(Picture& picture);
 
     bool enabled_ = true;
     std::vector<Picture> pictures_;

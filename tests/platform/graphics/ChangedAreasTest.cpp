@@ -258,5 +258,49 @@ TEST(ChangedAreasTest, PicturesScaledPastTheEdgeAheadLookAsIfScaledEachTime) {
     }
 }
 
+TEST(ChangedAreasTest, APictureScaledAheadIsKeptWhileDrawnNowAndThenAndOneThatGrowsEachFrameIsNot) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(Image(40, 30, Color{200, 80, 20}.withAlpha(160)).savePng(folder / "spark.png"));
+    Stage scaledEachTime(folder.path(), true, false);
+    Stage changes(folder.path(), true);
+    for (Stage* stage : {&scaledEachTime, &changes}) {
+        stage->scene->add<ColorLayer>(Color{0, 0, 255}, CANVAS);
+        stage->scene->add<Sprite>(stage->director.resources(), "spark.png")
+            .setScale(1.25F, 11.7F)
+            .setPosition({-10, 400})
+            .setName("hedge");
+        stage->scene->add<Sprite>(stage->director.resources(), "spark.png")
+            .setPosition({760.3F, 300.6F})
+            .setName("spark");
+    }
+    const auto drawBoth = [&] {
+        scaledEachTime.draw();
+        changes.draw();
+        EXPECT_TRUE(samePixels(*scaledEachTime.surface, *changes.surface));
+    };
+    // The hedge, the spark of this frame and that of the last.
+    for (int frame = 0; frame < 12; ++frame) {
+        for (Stage* stage : {&scaledEachTime, &changes})
+            stage->named("spark").setScale(1.5F + 0.25F * static_cast<float>(frame));
+        drawBoth();
+        EXPECT_LE(changes.renderer.picturesScaledAhead(), 3U) << "frame " << frame;
+    }
+    // Once the spark is gone, the hedge alone is kept, also while it is hidden for a moment.
+    for (Stage* stage : {&scaledEachTime, &changes})
+        stage->named("spark").setVisible(false);
+    drawBoth();
+    drawBoth();
+    EXPECT_EQ(changes.renderer.picturesScaledAhead(), 1U);
+    for (Stage* stage : {&scaledEachTime, &changes})
+        stage->named("hedge").setVisible(false);
+    for (int frame = 0; frame < 5; ++frame)
+        drawBoth();
+    EXPECT_EQ(changes.renderer.picturesScaledAhead(), 1U);
+    for (Stage* stage : {&scaledEachTime, &changes})
+        stage->named("hedge").setVisible(true);
+    drawBoth();
+    EXPECT_EQ(changes.renderer.picturesScaledAhead(), 1U);
+}
+
 } // namespace
 } // namespace quillomo
