@@ -141,6 +141,8 @@ void RecordedFrame::endRecordedFrame(SDL_Renderer* backend, Size output, const D
             redrawn_ = one;
     }
     for (const PixelArea& redrawn : redrawn_) {
+        if (isCopiedOverFirst(redrawn))
+            continue;
         const SDL_Rect area = toSdl(redrawn);
         SDL_RenderSetClipRect(backend, &area);
         SDL_SetRenderDrawBlendMode(backend, SDL_BLENDMODE_NONE);
@@ -148,6 +150,29 @@ void RecordedFrame::endRecordedFrame(SDL_Renderer* backend, Size output, const D
         SDL_RenderFillRect(backend, &area);
     }
     drawRecorded(backend, redrawn_, draw);
+}
+
+bool RecordedFrame::isCopiedOverFirst(const PixelArea& area) const {
+    const Rect inside(area.x, area.y, area.w, area.h);
+    for (const Recorded& recorded : recorded_) {
+        const Rect clip(recorded.clip.x, recorded.clip.y, recorded.clip.w, recorded.clip.h);
+        if (recorded.shapes == 0) {
+            const Rect copied =
+                Rect(recorded.copied.x, recorded.copied.y, recorded.copied.w, recorded.copied.h)
+                    .intersection(clip);
+            if (copied.intersection(inside) == inside)
+                return true;
+            if (!copied.intersection(inside).size().isEmpty())
+                return false;
+            continue;
+        }
+        for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes;
+             ++shape) {
+            if (!recordedBounds_[shape].intersection(inside).size().isEmpty())
+                return false;
+        }
+    }
+    return false;
 }
 
 float RecordedFrame::costOfDrawing(const std::vector<PixelArea>& areas) const {

@@ -79,6 +79,9 @@ private:
     /// Draws the recorded frame over these areas of the output.
     void drawRecorded(SDL_Renderer* backend, const std::vector<PixelArea>& areas, const DrawShapes& draw);
     void endRecordedFrame(SDL_Renderer* backend, Size output, const DrawShapes& draw);
+    /// Whether the first of the recorded frame to be drawn in the area is a copy of a still picture that
+    /// takes all of it, so that it need not be cleared first.
+    [[nodiscard]] bool isCopiedOverFirst(const PixelArea& area) const;
     /// About how many pixels drawing the recorded frame over these areas fills.
     [[nodiscard]] float costOfDrawing(const std::vector<PixelArea>& areas) const;
 

@@ -60,6 +60,11 @@ Rect wholePixelsBetween(Vec2 one, Vec2 two) {
     return Rect::around({{std::round(one.x), std::round(one.y)}, {std::round(two.x), std::round(two.y)}});
 }
 
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() &&
+           inner.maxY() <= outer.maxY();
+}
+
 /// Mixes the bytes of a value into a hash.
 template <typename T>
 std::uint64_t mixed(std::uint64_t hash, const T& value) {
@@ -89,8 +94,14 @@ void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
     SDL_RendererInfo info{};
     keepsStillPictures_ = backend_ && SDL_GetRendererInfo(backend_.get(), &info) == 0 &&
                           !std::string_view(info.name).starts_with("opengl");
-    keepsOutput_ = keepsStillPictures_ && std::string_view(info.name) == "software";
+    softwareBackend_ = keepsStillPictures_ && std::string_view(info.name) == "software";
+    keepsOutput_ = softwareBackend_;
     scaledAhead_.clear();
+    recordedFrame_.forget();
+}
+
+void Renderer::setOutputKept(bool kept) {
+    keepsOutput_ = softwareBackend_ || (backend_ && kept);
     recordedFrame_.forget();
 }
 
@@ -120,9 +131,10 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     if (backend_) {
         SDL_RenderSetClipRect(backend_.get(), nullptr);
         SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
-        if (!recordedFrame_.records())
-            SDL_RenderClear(backend_.get());
     }
+    // Cleared before the first drawing, unless that covers the whole output opaquely.
+    clearPending_ = backend_ && !recordedFrame_.records();
+    firstShapeCovers_.reset();
     // A column that the canvas covers only in part would be missed by a layer over the whole of it.
     constexpr float SLACK = 0.01F;
     const Vec2 farCorner = toPixels(canvas.at(1, 1));
@@ -131,6 +143,7 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
 
 void Renderer::endFrame() {
     flush();
+    settleClear(false);
     recordedFrame_.end(backend_.get(), output_, shapesDrawer());
     scaledAhead_.endFrame();
     const float cover = covered_ / (output_.width * output_.height);
@@ -224,6 +237,7 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
         throw;
     }
     backToOutput();
+    settleClear(false);
     drawCalls_ += reducedLayer_.layOver(backend_.get(), reduction);
 }
 
@@ -263,6 +277,7 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
             recordedFrame_.noteDrawn(
                 mixed(mixed(mixed(HASH_START, still.texture_.get()), still.revision_), area), clip_);
     } else {
+        settleClear(holds(clip_, Rect(output_)));
         SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);
     }
     ++drawCalls_;
@@ -381,6 +396,7 @@ Vec2 Renderer::toPixels(Vec2 world) const {
 
 Image Renderer::readPixels(const Rect& area) {
     flush();
+    settleClear(false);
     const SDL_Rect rect = toSdl(area);
     Image image(rect.w, rect.h);
     SDL_RenderReadPixels(backend_.get(), &rect, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch());
@@ -415,6 +431,8 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
         }
         blend = Blend::Normal;
     }
+    if (clearPending_ && !firstShapeCovers_ && !target_ && drawnReduction_ == 1)
+        firstShapeCovers_ = coversOutputOpaquely(texture, pixels, blend);
     mayHandOn();
     count(pixels);
     // Some backends widen a shape to whole pixels.
@@ -504,6 +522,7 @@ void Renderer::dropBatches() {
 }
 
 void Renderer::send(const Batch& batch) {
+    settleClear(firstShapeCovers_.value_or(false));
     const SDL_BlendMode mode = premultiplies_                   ? premultipliedBlend()
                                : batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD
                                                                 : SDL_BLENDMODE_BLEND;
@@ -529,12 +548,39 @@ void Renderer::send(const Batch& batch) {
     ++drawCalls_;
 }
 
+bool Renderer::coversOutputOpaquely(const Texture* texture, const Quad& pixels, Blend blend) const {
+    if (texture == nullptr || !texture->isOpaque() || blend != Blend::Normal || !holds(clip_, Rect(output_)))
+        return false;
+    // An upright rectangle takes every pixel whose middle it holds.
+    constexpr float CLOSE = 0.001F;
+    const Rect bounds = boundsOf(pixels);
+    for (const Vertex& corner : pixels) {
+        const bool atSide = std::abs(corner.position.x - bounds.x) < CLOSE ||
+                            std::abs(corner.position.x - bounds.maxX()) < CLOSE;
+        const bool atEnd = std::abs(corner.position.y - bounds.y) < CLOSE ||
+                           std::abs(corner.position.y - bounds.maxY()) < CLOSE;
+        if (!atSide || !atEnd || corner.color.a != 255)
+            return false;
+    }
+    return holds(bounds, Rect(output_));
+}
+
+void Renderer::settleClear(bool covered) {
+    if (!clearPending_ || target_ || drawnReduction_ > 1)
+        return;
+    clearPending_ = false;
+    if (covered)
+        return;
+    SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(backend_.get());
+}
+
 void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
                           const Vertex* corners, std::size_t shapes, int mode) {
     std::size_t unsent = 0;
     for (std::size_t shape = 0; shape < shapes; ++shape) {
         SDL_Texture* const scaled =
-            keepsOutput_ && !target_
+            softwareBackend_ && !target_
                 ? scaledAhead_.pictureFor(backend_, texture, pastes, corners + 4 * shape, output_)
                 : nullptr;
         if (scaled == nullptr)

@@ -36,7 +36,12 @@ public:
 
     /// Draws with it from now on. What was gathered goes on being decoded.
     void setBackend(std::shared_ptr<SDL_Renderer> backend);
+    /// Whether the backend's output still holds the last frame when the next begins, as SDL's software one
+    /// always does and an accelerated one may.
+    void setOutputKept(bool kept);
 
+    /// In pixels, as the last frame found it.
+    [[nodiscard]] Size outputSize() const { return output_; }
     /// Clears the output to black and fits a canvas of this size into its middle. A frame that gathers
     /// draws nothing: it starts decoding the pictures that it meets, side by side.
     void beginFrame(Size canvas, bool gathersUndecoded = false);
@@ -48,8 +53,8 @@ public:
     /// The frame just ended; to be read before it is presented.
     [[nodiscard]] Image readFrame();
 
-    /// Where the backend keeps the output from one frame to the next, as SDL's software one does, a frame
-    /// is drawn again only in the areas where it differs from the last; unless told not to.
+    /// Where the backend keeps the output from one frame to the next, a frame is drawn again only in the
+    /// areas where it differs from the last; unless told not to.
     void setRedrawsOnlyChanges(bool redraws) { recordedFrame_.setEnabled(redraws); }
     /// On SDL's software backend, pictures that are scaled past the edge of the output are scaled ahead and
     /// kept; unless told not to.
@@ -114,6 +119,12 @@ private:
     /// the last few, which it overlaps none of those after.
     Batch& batchFor(const std::shared_ptr<SDL_Texture>& texture, Blend blend, const Rect& bounds);
     void send(const Batch& batch);
+    /// Whether a shape, the first of the frame, takes every pixel of the output and leaves nothing of what
+    /// lay there.
+    [[nodiscard]] bool coversOutputOpaquely(const Texture* texture, const Quad& pixels, Blend blend) const;
+    /// Clears the output, if it is still to be cleared and is being drawn into, unless what is drawn first
+    /// covers it.
+    void settleClear(bool covered);
     /// Draws shapes, four corners each, with the backend; those that it would scale past the edge of the
     /// output from the picture scaled ahead.
     void drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
@@ -181,6 +192,11 @@ private:
 
     /// Whether the backend keeps the output from one frame to the next.
     bool keepsOutput_ = false;
+    bool softwareBackend_ = false;
+    /// Whether the output is still to be cleared for this frame, and whether the first shape drawn into it
+    /// covers every pixel of it opaquely, which makes that needless.
+    bool clearPending_ = false;
+    std::optional<bool> firstShapeCovers_;
     RecordedFrame recordedFrame_;
     ScaledAheadPictures scaledAhead_;
     std::vector<int> cornerOrder_;

@@ -13,6 +13,11 @@ namespace {
 constexpr int BLUR_RADIUS = 6;
 constexpr int STRIP_ROWS = 64;
 
+bool isWhollyOpaque(const Image& image) {
+    return !image.isEmpty() && std::all_of(image.data(), image.data() + image.width() * image.height(),
+                                           [](Color pixel) { return pixel.a == 255; });
+}
+
 std::optional<Image> loadAt(const std::string& path, Size size, bool onWorker) {
     std::optional<Image> image = onWorker ? Image::loadOnWorker(path) : Image::load(path);
     if (image && (image->width() > size.width || image->height() > size.height))
@@ -108,6 +113,7 @@ const Image& Texture::pixels() {
 
 void Texture::paste(const Image& part, int x, int y) {
     ++pastes_;
+    opaque_ = opaque_ && isWhollyOpaque(part);
     image_.paste(part, x, y);
     const SDL_Rect area{x, y, part.width(), part.height()};
     if (uploaded_)
@@ -154,6 +160,7 @@ const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SD
             image_.premultiply(); // They are forgotten at once, so they need no copy.
             imagePremultiplied_ = true;
         }
+        opaque_ = isWhollyOpaque(image_);
         if (imagePremultiplied_ || !premultiplied_)
             SDL_UpdateTexture(texture, nullptr, image_.data(), image_.pitch());
         else

@@ -53,6 +53,8 @@ public:
     void paste(const Image& part, int x, int y);
     /// How many times a part was replaced: what was drawn of it before may look otherwise now.
     [[nodiscard]] std::uint64_t pastes() const { return pastes_; }
+    /// Whether every pixel of it was opaque when it was uploaded, and has stayed so.
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
     /// A region of this texture, greyed or blurred.
     [[nodiscard]] SpriteFrame filtered(const Rect& region, Filter filter);
 
@@ -94,6 +96,7 @@ private:
     std::shared_ptr<SDL_Texture> uploaded_;
     bool uploadedAhead_ = false;
     std::uint64_t pastes_ = 0;
+    bool opaque_ = false;
     std::vector<Variant> variants_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/scene/InputDispatcher.h"
 #include "platform/scene/Scene.h"
 #include "platform/window/DriverPreload.h"
+#include "platform/window/KeptOutput.h"
 
 #include <SDL.h>
 #include <malloc.h>
@@ -185,7 +186,14 @@ void Window::present() {
     // Read before drawing: what a drawing itself changes is drawn in the next frame.
     const std::uint64_t drawn = sceneRevision();
     drawFrame();
-    if (const std::optional<std::vector<PixelArea>> areas = renderer_->redrawnAreas()) {
+    const std::optional<std::vector<PixelArea>> areas = renderer_->redrawnAreas();
+    if (keptOutput_) {
+        // A frame that a capture drew, and the window has not shown, is shown whole.
+        const Size output = renderer_->outputSize();
+        const std::vector whole{
+            PixelArea{0, 0, static_cast<int>(output.width), static_cast<int>(output.height)}};
+        keptOutput_->present(backend_.get(), areas && !capturedUnshown_ ? *areas : whole);
+    } else if (areas && !capturedUnshown_) {
         // Only they are sent to the screen.
         SDL_RenderFlush(backend_.get());
         std::vector<SDL_Rect> rects;
@@ -197,6 +205,7 @@ void Window::present() {
         SDL_RenderPresent(backend_.get());
     }
     shownRevision_ = drawn;
+    capturedUnshown_ = false;
     ++framesPresented_;
     // A picture that arrived is uploaded ahead of its first drawing, while an accelerated backend draws.
     if (const std::shared_ptr<Texture> arrived = director_.resources().nextToUploadAhead())
@@ -217,6 +226,7 @@ bool Window::presentIfChanged() {
 
 Image Window::capture() {
     drawFrame();
+    capturedUnshown_ = true;
     return renderer_->readFrame();
 }
 
@@ -260,6 +270,8 @@ void Window::startBackend() {
         fail("Nothing can draw in the game's window");
     backend_.reset(backend, [keptWindow = window_](SDL_Renderer* old) { SDL_DestroyRenderer(old); });
     renderer_->setBackend(backend_);
+    keptOutput_ = KeptOutput::of(window_.get(), backend);
+    renderer_->setOutputKept(keptOutput_ != nullptr);
 }
 
 void Window::offerWidth() {

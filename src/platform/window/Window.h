@@ -17,6 +17,7 @@ struct SDL_Window;
 namespace quillomo {
 
 class Director;
+class KeptOutput;
 class Renderer;
 
 /// There is no display, or nothing on it can draw. The message is one line for the player.
@@ -96,6 +97,10 @@ private:
     /// window forgets it when it must be drawn anew anyway.
     std::optional<std::uint64_t> shownRevision_;
     std::int64_t framesPresented_ = 0;
+    /// Where the backend keeps its output and shows parts of it, if it does.
+    std::unique_ptr<KeptOutput> keptOutput_;
+    /// Whether a capture drew a frame since the last one shown, so that the window lags behind the output.
+    bool capturedUnshown_ = false;
     /// Loads the driver of an accelerated backend while the game sets itself up.
     std::jthread driverLoading_;
 };

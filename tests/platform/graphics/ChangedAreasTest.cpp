@@ -27,6 +27,8 @@ constexpr Size CANVAS{768, 1136};
 /// Not a whole fraction of the canvas, so that pictures are drawn scaled.
 constexpr int WIDTH = 461;
 constexpr int HEIGHT = 682;
+constexpr int HALF_WIDTH = 384;
+constexpr int HALF_HEIGHT = 568;
 
 std::vector<PixelArea> areas(std::initializer_list<PixelArea> rects) {
     return rects;
@@ -90,7 +92,11 @@ TEST(ChangedAreasTest, AreFewAndApart) {
 /// A scene drawn by SDL's software renderer into memory that it keeps from frame to frame, in the format of
 /// the renderer's still pictures, as a window's are.
 struct Stage {
-    explicit Stage(const std::string& root, bool redrawsOnlyChanges, bool scalesAhead = true) {
+    explicit Stage(const std::string& root, bool redrawsOnlyChanges, bool scalesAhead = true,
+                   int width = WIDTH, int height = HEIGHT)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                  SDL_FreeSurface),
+          renderer({width, height}, false) {
         director.resources().setRoot(root);
         director.pushScene(scene);
         director.step();
@@ -110,9 +116,8 @@ struct Stage {
 
     Director director;
     std::shared_ptr<Scene> scene = std::make_shared<Scene>(director);
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
-        SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
-    Renderer renderer{{WIDTH, HEIGHT}, false};
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface;
+    Renderer renderer;
 };
 
 bool samePixels(const SDL_Surface& one, const SDL_Surface& two) {
@@ -300,6 +305,50 @@ TEST(ChangedAreasTest, APictureScaledAheadIsKeptWhileDrawnNowAndThenAndOneThatGr
         stage->named("hedge").setVisible(true);
     drawBoth();
     EXPECT_EQ(changes.renderer.picturesScaledAhead(), 1U);
+}
+
+// A frame drawn whole whose first picture covers the whole output opaquely leaves the clearing out. Whatever
+// the last frame left, it looks as a frame drawn onto black does. Half the canvas fills the output to its
+// last pixel.
+TEST(ChangedAreasTest, AFrameDrawnWholeLooksAsIfDrawnOntoBlackWhateverTheLastOneLeft) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(Image(64, 64, {200, 120, 40}).savePng(folder / "opaque.png"));
+    Image holed(64, 64, {200, 120, 40});
+    holed.at(40, 30) = {0, 0, 0, 0};
+    ASSERT_TRUE(holed.savePng(folder / "holed.png"));
+    ASSERT_TRUE(Image(30, 30, Color{0, 255, 0}.withAlpha(100)).savePng(folder / "faint.png"));
+
+    const std::vector<std::tuple<const char*, std::string, float, float, Color>> cases{
+        {"an opaque picture over all of it", "opaque.png", 13, 0, WHITE},
+        {"one that leaves a pixel open", "holed.png", 13, 0, WHITE},
+        {"one that is faded", "opaque.png", 13, 0, WHITE.withAlpha(250)},
+        {"one that falls short of an edge", "opaque.png", 11.9F, 0, WHITE},
+        {"one that is turned", "opaque.png", 20, 3, WHITE},
+    };
+    for (const auto& [what, picture, scale, rotation, color] : cases) {
+        SCOPED_TRACE(what);
+        const auto build = [&, picture = picture, scale = scale, rotation = rotation,
+                            color = color](Stage& stage) {
+            stage.scene->add<Sprite>(stage.director.resources(), picture)
+                .setScale(scale, 18)
+                .setRotation(rotation)
+                .setColor(color)
+                .setOpacity(color.a)
+                .setPosition(CANVAS.width / 2, CANVAS.height / 2);
+            stage.scene->add<Sprite>(stage.director.resources(), "faint.png").setPosition(200, 300);
+        };
+        Stage fresh(folder.path(), false, true, HALF_WIDTH, HALF_HEIGHT);
+        build(fresh);
+        fresh.draw();
+
+        Stage reused(folder.path(), false, true, HALF_WIDTH, HALF_HEIGHT);
+        auto& before = reused.scene->add<ColorLayer>(Color{255, 0, 255}, CANVAS);
+        reused.draw();
+        before.removeFromParent();
+        build(reused);
+        reused.draw();
+        EXPECT_TRUE(samePixels(*reused.surface, *fresh.surface));
+    }
 }
 
 } // namespace
