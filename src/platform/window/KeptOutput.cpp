@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string_view>
+#include <utility>
 
 namespace quillomo {
 namespace {
@@ -10,8 +11,9 @@ namespace {
 /// Presenting an offscreen surface shows nothing and leaves its pixels as they are.
 class OffscreenOutput final : public KeptOutput {
 public:
-    void present(SDL_Renderer* backend, std::span<const PixelArea> /*areas*/) override {
+    bool present(SDL_Renderer* backend, std::span<const PixelArea> /*areas*/) override {
         SDL_RenderPresent(backend);
+        return true;
     }
 };
 
@@ -62,19 +64,29 @@ public:
     CopiedBackBuffer(GlxDisplay display, GlxDrawable drawable, CopySubBuffer copy)
         : display_(display), drawable_(drawable), copy_(copy) {}
 
-    void present(SDL_Renderer* backend, std::span<const PixelArea> areas) override {
+    bool present(SDL_Renderer* backend, std::span<const PixelArea> areas) override {
+        // Mesa's rasteriser learns the window's new size only from a swap, and until then draws into a back
+        // buffer of the old one.
+        if (std::exchange(resized_, false)) {
+            SDL_RenderPresent(backend);
+            return false;
+        }
         SDL_RenderFlush(backend);
         int height = 0;
         SDL_GetRendererOutputSize(backend, nullptr, &height);
         // OpenGL counts rows from the bottom.
         for (const PixelArea& area : areas)
             copy_(display_, drawable_, area.x, height - area.y - area.h, area.w, area.h);
+        return true;
     }
+
+    void resized() override { resized_ = true; }
 
 private:
     GlxDisplay display_;
     GlxDrawable drawable_;
     CopySubBuffer copy_;
+    bool resized_ = false;
 };
 
 std::unique_ptr<KeptOutput> copiedBackBuffer() {

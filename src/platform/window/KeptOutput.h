@@ -23,8 +23,10 @@ public:
     [[nodiscard]] static std::unique_ptr<KeptOutput> of(SDL_Window* window, SDL_Renderer* backend);
 
     /// Shows these areas of the output, in pixels from its top left, once what was sent to the backend is
-    /// drawn.
-    virtual void present(SDL_Renderer* backend, std::span<const PixelArea> areas) = 0;
+    /// drawn, and says whether the output still holds the frame. If not, the next is to be drawn whole.
+    virtual bool present(SDL_Renderer* backend, std::span<const PixelArea> areas) = 0;
+    /// The window's size changed.
+    virtual void resized() {}
 };
 
 } // namespace quillomo

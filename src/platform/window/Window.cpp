@@ -187,12 +187,14 @@ void Window::present() {
     const std::uint64_t drawn = sceneRevision();
     drawFrame();
     const std::optional<std::vector<PixelArea>> areas = renderer_->redrawnAreas();
+    bool drawnAnew = false;
     if (keptOutput_) {
         // A frame that a capture drew, and the window has not shown, is shown whole.
         const Size output = renderer_->outputSize();
         const std::vector whole{
             PixelArea{0, 0, static_cast<int>(output.width), static_cast<int>(output.height)}};
-        keptOutput_->present(backend_.get(), areas && !capturedUnshown_ ? *areas : whole);
+        if (!keptOutput_->present(backend_.get(), areas && !capturedUnshown_ ? *areas : whole))
+            drawnAnew = true;
     } else if (areas && !capturedUnshown_) {
         // Only they are sent to the screen.
         SDL_RenderFlush(backend_.get());
@@ -206,6 +208,8 @@ void Window::present() {
     }
     shownRevision_ = drawn;
     capturedUnshown_ = false;
+    if (drawnAnew)
+        forgetShownFrame();
     ++framesPresented_;
     // A picture that arrived is uploaded ahead of its first drawing, while an accelerated backend draws.
     if (const std::shared_ptr<Texture> arrived = director_.resources().nextToUploadAhead())
@@ -294,6 +298,8 @@ void Window::pollEvents(const WindowHooks& hooks) {
         if (event.type != SDL_WINDOWEVENT) {
             handleInput(event, canvasToWindow().inverse(), canvas(), director_.input());
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            if (keptOutput_)
+                keptOutput_->resized();
             offerWidth();
             forgetShownFrame();
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
