@@ -208,6 +208,83 @@ TEST(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     }
 }
 
+// SDL's software renderer draws a shape from the whole pixels that its corners fall in, so one that moves by
+// less than a pixel may come to the same pixels, and is then not drawn again.
+TEST(ChangedAreasTest, ShapesThatMoveWithinTheirPixelsAreDrawnAgainOnlyOnceTheyLeaveThem) {
+    TemporaryFolder folder;
+    Image noise(53, 41);
+    for (int pixel = 0; pixel < noise.width() * noise.height(); ++pixel) {
+        const auto byte = [&](int factor) { return static_cast<std::uint8_t>(pixel * factor % 251); };
+        noise.data()[pixel] = {byte(7), byte(13), byte(29), static_cast<std::uint8_t>(64 + pixel % 192)};
+    }
+    ASSERT_TRUE(noise.savePng(folder / "noise.png"));
+    struct Moving {
+        const char* what;
+        std::function<void(Sprite&)> place;
+        /// Each frame, by less than a pixel of the output.
+        Vec2 step;
+        float turn;
+        /// Whether some frames come to the same pixels as the last, or its exact corners count.
+        bool rests = true;
+    };
+    const std::vector<Moving> cases{
+        {"upright", [](Sprite&) {}, {0.11F, -0.07F}, 0},
+        {"scaled and tinted",
+         [](Sprite& sprite) {
+             sprite.setScale(1.37F, 2.21F);
+             sprite.setColor({255, 120, 40});
+             sprite.setOpacity(150);
+         },
+         {0.13F, 0.09F},
+         0},
+        {"added, past the edge",
+         [](Sprite& sprite) {
+             sprite.setScale(3.3F, 1.9F);
+             sprite.setBlend(Blend::Additive);
+             sprite.setPosition(-20, 300);
+         },
+         {0.17F, 0},
+         0},
+        {"turned", [](Sprite& sprite) { sprite.setRotation(21); }, {0.12F, 0}, 0},
+        {"turning", [](Sprite& sprite) { sprite.setRotation(21); }, {0, 0}, 0.1F},
+        // Drawn as two triangles, as a turned one is.
+        {"flipped", [](Sprite& sprite) { sprite.setFlipped(true); }, {0.12F, 0.1F}, 0},
+        // Copied backwards.
+        {"flipped both ways", [](Sprite& sprite) { sprite.setFlipped(true, true); }, {0.12F, 0.1F}, 0, false},
+    };
+    for (const Moving& moving : cases) {
+        SCOPED_TRACE(moving.what);
+        Stage whole(folder.path(), false);
+        Stage changes(folder.path(), true);
+        for (Stage* stage : {&whole, &changes}) {
+            stage->scene->add<ColorLayer>(Color{0, 0, 255}, CANVAS);
+            auto& sprite = stage->scene->add<Sprite>(stage->director.resources(), "noise.png");
+            sprite.setPosition(300.3F, 500.6F).setName("sprite");
+            moving.place(sprite);
+            stage->draw();
+        }
+        int restingFrames = 0;
+        for (int frame = 1; frame <= 24; ++frame) {
+            for (Stage* stage : {&whole, &changes}) {
+                Node& sprite = stage->named("sprite");
+                sprite.setPosition(sprite.position() + moving.step);
+                sprite.setRotation(sprite.rotation() + moving.turn);
+                stage->draw();
+            }
+            ASSERT_TRUE(samePixels(*whole.surface, *changes.surface)) << "frame " << frame;
+            const std::optional<std::vector<PixelArea>> redrawn = changes.renderer.redrawnAreas();
+            ASSERT_TRUE(redrawn);
+            restingFrames += redrawn->empty() ? 1 : 0;
+        }
+        if (moving.rests) {
+            EXPECT_GT(restingFrames, 0);
+            EXPECT_LT(restingFrames, 24);
+        } else {
+            EXPECT_EQ(restingFrames, 0);
+        }
+    }
+}
+
 TEST(ChangedAreasTest, PicturesScaledPastTheEdgeAheadLookAsIfScaledEachTime) {
     TemporaryFolder folder;
     // Every pixel differs from its neighbours, so that a picture scaled from another part or to another size
