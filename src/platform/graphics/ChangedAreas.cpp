@@ -13,8 +13,9 @@ namespace {
 /// Changes are gathered in squares of this many pixels, so that many small ones nearby make one area.
 constexpr int TILE = 32;
 /// Each area costs a pass over the frame's shapes, and a picture drawn scaled over the edge of the output is
-/// scaled again in full for each that it meets; beyond this many, the two that waste least are joined.
-constexpr std::size_t MOST_AREAS = 16;
+/// scaled again in full for each that it meets; beyond this many, the two that waste least are joined. A
+/// screen of play changes in some 40 places a frame, and joining those into fewer drew twice the pixels.
+constexpr std::size_t MOST_AREAS = 64;
 
 static_assert(sizeof(PixelArea) == sizeof(SDL_Rect));
 

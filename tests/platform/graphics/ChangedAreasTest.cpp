@@ -68,24 +68,30 @@ TEST(ChangedAreasTest, HoldWhatChangedAndWhatIsDrawnInAnotherOrder) {
     }
 }
 
-TEST(ChangedAreasTest, AreFewAndApart) {
-    std::vector<DrawnShape> scattered;
-    for (int step = 0; step < 40; ++step)
-        scattered.push_back({static_cast<std::uint64_t>(step), {step * 37 % 490, step * 53 % 690, 6, 6}});
-    std::vector<SDL_Rect> found;
-    for (const PixelArea& area : changedAreas({}, scattered, {0, 0, 500, 700}))
-        found.push_back(toSdl(area));
-    EXPECT_LE(found.size(), 16U);
-    for (const DrawnShape& shape : scattered) {
-        const SDL_Rect bounds = toSdl(shape.bounds);
-        EXPECT_TRUE(std::ranges::any_of(found, [&](const SDL_Rect& area) {
-            SDL_Rect inside{};
-            return SDL_IntersectRect(&area, &bounds, &inside) && SDL_RectEquals(&inside, &bounds);
-        }));
-    }
-    for (std::size_t one = 0; one < found.size(); ++one) {
-        for (std::size_t two = one + 1; two < found.size(); ++two)
-            EXPECT_FALSE(SDL_HasIntersection(&found[one], &found[two]));
+TEST(ChangedAreasTest, AreFewAndApartAndHoldEveryChange) {
+    for (const int shapes : {40, 200}) {
+        SCOPED_TRACE(shapes);
+        std::vector<DrawnShape> scattered;
+        for (int step = 0; step < shapes; ++step)
+            scattered.push_back({static_cast<std::uint64_t>(step), {step * 37 % 490, step * 53 % 690, 6, 6}});
+        std::vector<SDL_Rect> found;
+        for (const PixelArea& area : changedAreas({}, scattered, {0, 0, 500, 700}))
+            found.push_back(toSdl(area));
+        EXPECT_LE(found.size(), 64U);
+        for (const DrawnShape& shape : scattered) {
+            for (int y = shape.bounds.y; y < shape.bounds.y + shape.bounds.h; ++y) {
+                for (int x = shape.bounds.x; x < shape.bounds.x + shape.bounds.w; ++x) {
+                    const SDL_Point pixel{x, y};
+                    EXPECT_TRUE(std::ranges::any_of(
+                        found, [&](const SDL_Rect& area) { return SDL_PointInRect(&pixel, &area); }))
+                        << x << " " << y;
+                }
+            }
+        }
+        for (std::size_t one = 0; one < found.size(); ++one) {
+            for (std::size_t two = one + 1; two < found.size(); ++two)
+                EXPECT_FALSE(SDL_HasIntersection(&found[one], &found[two]));
+        }
     }
 }
 
