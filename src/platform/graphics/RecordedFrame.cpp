@@ -1,12 +1,11 @@
 #include "platform/graphics/RecordedFrame.h"
 
 #include "platform/graphics/ScaledAheadPictures.h"
+#include "platform/graphics/SoftwareShapes.h"
 #include "platform/graphics/Stencil.h"
 #include "platform/graphics/Surface.h"
 
 #include <SDL.h>
-
-#include <cmath>
 
 namespace quillomo {
 namespace {
@@ -15,18 +14,17 @@ SDL_Rect toSdl(const PixelArea& area) {
     return {area.x, area.y, area.w, area.h};
 }
 
-/// SDL's software renderer draws a picture that is not turned as a rectangle, and one that it scales over
-/// the edge of the output is first scaled whole into a picture of its own, however little of it is shown.
-float wholeCostOf(const Quad& pixels, bool textured, const Rect& output) {
-    constexpr float CLOSE = 0.01F;
-    const bool upright = std::abs(pixels[0].position.y - pixels[1].position.y) < CLOSE &&
-                         std::abs(pixels[1].position.x - pixels[2].position.x) < CLOSE &&
-                         std::abs(pixels[2].position.y - pixels[3].position.y) < CLOSE &&
-                         std::abs(pixels[3].position.x - pixels[0].position.x) < CLOSE;
-    const Rect bounds = boundsOf(pixels);
-    const bool overTheEdge =
-        bounds.x < 0 || bounds.y < 0 || bounds.maxX() > output.width || bounds.maxY() > output.height;
-    return textured && upright && overTheEdge ? bounds.width * bounds.height : 0;
+/// SDL's software renderer scales a picture that it copies over the edge of the output whole into a picture
+/// of its own first, however little of it is shown.
+float wholeCostOf(const Quad& pixels, SDL_Texture* texture, Size output) {
+    const SoftwareShape shape = softwareShapeOf(pixels, texture);
+    const auto [x, y, width, height] = shape.target;
+    const bool scaled = shape.source[2] != width || shape.source[3] != height;
+    const bool overTheEdge = x < 0 || y < 0 || static_cast<float>(x + width) > output.width ||
+                             static_cast<float>(y + height) > output.height;
+    return shape.drawn == SoftwareShape::Drawn::Copied && scaled && overTheEdge
+               ? static_cast<float>(width) * static_cast<float>(height)
+               : 0;
 }
 
 } // namespace
@@ -70,9 +68,8 @@ void RecordedFrame::addShapes(const Rect& clip, const std::shared_ptr<SDL_Textur
         recordedCorners_.insert(recordedCorners_.end(), shapeCorners, shapeCorners + 4);
         const Rect bounds = touchedBy(quad).intersection(clip);
         recordedBounds_.push_back(bounds);
-        recordedWholeCosts_.push_back(scaledAhead.scalesAhead(shapeCorners, output)
-                                          ? 0
-                                          : wholeCostOf(quad, texture != nullptr, Rect(output)));
+        recordedWholeCosts_.push_back(
+            scaledAhead.scalesAhead(shapeCorners, output) ? 0 : wholeCostOf(quad, texture.get(), output));
         noteDrawn(signatures[shape], bounds);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/graphics/Renderer.h"
 
 #include "platform/graphics/Blending.h"
+#include "platform/graphics/SoftwareShapes.h"
 #include "platform/graphics/Stencil.h"
 #include "platform/graphics/StillPicture.h"
 #include "platform/graphics/Surface.h"
@@ -76,93 +77,30 @@ std::uint64_t mixed(std::uint64_t hash, const T& value) {
 }
 constexpr std::uint64_t HASH_START = 0xcbf29ce484222325;
 
-/// Where a shape's corners lie on a texture of this size, from 0 to 1 as the backend takes them.
-Vec2 sourceShare(const Vertex& corner, Size size) {
-    return {std::clamp(corner.source.x / size.width, 0.F, 1.F),
-            std::clamp(corner.source.y / size.height, 0.F, 1.F)};
-}
-
-/// Mixes into a hash what decides the pixels of a shape that SDL's software renderer draws. It takes the
-/// corners of a textured shape in whole pixels of the output and of the texture, cutting off their fractions,
-/// as it does here: it copies a rectangle of one colour that it finds in the two triangles 0, 1, 2 and 0, 2,
-/// 3 of the shape, and draws the triangles of any other. So two shapes that it draws the same way from the
-/// same whole pixels are drawn alike, wherever their corners lie between those. For the rest (those without a
-/// texture, and rectangles whose source runs backwards or has no width, which SDL flips or fills) the exact
-/// corners count.
-std::uint64_t mixedDrawnPixels(std::uint64_t hash, const Renderer::Quad& pixels, Size size,
-                               SDL_Texture* texture) {
-    constexpr float FAR_OUT = 1e9F; // Past this, cutting off the fraction is no longer defined.
-    int width = 0;
-    int height = 0;
-    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
-        std::ranges::any_of(pixels, [](const Vertex& corner) {
-            return !(std::abs(corner.position.x) < FAR_OUT && std::abs(corner.position.y) < FAR_OUT);
-        }))
-        return mixed(mixed(hash, 0), pixels);
-    const auto texel = [&](int corner) {
-        const Vec2 share = sourceShare(pixels[corner], size);
-        return Vec2{share.x * static_cast<float>(width), share.y * static_cast<float>(height)};
-    };
-    const auto at = [&](int corner) { return pixels[corner].position; };
-
-    // SDL's own choice, made on the corners as they are, in its order.
-    const Vec2 first = at(0);
-    const Vec2 second = at(2);
-    const Vec2 third = at(3);
-    int topLeft = 3;
-    if (first.x <= second.x && first.y <= second.y)
-        topLeft = first.x <= third.x && first.y <= third.y ? 0 : 3;
-    else
-        topLeft = second.x <= third.x && second.y <= third.y ? 2 : 3;
-    int bottomRight = 3;
-    if (first.x >= second.x && first.y >= second.y)
-        bottomRight = first.x >= third.x && first.y >= third.y ? 0 : 3;
-    else
-        bottomRight = second.x >= third.x && second.y >= third.y ? 2 : 3;
-    const auto another = [&](std::array<int, 3> corners) {
-        for (const int corner : corners) {
-            if (corner != topLeft && corner != bottomRight)
-                return corner;
+/// Mixes into a hash what decides the pixels of a shape, its sources from 0 to 1, that SDL's software
+/// renderer draws: the whole pixels that it draws it from, where it cuts off the fractions of its corners.
+std::uint64_t mixedDrawnPixels(std::uint64_t hash, const Renderer::Quad& pixels, SDL_Texture* texture) {
+    const SoftwareShape shape = softwareShapeOf(pixels, texture);
+    switch (shape.drawn) {
+    case SoftwareShape::Drawn::Copied:
+        return mixed(mixed(mixed(mixed(hash, 1), pixels[0].color), shape.source), shape.target);
+    case SoftwareShape::Drawn::AsTriangles: {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        hash = mixed(hash, 2);
+        for (const Vertex& corner : pixels) {
+            hash = mixed(mixed(hash, corner.color),
+                         std::array{static_cast<int>(corner.position.x), static_cast<int>(corner.position.y),
+                                    static_cast<int>(corner.source.x * static_cast<float>(width)),
+                                    static_cast<int>(corner.source.y * static_cast<float>(height))});
         }
-        return corners[2];
-    };
-    const auto square = [&](int corner) {
-        const Vec2 from = at(topLeft);
-        const Vec2 to = at(bottomRight);
-        const Vec2 other = at(corner);
-        return (from.x == other.x && to.y == other.y) || (from.y == other.y && to.x == other.x);
-    };
-    const int inThisTriangle = another({0, 2, 3});
-    const int inTheOther = another({0, 1, 2});
-    const Color color = pixels[topLeft].color;
-    if (square(inThisTriangle) && square(inTheOther) && pixels[bottomRight].color == color &&
-        pixels[inThisTriangle].color == color && pixels[inTheOther].color == color) {
-        const Vec2 from = texel(topLeft);
-        const Vec2 to = texel(bottomRight);
-        const auto sourceX = static_cast<int>(from.x);
-        const auto sourceY = static_cast<int>(from.y);
-        const std::array copied{
-            sourceX,
-            sourceY,
-            static_cast<int>(to.x - static_cast<float>(sourceX)),
-            static_cast<int>(to.y - static_cast<float>(sourceY)),
-            static_cast<int>(at(topLeft).x),
-            static_cast<int>(at(topLeft).y),
-            static_cast<int>(at(bottomRight).x - at(topLeft).x),
-            static_cast<int>(at(bottomRight).y - at(topLeft).y),
-        };
-        if (copied[2] <= 0 || copied[3] <= 0)
-            return mixed(mixed(hash, 0), pixels);
-        return mixed(mixed(mixed(hash, 1), color), copied);
+        return hash;
     }
-    hash = mixed(hash, 2);
-    for (int corner = 0; corner < 4; ++corner) {
-        const Vec2 source = texel(corner);
-        hash = mixed(mixed(hash, pixels[corner].color),
-                     std::array{static_cast<int>(at(corner).x), static_cast<int>(at(corner).y),
-                                static_cast<int>(source.x), static_cast<int>(source.y)});
+    case SoftwareShape::Drawn::Otherwise:
+        break;
     }
-    return hash;
+    return mixed(mixed(hash, 0), pixels);
 }
 
 Renderer::Quad quadOver(const Rect& target, const Transform& transform, Color color, const Rect& source) {
@@ -526,19 +464,20 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
     count(pixels);
     // Some backends widen a shape to whole pixels.
     Batch& into = batchFor(uploaded, blend, boundsOf(pixels).roundedOut());
-    const Size size = texture ? texture->size() : Size(1, 1);
     into.pastes = texture ? texture->pastes() : 0;
-    if (recordedFrame_.records() && (!target_ || drawnStill_)) {
-        std::uint64_t signature = mixed(mixed(mixed(HASH_START, uploaded.get()), blend), toSdl(clip_));
-        signature = mixed(signature, texture ? texture->pastes() : 0);
-        into.signatures.push_back(mixedDrawnPixels(signature, pixels, size, uploaded.get()));
-    }
     const int first = static_cast<int>(into.vertices.size());
     for (const int corner : {0, 1, 2, 0, 2, 3})
         into.indices.push_back(first + corner);
+    const Size size = texture ? texture->size() : Size(1, 1);
     for (Vertex& vertex : pixels) {
-        vertex.source = sourceShare(vertex, size);
+        vertex.source = {std::clamp(vertex.source.x / size.width, 0.F, 1.F),
+                         std::clamp(vertex.source.y / size.height, 0.F, 1.F)};
         into.vertices.push_back(vertex);
+    }
+    if (recordedFrame_.records() && (!target_ || drawnStill_)) {
+        const std::uint64_t signature =
+            mixed(mixed(mixed(mixed(HASH_START, uploaded.get()), blend), toSdl(clip_)), into.pastes);
+        into.signatures.push_back(mixedDrawnPixels(signature, pixels, uploaded.get()));
     }
 }
 

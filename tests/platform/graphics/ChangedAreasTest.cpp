@@ -291,6 +291,39 @@ TEST(ChangedAreasTest, ShapesThatMoveWithinTheirPixelsAreDrawnAgainOnlyOnceTheyL
     }
 }
 
+// SDL draws a picture flipped one way as two triangles, clipped to each area; only one that it copies scaled
+// over the edge of the output does it scale whole for each, which may make one area round many cheaper.
+TEST(ChangedAreasTest, APictureFlippedOverTheEdgeIsDrawnOnlyWhereItChanged) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(Image(53, 41, Color{20, 200, 90}.withAlpha(200)).savePng(folder / "hedge.png"));
+    ASSERT_TRUE(Image(8, 8, {255, 0, 0}).savePng(folder / "spark.png"));
+    Stage whole(folder.path(), false);
+    Stage changes(folder.path(), true);
+    for (Stage* stage : {&whole, &changes}) {
+        stage->scene->add<ColorLayer>(Color{0, 0, 255}, CANVAS);
+        auto& hedge = stage->scene->add<Sprite>(stage->director.resources(), "hedge.png");
+        hedge.setScale(3.8F, 28).setPosition(60, 568);
+        hedge.setFlipped(true);
+        stage->scene->add<Sprite>(stage->director.resources(), "spark.png")
+            .setPosition(20, 40)
+            .setName("top");
+        stage->scene->add<Sprite>(stage->director.resources(), "spark.png")
+            .setPosition(20, 1100)
+            .setName("bottom");
+        stage->draw();
+        stage->draw();
+    }
+    for (Stage* stage : {&whole, &changes}) {
+        stage->named("top").setX(50);
+        stage->named("bottom").setX(50);
+        stage->draw();
+    }
+    EXPECT_TRUE(samePixels(*whole.surface, *changes.surface));
+    const std::optional<std::vector<PixelArea>> redrawn = changes.renderer.redrawnAreas();
+    ASSERT_TRUE(redrawn);
+    EXPECT_EQ(redrawn->size(), 2U);
+}
+
 TEST(ChangedAreasTest, PicturesScaledPastTheEdgeAheadLookAsIfScaledEachTime) {
     TemporaryFolder folder;
     // Every pixel differs from its neighbours, so that a picture scaled from another part or to another size
