@@ -37,12 +37,13 @@ SDL_Rect unionOf(const SDL_Rect& one, const SDL_Rect& two) {
     return both;
 }
 
-/// Marks the tiles that a change touches.
+/// Marks the tiles that a change touches, and in each the pixels round what changed there.
 class Tiles {
 public:
     explicit Tiles(PixelArea area)
         : output_(toSdl(area)), columns_((area.w + TILE - 1) / TILE), rows_((area.h + TILE - 1) / TILE),
-          marked_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
+          marked_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)),
+          changed_(marked_.size()) {}
 
     void mark(const PixelArea& area) {
         const SDL_Rect bounds = toSdl(area);
@@ -53,8 +54,33 @@ public:
         const int right = (shown.x + shown.w - 1 - output_.x) / TILE;
         const int top = (shown.y - output_.y) / TILE;
         const int bottom = (shown.y + shown.h - 1 - output_.y) / TILE;
-        for (int row = top; row <= bottom; ++row)
-            std::fill_n(marked_.begin() + row * columns_ + left, right - left + 1, true);
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                const auto tile = static_cast<std::size_t>(row * columns_ + column);
+                SDL_Rect inTile{};
+                const SDL_Rect whole = tiles(column, column + 1, row);
+                SDL_IntersectRect(&shown, &whole, &inTile);
+                changed_[tile] = marked_[tile] ? unionOf(changed_[tile], inTile) : inTile;
+                marked_[tile] = true;
+            }
+        }
+    }
+
+    /// The part of an area of whole tiles that holds what changed in them.
+    [[nodiscard]] SDL_Rect changedIn(const SDL_Rect& area) const {
+        const int left = (area.x - output_.x) / TILE;
+        const int right = (area.x + area.w - 1 - output_.x) / TILE;
+        const int top = (area.y - output_.y) / TILE;
+        const int bottom = (area.y + area.h - 1 - output_.y) / TILE;
+        SDL_Rect changed{};
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                const auto tile = static_cast<std::size_t>(row * columns_ + column);
+                if (marked_[tile])
+                    changed = SDL_RectEmpty(&changed) ? changed_[tile] : unionOf(changed, changed_[tile]);
+            }
+        }
+        return changed;
     }
 
     /// Runs of marked tiles in each row, those of equal columns in rows one under the other joined.
@@ -100,6 +126,7 @@ private:
     int columns_;
     int rows_;
     std::vector<bool> marked_;
+    std::vector<SDL_Rect> changed_;
 };
 
 /// Joins the two areas whose union holds least that neither holds, until few are left.
@@ -203,10 +230,11 @@ std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
     }
     std::vector<SDL_Rect> areas = tiles.areas();
     joinToFew(areas);
+    // A small change fills a small part of its tile.
     std::vector<PixelArea> found;
     found.reserve(areas.size());
     for (const SDL_Rect& area : areas)
-        found.push_back(fromSdl(area));
+        found.push_back(fromSdl(tiles.changedIn(area)));
     return found;
 }
 

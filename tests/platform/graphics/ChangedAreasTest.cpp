@@ -48,14 +48,18 @@ TEST(ChangedAreasTest, HoldWhatChangedAndWhatIsDrawnInAnotherOrder) {
         std::tuple<const char*, std::vector<DrawnShape>, std::vector<DrawnShape>, std::vector<PixelArea>>>
         cases{
             {"the same", {back, one, two}, {back, one, two}, {}},
-            {"moved", {back, one}, {back, moved}, areas({{0, 0, 32, 32}, {192, 0, 32, 32}})},
-            {"gone", {back, one, two}, {back, two}, areas({{0, 0, 32, 32}})},
-            {"new", {back, two}, {back, one, two}, areas({{0, 0, 32, 32}})},
-            {"drawn twice", {back, one}, {back, one, one}, areas({{0, 0, 32, 32}})},
-            {"reordered", {back, one, two}, {back, two, one}, areas({{96, 96, 32, 32}})},
-            {"one to the back", {back, one, two}, {one, back, two}, areas({{0, 0, 32, 32}})},
+            {"moved", {back, one}, {back, moved}, areas({{10, 10, 10, 10}, {200, 10, 10, 10}})},
+            {"gone", {back, one, two}, {back, two}, areas({{10, 10, 10, 10}})},
+            {"new", {back, two}, {back, one, two}, areas({{10, 10, 10, 10}})},
+            {"drawn twice", {back, one}, {back, one, one}, areas({{10, 10, 10, 10}})},
+            {"reordered", {back, one, two}, {back, two, one}, areas({{100, 100, 10, 10}})},
+            {"one to the back", {back, one, two}, {one, back, two}, areas({{10, 10, 10, 10}})},
             {"the back to the front", {back, one, two}, {one, two, back}, areas({{0, 0, 256, 256}})},
-            {"past the edge", {back}, {back, {5, {250, 250, 20, 20}}}, areas({{224, 224, 32, 32}})},
+            {"past the edge", {back}, {back, {5, {250, 250, 20, 20}}}, areas({{250, 250, 6, 6}})},
+            {"two in one square",
+             {back},
+             {back, {6, {2, 2, 4, 4}}, {7, {20, 20, 4, 4}}},
+             areas({{2, 2, 22, 22}})},
         };
     for (const auto& [what, before, after, expected] : cases) {
         SCOPED_TRACE(what);
@@ -133,6 +137,17 @@ bool samePixels(const SDL_Surface& one, const SDL_Surface& two) {
             return false;
     }
     return true;
+}
+
+/// Every pixel differs from its neighbours, so that a picture scaled from another part or to another size, or
+/// drawn one pixel aside, shows.
+Image noise(int width, int height) {
+    Image noise(width, height);
+    for (int pixel = 0; pixel < width * height; ++pixel) {
+        const auto byte = [&](int factor) { return static_cast<std::uint8_t>(pixel * factor % 251); };
+        noise.data()[pixel] = {byte(7), byte(13), byte(29), static_cast<std::uint8_t>(64 + pixel % 192)};
+    }
+    return noise;
 }
 
 TEST(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
@@ -218,12 +233,7 @@ TEST(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
 // less than a pixel may come to the same pixels, and is then not drawn again.
 TEST(ChangedAreasTest, ShapesThatMoveWithinTheirPixelsAreDrawnAgainOnlyOnceTheyLeaveThem) {
     TemporaryFolder folder;
-    Image noise(53, 41);
-    for (int pixel = 0; pixel < noise.width() * noise.height(); ++pixel) {
-        const auto byte = [&](int factor) { return static_cast<std::uint8_t>(pixel * factor % 251); };
-        noise.data()[pixel] = {byte(7), byte(13), byte(29), static_cast<std::uint8_t>(64 + pixel % 192)};
-    }
-    ASSERT_TRUE(noise.savePng(folder / "noise.png"));
+    ASSERT_TRUE(noise(53, 41).savePng(folder / "noise.png"));
     struct Moving {
         const char* what;
         std::function<void(Sprite&)> place;
@@ -326,14 +336,7 @@ TEST(ChangedAreasTest, APictureFlippedOverTheEdgeIsDrawnOnlyWhereItChanged) {
 
 TEST(ChangedAreasTest, PicturesScaledPastTheEdgeAheadLookAsIfScaledEachTime) {
     TemporaryFolder folder;
-    // Every pixel differs from its neighbours, so that a picture scaled from another part or to another size
-    // shows.
-    Image noise(113, 97);
-    for (int pixel = 0; pixel < noise.width() * noise.height(); ++pixel) {
-        const auto byte = [&](int factor) { return static_cast<std::uint8_t>(pixel * factor % 251); };
-        noise.data()[pixel] = {byte(7), byte(13), byte(29), static_cast<std::uint8_t>(64 + pixel % 192)};
-    }
-    ASSERT_TRUE(noise.savePng(folder / "noise.png"));
+    ASSERT_TRUE(noise(113, 97).savePng(folder / "noise.png"));
     struct Placed {
         const char* what;
         Vec2 position;
