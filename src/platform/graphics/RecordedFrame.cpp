@@ -219,7 +219,8 @@ void RecordedFrame::drawRecorded(SDL_Renderer* backend, const std::vector<PixelA
             if (corners_.empty())
                 continue;
             SDL_RenderSetClipRect(backend, &clip);
-            draw(recorded.texture, recorded.pastes, corners_.data(), corners_.size() / 4, mode);
+            draw(recorded.texture, recorded.pastes, corners_.data(), corners_.size() / 4, mode, recorded.clip,
+                 {clip.x, clip.y, clip.w, clip.h});
         }
     }
 }

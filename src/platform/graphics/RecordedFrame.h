@@ -27,9 +27,11 @@ class ScaledAheadPictures;
 /// recorded as it is sent and drawn at its end, only in the areas where it differs from the last.
 class RecordedFrame {
 public:
-    /// Draws shapes, four corners each, with the backend, in a blend mode of SDL's.
+    /// Draws shapes, four corners each, with the backend, in a blend mode of SDL's, clipped to a part of the
+    /// clip that they were recorded with.
     using DrawShapes = std::function<void(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
-                                          const Vertex* corners, std::size_t shapes, int mode)>;
+                                          const Vertex* corners, std::size_t shapes, int mode,
+                                          const PixelArea& whole, const PixelArea& drawn)>;
 
     /// Unless told not to, frames are recorded where they can be.
     void setEnabled(bool enabled) { enabled_ = enabled; }

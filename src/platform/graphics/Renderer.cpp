@@ -603,12 +603,13 @@ void Renderer::settleClear(bool covered) {
 }
 
 void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
-                          const Vertex* corners, std::size_t shapes, int mode) {
+                          const Vertex* corners, std::size_t shapes, int mode,
+                          const ScaledAheadPictures::Cut* cut) {
     std::size_t unsent = 0;
     for (std::size_t shape = 0; shape < shapes; ++shape) {
         SDL_Texture* const scaled =
             softwareBackend_ && !target_
-                ? scaledAhead_.pictureFor(backend_, texture, pastes, corners + 4 * shape, output_)
+                ? scaledAhead_.pictureFor(backend_, texture, pastes, corners + 4 * shape, output_, cut)
                 : nullptr;
         if (scaled == nullptr)
             continue;
@@ -654,7 +655,11 @@ void Renderer::drawRecordedNow() {
 
 RecordedFrame::DrawShapes Renderer::shapesDrawer() {
     return [this](const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
-                  std::size_t shapes, int mode) { drawShapes(texture, pastes, corners, shapes, mode); };
+                  std::size_t shapes, int mode, const PixelArea& whole, const PixelArea& drawn) {
+        const ScaledAheadPictures::Cut cut{{whole.x, whole.y, whole.w, whole.h},
+                                           {drawn.x, drawn.y, drawn.w, drawn.h}};
+        drawShapes(texture, pastes, corners, shapes, mode, whole == drawn ? nullptr : &cut);
+    };
 }
 
 void Renderer::mayHandOn() {

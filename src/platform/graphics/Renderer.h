@@ -126,9 +126,9 @@ private:
     /// covers it.
     void settleClear(bool covered);
     /// Draws shapes, four corners each, with the backend; those that it would scale past the edge of the
-    /// output from the picture scaled ahead.
+    /// output, or that are drawn again cut short by a part of their clip, from the picture scaled ahead.
     void drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
-                    std::size_t shapes, int mode);
+                    std::size_t shapes, int mode, const ScaledAheadPictures::Cut* cut = nullptr);
     void sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode);
     void dropBatches();
     /// Draws what the frame recorded so far, over the whole of the output, and the rest as it comes: for

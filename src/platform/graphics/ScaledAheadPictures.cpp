@@ -30,7 +30,8 @@ std::array<Vertex, 4> atCornerOf(const Vertex* corners, const SDL_Rect& placed) 
 /// that size, which is then copied, blended, to its place. Those pixels, if the shape is one that can be
 /// scaled ahead so: not turned over or flipped, and one that, moved to the corner of a picture of that size,
 /// covers the whole of it.
-std::optional<SDL_Rect> scaledWholePastTheEdge(const Vertex* corners, Size output) {
+std::optional<SDL_Rect> scaledWholePastTheEdge(const Vertex* corners, Size output,
+                                               const ScaledAheadPictures::Cut* cut = nullptr) {
     const Vertex& first = corners[0];
     const Vertex& far = corners[2];
     const bool upright = first.position.y == corners[1].position.y &&
@@ -51,7 +52,12 @@ std::optional<SDL_Rect> scaledWholePastTheEdge(const Vertex* corners, Size outpu
                           static_cast<int>(width), static_cast<int>(height)};
     const bool pastTheEdge = placed.x < 0 || placed.y < 0 || placed.x + placed.w > output.width ||
                              placed.y + placed.h > output.height;
-    if (!pastTheEdge || placed.w <= 0 || placed.h <= 0)
+    const auto holds = [&](const SDL_Rect& clip) {
+        SDL_Rect inside{};
+        return SDL_IntersectRect(&clip, &placed, &inside) == SDL_TRUE && SDL_RectEquals(&inside, &placed);
+    };
+    const bool cutShort = cut != nullptr && holds(cut->whole) && !holds(cut->drawn);
+    if (!(pastTheEdge || cutShort) || placed.w <= 0 || placed.h <= 0)
         return std::nullopt;
     const std::array<Vertex, 4> atCorner = atCornerOf(corners, placed);
     const float shiftedX = atCorner[0].position.x;
@@ -102,10 +108,11 @@ bool ScaledAheadPictures::scalesAhead(const Vertex* corners, Size output) const 
 // A picture scaled ahead in the way that the backend scales it gives the same pixels.
 SDL_Texture* ScaledAheadPictures::pictureFor(const std::shared_ptr<SDL_Renderer>& backend,
                                              const std::shared_ptr<SDL_Texture>& texture,
-                                             std::uint64_t pastes, const Vertex* corners, Size output) {
+                                             std::uint64_t pastes, const Vertex* corners, Size output,
+                                             const Cut* cut) {
     if (!enabled_ || !texture)
         return nullptr;
-    const std::optional<SDL_Rect> placed = scaledWholePastTheEdge(corners, output);
+    const std::optional<SDL_Rect> placed = scaledWholePastTheEdge(corners, output, cut);
     if (!placed)
         return nullptr;
     const std::array region = regionOf(corners);

@@ -3,6 +3,8 @@
 #include "platform/Geometry.h"
 #include "platform/graphics/Vertex.h"
 
+#include <SDL_rect.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,7 +12,6 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Rect;
 
 namespace quillomo {
 
@@ -23,12 +24,19 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     /// Whether the shape, four corners in pixels, would be drawn from a picture scaled ahead.
     [[nodiscard]] bool scalesAhead(const Vertex* corners, Size output) const;
+    /// A shape that is drawn again inside a part of the clip that it was drawn with. SDL scales a picture
+    /// that its clip cuts from where the clip starts, so there it shows other pixels of the picture than when
+    /// it is drawn whole; scaled ahead whole and copied, it shows the same.
+    struct Cut {
+        SDL_Rect whole;
+        SDL_Rect drawn;
+    };
     /// The picture scaled ahead that stands for a shape drawn with this texture, as it was when it had been
-    /// pasted into so often, if the backend would scale it whole for each drawing; made now if need be, with
-    /// the backend drawing into the output again afterwards.
+    /// pasted into so often, if the backend would scale it whole for each drawing, or if it is cut short;
+    /// made now if need be, with the backend drawing into the output again afterwards.
     SDL_Texture* pictureFor(const std::shared_ptr<SDL_Renderer>& backend,
                             const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
-                            const Vertex* corners, Size output);
+                            const Vertex* corners, Size output, const Cut* cut = nullptr);
     /// A frame that is drawn only where it changed holds the shape, whether or not an area drawn again meets
     /// it: the picture scaled ahead for it is still in use.
     void noteShown(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,

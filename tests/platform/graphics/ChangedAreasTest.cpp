@@ -150,6 +150,12 @@ Image noise(int width, int height) {
     return noise;
 }
 
+/// The picture "noise.png" over a blue backdrop.
+Sprite& addNoiseOverBlue(Stage& stage) {
+    stage.scene->add<ColorLayer>(Color{0, 0, 255}, CANVAS);
+    return stage.scene->add<Sprite>(stage.director.resources(), "noise.png");
+}
+
 TEST(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     TemporaryFolder folder;
     ASSERT_TRUE(Image(100, 100, {255, 0, 0}).savePng(folder / "red.png"));
@@ -273,8 +279,7 @@ TEST(ChangedAreasTest, ShapesThatMoveWithinTheirPixelsAreDrawnAgainOnlyOnceTheyL
         Stage whole(folder.path(), false);
         Stage changes(folder.path(), true);
         for (Stage* stage : {&whole, &changes}) {
-            stage->scene->add<ColorLayer>(Color{0, 0, 255}, CANVAS);
-            auto& sprite = stage->scene->add<Sprite>(stage->director.resources(), "noise.png");
+            auto& sprite = addNoiseOverBlue(*stage);
             sprite.setPosition(300.3F, 500.6F).setName("sprite");
             moving.place(sprite);
             stage->draw();
@@ -332,6 +337,45 @@ TEST(ChangedAreasTest, APictureFlippedOverTheEdgeIsDrawnOnlyWhereItChanged) {
     const std::optional<std::vector<PixelArea>> redrawn = changes.renderer.redrawnAreas();
     ASSERT_TRUE(redrawn);
     EXPECT_EQ(redrawn->size(), 2U);
+}
+
+// SDL scales a picture clipped to an area from where the area starts, so the area may show other pixels of it
+// than the whole picture has there.
+TEST(ChangedAreasTest, APictureScaledInsideTheWindowLooksTheSameWhereAnAreaCutsIt) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(noise(113, 97).savePng(folder / "noise.png"));
+    ASSERT_TRUE(Image(8, 8, {255, 0, 0}).savePng(folder / "spark.png"));
+    struct Scaled {
+        Vec2 scale;
+        Color color;
+        Blend blend;
+    };
+    for (const Scaled& scaled : {Scaled{{1.37F, 2.21F}, {255, 255, 255}, Blend::Normal},
+                                 Scaled{{0.61F, 0.83F}, {255, 255, 255}, Blend::Normal},
+                                 Scaled{{2.9F, 1.13F}, Color{255, 120, 40}.withAlpha(150), Blend::Normal},
+                                 Scaled{{0.77F, 1.7F}, Color{200, 255, 90}, Blend::Additive}}) {
+        const Vec2 scale = scaled.scale;
+        SCOPED_TRACE(scale.x);
+        Stage whole(folder.path(), false);
+        Stage changes(folder.path(), true);
+        for (Stage* stage : {&whole, &changes}) {
+            auto& picture = addNoiseOverBlue(*stage);
+            picture.setScale(scale.x, scale.y).setPosition(384.3F, 568.6F);
+            picture.setColor(scaled.color).setOpacity(scaled.color.a);
+            picture.setBlend(scaled.blend);
+            stage->scene->add<Sprite>(stage->director.resources(), "spark.png")
+                .setPosition(380, 560)
+                .setName("spark");
+            stage->draw();
+        }
+        for (int frame = 1; frame <= 6; ++frame) {
+            for (Stage* stage : {&whole, &changes}) {
+                stage->named("spark").setPosition(stage->named("spark").position() + Vec2{7, 5});
+                stage->draw();
+            }
+            EXPECT_TRUE(samePixels(*whole.surface, *changes.surface)) << "frame " << frame;
+        }
+    }
 }
 
 TEST(ChangedAreasTest, PicturesScaledPastTheEdgeAheadLookAsIfScaledEachTime) {
