@@ -12,10 +12,6 @@ namespace {
 
 /// Changes are gathered in squares of this many pixels, so that many small ones nearby make one area.
 constexpr int TILE = 32;
-/// Each area costs a pass over the frame's shapes, and a picture drawn scaled over the edge of the output is
-/// scaled again in full for each that it meets; beyond this many, the two that waste least are joined. A
-/// screen of play changes in some 40 places a frame, and joining those into fewer drew twice the pixels.
-constexpr std::size_t MOST_AREAS = 64;
 
 static_assert(sizeof(PixelArea) == sizeof(SDL_Rect));
 
@@ -129,9 +125,11 @@ private:
     std::vector<SDL_Rect> changed_;
 };
 
-/// Joins the two areas whose union holds least that neither holds, until few are left.
-void joinToFew(std::vector<SDL_Rect>& areas) {
-    while (areas.size() > MOST_AREAS) {
+/// Joins the two areas whose union holds least that neither holds, until no more than `most` are left. Each
+/// area costs a pass over the frame's shapes, and a picture drawn scaled over the edge of the output is
+/// scaled again in full for each that it meets.
+void joinToFew(std::vector<SDL_Rect>& areas, std::size_t most) {
+    while (areas.size() > most) {
         std::pair<std::size_t, std::size_t> best{0, 1};
         long long leastWaste = std::numeric_limits<long long>::max();
         for (std::size_t one = 0; one < areas.size(); ++one) {
@@ -188,7 +186,7 @@ std::vector<bool> inLongestRise(const std::vector<std::size_t>& places) {
 } // namespace
 
 std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
-                                    const std::vector<DrawnShape>& after, PixelArea output) {
+                                    const std::vector<DrawnShape>& after, PixelArea output, AreaGrain grain) {
     // The shapes of the earlier frame by signature, and in the order drawn among equal ones.
     std::vector<std::pair<std::uint64_t, std::size_t>> earlier;
     earlier.reserve(before.size());
@@ -229,12 +227,12 @@ std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
             tiles.mark(before[index].bounds); // Gone.
     }
     std::vector<SDL_Rect> areas = tiles.areas();
-    joinToFew(areas);
+    joinToFew(areas, grain.mostAreas);
     // A small change fills a small part of its tile.
     std::vector<PixelArea> found;
     found.reserve(areas.size());
     for (const SDL_Rect& area : areas)
-        found.push_back(fromSdl(tiles.changedIn(area)));
+        found.push_back(fromSdl(grain.narrowed ? tiles.changedIn(area) : area));
     return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,17 @@ struct DrawnShape {
 /// hold every pixel that a shape of only one of the frames touches, and every pixel of the shapes that the
 /// later frame draws in another order than the earlier one. Outside them, the same shapes are drawn over each
 /// pixel in the same order.
+/// How finely the rectangles follow the changes: how many there may be, and whether each is narrowed to the
+/// pixels round what changed in its squares of 32 pixels or holds them whole.
+struct AreaGrain {
+    std::size_t mostAreas = 16;
+    bool narrowed = false;
+};
+/// As fine as SDL's software renderer draws best: it fills few pixels, however many the rectangles.
+constexpr AreaGrain FINE_AREAS{.mostAreas = 64, .narrowed = true};
+
 [[nodiscard]] std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
-                                                  const std::vector<DrawnShape>& after, PixelArea output);
+                                                  const std::vector<DrawnShape>& after, PixelArea output,
+                                                  AreaGrain grain = FINE_AREAS);
 
 } // namespace quillomo

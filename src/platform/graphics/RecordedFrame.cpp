@@ -39,8 +39,9 @@ PixelArea pixelsOf(const Rect& rect) {
     return {pixels.x, pixels.y, pixels.w, pixels.h};
 }
 
-void RecordedFrame::begin(bool keepsOutput) {
+void RecordedFrame::begin(bool keepsOutput, AreaGrain grain) {
     records_ = keepsOutput && enabled_;
+    grain_ = grain;
     redrewChanges_ = false;
     drawnKnown_ = records_;
     drawn_.clear();
@@ -125,7 +126,7 @@ void RecordedFrame::endRecordedFrame(SDL_Renderer* backend, Size output, const D
     records_ = false;
     const PixelArea whole = pixelsOf(Rect(output));
     redrewChanges_ = lastKnown_;
-    redrawn_ = lastKnown_ ? changedAreas(lastDrawn_, drawn_, whole) : std::vector{whole};
+    redrawn_ = lastKnown_ ? changedAreas(lastDrawn_, drawn_, whole, grain_) : std::vector{whole};
     // Many areas cost more than one round them all where pictures are drawn in full for each.
     if (redrawn_.size() > 1) {
         SDL_Rect around = toSdl(redrawn_.front());

@@ -35,8 +35,9 @@ public:
 
     /// Unless told not to, frames are recorded where they can be.
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    /// Starts a frame, which is recorded if the output will still hold the last one when it ends.
-    void begin(bool keepsOutput);
+    /// Starts a frame, which is recorded if the output will still hold the last one when it ends, and drawn
+    /// again in areas as fine as these.
+    void begin(bool keepsOutput, AreaGrain grain);
     /// Whether this frame is drawn at its end, only where it changed.
     [[nodiscard]] bool records() const { return records_; }
     /// The output no longer holds the last frame: the next is drawn whole.
@@ -89,6 +90,7 @@ private:
 
     bool enabled_ = true;
     bool records_ = false;
+    AreaGrain grain_;
     /// Whether the output holds what `lastDrawn_` says, and whether this frame will, too.
     bool lastKnown_ = false;
     bool drawnKnown_ = false;

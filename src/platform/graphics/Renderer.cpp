@@ -153,7 +153,8 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     gathers_ = gathersUndecoded;
     gathering_.clear();
     dropBatches(); // What a frame that was cut short left unsent.
-    recordedFrame_.begin(backend_ && keepsOutput_ && !gathers_);
+    // Through OpenGL each area is shown on its own, and as before, few of them.
+    recordedFrame_.begin(backend_ && keepsOutput_ && !gathers_, softwareBackend_ ? FINE_AREAS : AreaGrain{});
 
     if (backend_) {
         SDL_RenderSetClipRect(backend_.get(), nullptr);
@@ -477,7 +478,9 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
     if (recordedFrame_.records() && (!target_ || drawnStill_)) {
         const std::uint64_t signature =
             mixed(mixed(mixed(mixed(HASH_START, uploaded.get()), blend), toSdl(clip_)), into.pastes);
-        into.signatures.push_back(mixedDrawnPixels(signature, pixels, uploaded.get()));
+        // Through OpenGL, shapes are rasterised from their exact corners.
+        into.signatures.push_back(softwareBackend_ ? mixedDrawnPixels(signature, pixels, uploaded.get())
+                                                   : mixed(mixed(signature, 0), pixels));
     }
 }
 
