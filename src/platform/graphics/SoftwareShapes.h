@@ -15,8 +15,7 @@ namespace quillomo {
 struct SoftwareShape {
     enum class Drawn {
         /// A rectangle of one colour, copied from pixels of the texture to pixels of the output, and scaled
-        /// if
-        /// their sizes differ.
+        /// if their sizes differ.
         Copied,
         /// Any other shape, as two triangles between whole pixels.
         AsTriangles,
