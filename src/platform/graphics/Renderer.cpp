@@ -119,8 +119,8 @@ void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
     premultiplies_ = backend_ && blendsPremultiplied(backend_.get());
     flushBackend_ = backend_ ? flushOf(backend_.get()) : nullptr;
     SDL_RendererInfo info{};
-    keepsStillPictures_ = backend_ && SDL_GetRendererInfo(backend_.get(), &info) == 0 &&
-                          !std::string_view(info.name).starts_with("opengl");
+    keepsStillPictures_ = backend_ && SDL_GetRendererInfo(backend_.get(), &info) == 0;
+    readsStillsBack_ = keepsStillPictures_ && std::string_view(info.name).starts_with("opengl");
     softwareBackend_ = keepsStillPictures_ && std::string_view(info.name) == "software";
     keepsOutput_ = softwareBackend_;
     scaledAhead_.clear();
@@ -221,8 +221,8 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {
 }
 
 void Renderer::drawReduced(int reduction, const std::function<void()>& content) {
-    const bool reduces =
-        reduction > 1 && backend_ && premultiplies_ && !recording_ && !target_ && drawnReduction_ == 1;
+    const bool reduces = reduction > 1 && backend_ && premultiplies_ && !recording_ && !target_ &&
+                         !drawnStill_ && drawnReduction_ == 1;
     SDL_Texture* const layer = reduces ? reducedLayer_.begin(backend_.get(), output_, reduction) : nullptr;
     if (layer == nullptr) {
         content();
@@ -271,7 +271,8 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
 
 void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std::function<void()>& content) {
     const bool first = drawCalls_ == 0 && batchCount_ == 0 && covered_ == 0;
-    if (!keepsStillPictures_ || gathers_ || recording_ || target_ || drawnReduction_ > 1 || !first) {
+    if (!keepsStillPictures_ || !stillsEnabled_ || gathers_ || recording_ || target_ || drawnReduction_ > 1 ||
+        !first) {
         content();
         return;
     }
@@ -283,6 +284,17 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
     }
     if (still.revision_ == revision && !still.worthCopying_) {
         content();
+        return;
+    }
+    if (!still.holds(revision, backend_.get(), output_) && readsStillsBackNow()) {
+        // The output holds the content now, and the next frame copies it.
+        fillFromOutput(still, content);
+        if (still.texture_) {
+            still.revision_ = revision;
+            still.worthCopying_ = still.covered_ >= LEAST_STILL_COVER * clip_.width * clip_.height;
+            if (!still.worthCopying_)
+                forgetDrawing(still);
+        }
         return;
     }
     if (!still.holds(revision, backend_.get(), output_)) {
@@ -310,31 +322,74 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
     }
     ++drawCalls_;
     covered_ += still.covered_;
-    if (!still.worthCopying_) {
-        still.texture_.reset(); // Its content is drawn from now on.
-        still.shapes_.clear();
-        still.textures_.clear();
+    if (!still.worthCopying_)
+        forgetDrawing(still); // Its content is drawn from now on.
+}
+
+void Renderer::forgetDrawing(StillPicture& still) {
+    still.texture_.reset();
+    still.shapes_.clear();
+    still.textures_.clear();
+}
+
+bool Renderer::makeStillTexture(StillPicture& still, int access) {
+    int made = -1;
+    if (still.texture_ && still.backend_ == backend_.get() && still.output_ == output_ &&
+        SDL_QueryTexture(still.texture_.get(), nullptr, &made, nullptr, nullptr) == 0 && made == access)
+        return true;
+    still.texture_.reset();
+    // In the output's own format, so that shapes blend into it exactly as into the output.
+    SDL_Window* const window = SDL_RenderGetWindow(backend_.get());
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    SDL_Texture* const texture = SDL_CreateTexture(
+        backend_.get(), format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_RGBA32} : format, access,
+        static_cast<int>(output_.width), static_cast<int>(output_.height));
+    if (!texture)
+        return false;
+    // The deleter holds the renderer, which must outlive its textures.
+    still.texture_.reset(texture, [backend = backend_](SDL_Texture* old) { SDL_DestroyTexture(old); });
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    still.backend_ = backend_.get();
+    still.output_ = output_;
+    return true;
+}
+
+void Renderer::fillFromOutput(StillPicture& still, const std::function<void()>& content) {
+    const float coveredBefore = covered_;
+    still.shapes_.clear();
+    still.textures_.clear();
+    still.shapesKnown_ = recordedFrame_.records();
+    drawnStill_ = &still;
+    try {
+        content();
+    } catch (...) {
+        drawnStill_ = nullptr;
+        forgetDrawing(still);
+        throw;
     }
+    flush();
+    drawnStill_ = nullptr;
+    still.shapesKnown_ = still.shapesKnown_ && recordedFrame_.records();
+    still.covered_ = covered_ - coveredBefore;
+    drawRecordedNow(); // The content is read back as drawn over the black of a frame's start.
+    const SDL_Rect area = toSdl(clip_);
+    Uint32 format = 0;
+    if (!makeStillTexture(still, SDL_TEXTUREACCESS_STATIC) ||
+        SDL_QueryTexture(still.texture_.get(), &format, nullptr, nullptr, nullptr) != 0) {
+        forgetDrawing(still);
+        return;
+    }
+    const int pitch = area.w * SDL_BYTESPERPIXEL(format);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(area.h));
+    if (SDL_RenderReadPixels(backend_.get(), &area, format, pixels.data(), pitch) != 0 ||
+        SDL_UpdateTexture(still.texture_.get(), &area, pixels.data(), pitch) != 0)
+        forgetDrawing(still);
 }
 
 void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& content) {
-    if (!still.texture_ || still.backend_ != backend_.get() || still.output_ != output_) {
-        still.texture_.reset();
-        // In the output's own format, so that shapes blend into it exactly as into the output.
-        SDL_Window* const window = SDL_RenderGetWindow(backend_.get());
-        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-        SDL_Texture* const texture = SDL_CreateTexture(
-            backend_.get(), format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_RGBA32} : format,
-            SDL_TEXTUREACCESS_TARGET, static_cast<int>(output_.width), static_cast<int>(output_.height));
-        if (!texture)
-            return;
-        // The deleter holds the renderer, which must outlive its textures.
-        still.texture_.reset(texture, [backend = backend_](SDL_Texture* old) { SDL_DestroyTexture(old); });
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-        still.backend_ = backend_.get();
-        still.output_ = output_;
-    }
+    if (!makeStillTexture(still, SDL_TEXTUREACCESS_TARGET))
+        return;
     setTarget(still.texture_.get());
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
     SDL_RenderClear(backend_.get());
@@ -556,15 +611,9 @@ void Renderer::send(const Batch& batch) {
     const SDL_BlendMode mode = premultiplies_                   ? premultipliedBlend()
                                : batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD
                                                                 : SDL_BLENDMODE_BLEND;
-    if (recordedFrame_.records() && !target_) {
-        recordedFrame_.addShapes(clip_, batch.texture, mode, batch.pastes, batch.vertices.data(),
-                                 batch.signatures, output_, scaledAhead_);
-        for (std::size_t shape = 0; shape < batch.signatures.size(); ++shape)
-            scaledAhead_.noteShown(batch.texture, batch.pastes, batch.vertices.data() + 4 * shape, output_);
-        ++drawCalls_;
-        return;
-    }
-    if (drawnStill_ && drawnStill_->shapesKnown_ && target_ == drawnStill_->texture_.get()) {
+    // A still picture is drawn into as its target, or filled from the output, which it is drawn into first.
+    if (drawnStill_ && drawnStill_->shapesKnown_ &&
+        (target_ ? target_ == drawnStill_->texture_.get() : readsStillsBackNow())) {
         for (std::size_t shape = 0; shape < batch.signatures.size(); ++shape) {
             const auto corners = batch.vertices.begin() + static_cast<std::ptrdiff_t>(4 * shape);
             const Rect bounds =
@@ -573,6 +622,14 @@ void Renderer::send(const Batch& batch) {
                 drawnStill_->shapes_.push_back({batch.signatures[shape], pixelsOf(bounds)});
         }
         drawnStill_->textures_.push_back(batch.texture);
+    }
+    if (recordedFrame_.records() && !target_) {
+        recordedFrame_.addShapes(clip_, batch.texture, mode, batch.pastes, batch.vertices.data(),
+                                 batch.signatures, output_, scaledAhead_);
+        for (std::size_t shape = 0; shape < batch.signatures.size(); ++shape)
+            scaledAhead_.noteShown(batch.texture, batch.pastes, batch.vertices.data() + 4 * shape, output_);
+        ++drawCalls_;
+        return;
     }
     drawShapes(batch.texture, batch.pastes, batch.vertices.data(), batch.vertices.size() / 4, mode);
     ++drawCalls_;

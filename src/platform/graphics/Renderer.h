@@ -60,6 +60,11 @@ public:
     /// kept; unless told not to.
     void setScalesAhead(bool scales) { scaledAhead_.setEnabled(scales); }
     [[nodiscard]] std::size_t picturesScaledAhead() const { return scaledAhead_.size(); }
+    /// Parts of the scene that stand still are kept in pictures where the backend can; unless told not to.
+    void setKeepsStillPictures(bool keeps) { stillsEnabled_ = keeps; }
+    /// Through OpenGL, a still picture is filled with the pixels that drawing its content gave the output;
+    /// other backends draw the content into it, unless told to fill it that way too.
+    void setReadsStillsBack(bool reads) { alwaysReadsStillsBack_ = reads; }
     /// The output no longer holds the last frame: the next is drawn whole.
     void forgetDrawnFrame() { recordedFrame_.forget(); }
     /// The areas of the output, in pixels, that the last frame drew, if it drew only where it changed.
@@ -90,8 +95,8 @@ public:
     /// Draws what `content` draws, which is the first thing in the frame, into `still` if that does not hold
     /// the drawing of `revision` yet, and copies it to the output, as it is opaque. Content that was of
     /// another revision in the last frame is drawn straight to the output, and so is content that covers
-    /// less than the canvas, that comes after other shapes, or that the backend would not draw into a
-    /// picture exactly as into the output.
+    /// less than the canvas or that comes after other shapes. Where the backend would not draw into a picture
+    /// exactly as into the output, the content is drawn into the output and read back into the picture.
     void drawStill(StillPicture& still, std::uint64_t revision, const std::function<void()>& content);
     /// Between two soft pictures drawn smaller: what follows goes into the reduced layer's next strip once
     /// this one holds its share of what the last such drawing covered.
@@ -146,6 +151,13 @@ private:
     void drawIntoReducedLayer(int reduction, const std::function<void()>& content);
     /// Draws the content into the picture, which is the target, as it would be drawn into the output.
     void drawIntoStill(StillPicture& still, const std::function<void()>& content);
+    /// Draws the content into the output, and then reads what it drew there into the picture.
+    void fillFromOutput(StillPicture& still, const std::function<void()>& content);
+    [[nodiscard]] bool readsStillsBackNow() const { return readsStillsBack_ || alwaysReadsStillsBack_; }
+    /// Gives the picture a texture of the output's size and format, with this access, unless it has one.
+    [[nodiscard]] bool makeStillTexture(StillPicture& still, int access);
+    /// Lets go of what the picture holds.
+    static void forgetDrawing(StillPicture& still);
     /// Makes the target the picture, or if null the output, with the clip as it stands.
     void setTarget(SDL_Texture* target);
     /// Adds what a shape covers to the frame's count.
@@ -184,9 +196,13 @@ private:
     SDL_Texture* target_ = nullptr;
     /// The still picture that is being drawn into, if any.
     StillPicture* drawnStill_ = nullptr;
-    /// Whether shapes drawn into a texture take just the pixels that they take of the output. Through OpenGL,
-    /// some edges of shapes take a row of pixels more or less there, so nothing is kept in still pictures.
+    /// Whether the backend can keep still pictures; and whether they are filled from the output, because
+    /// what it draws into a texture differs from what it draws into the output. Through OpenGL, a level edge
+    /// of a shape through the middles of a row of pixels takes that row in one and not in the other.
     bool keepsStillPictures_ = false;
+    bool readsStillsBack_ = false;
+    bool stillsEnabled_ = true;
+    bool alwaysReadsStillsBack_ = false;
     bool gathers_ = false;
     PictureGathering gathering_;
 

@@ -314,15 +314,14 @@ TEST_P(PixelTest, WhatStoodStillIsCopiedAndLooksAsIfItWereDrawn) {
         SCOPED_TRACE(what);
         change();
         // Drawn whole, then with what stood still since the frame before, which the third draws into its
-        // picture and the fourth copies alone. Through OpenGL, each is drawn whole.
+        // picture (through OpenGL, reads into it from the output) and the fourth copies alone.
         const Image drawn = window.capture();
-        const int drawCalls = window.drawCalls();
         for (int frame = 2; frame <= 4; ++frame) {
             const Image next = window.capture();
             EXPECT_TRUE(std::equal(drawn.data(), drawn.data() + drawn.width() * drawn.height(), next.data()))
                 << "frame " << frame;
         }
-        EXPECT_EQ(window.drawCalls(), GetParam() == WindowOptions::Drawing::Software ? 1 : drawCalls);
+        EXPECT_EQ(window.drawCalls(), 1);
         expectColors({{point, color}});
     }
 }

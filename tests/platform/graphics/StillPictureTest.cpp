@@ -1,0 +1,177 @@
+#include "platform/graphics/Image.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/nodes/ColorLayer.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "support/DriverLeaks.h"
+#include "support/TemporaryFolder.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quillomo {
+namespace {
+
+constexpr Size CANVAS{768, 1136};
+/// Half the canvas, so that a point is half a pixel and the middles of rows lie at odd points.
+constexpr int WIDTH = 384;
+constexpr int HEIGHT = 568;
+
+/// How many pixels differ.
+int differingPixels(const Image& one, const Image& two) {
+    if (one.width() != two.width() || one.height() != two.height())
+        return one.width() * one.height();
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const Color a = one.at(x, y);
+            const Color b = two.at(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+enum class Backend { OpenGl, Software };
+
+/// A scene drawn through OpenGL into an offscreen window, or by SDL's software renderer into memory that it
+/// keeps from frame to frame.
+class Stage {
+public:
+    Stage(const std::string& root, Backend backend) {
+        director.resources().setRoot(root);
+        director.pushScene(scene);
+        director.step();
+        if (backend == Backend::Software) {
+            renderer.setBackend(std::shared_ptr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface_.get()),
+                                                              SDL_DestroyRenderer));
+            return;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return;
+        // The renderer outlives the textures that the scene uploaded, the window the renderer and the video
+        // the window.
+        const std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+        const std::shared_ptr<SDL_Window> window(
+            SDL_CreateWindow("", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL),
+            [video](SDL_Window* old) {
+                if (old)
+                    SDL_DestroyWindow(old);
+            });
+        SDL_Renderer* const made = window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr;
+        if (!made)
+            return;
+        std::shared_ptr<SDL_Renderer> kept(made, [window](SDL_Renderer* old) { SDL_DestroyRenderer(old); });
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(made, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+            return;
+        renderer.setBackend(std::move(kept));
+        drawsThroughOpenGl_ = true;
+    }
+
+    [[nodiscard]] bool drawsThroughOpenGl() const { return drawsThroughOpenGl_; }
+
+    Image draw() {
+        renderer.beginFrame(CANVAS);
+        scene->render(renderer, {});
+        renderer.endFrame();
+        return renderer.readFrame();
+    }
+
+    DriverLeaks driverLeaks;
+    Director director;
+    std::shared_ptr<Scene> scene = std::make_shared<Scene>(director);
+    Renderer renderer{{WIDTH, HEIGHT}, false};
+
+private:
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{
+        SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    bool drawsThroughOpenGl_ = false;
+};
+
+/// Under what stands still: a backdrop, a panel and a bar whose level edges run through the middles of rows
+/// of pixels, a turned square and a faint picture scaled by a fraction; over it, a sparkle that changes in
+/// every frame.
+void build(Stage& stage) {
+    Resources& resources = stage.director.resources();
+    Scene& scene = *stage.scene;
+    scene.add<ColorLayer>(Color{20, 60, 200}, CANVAS);
+    scene.add<Sprite>(resources, "panel.png").setPosition(300, 301).setName("panel");
+    scene.add<ColorLayer>(Color{250, 200, 30}, Size{500, 7}).setPosition(51, 603);
+    scene.add<Sprite>(resources, "panel.png").setRotation(33).setScale(0.37F).setPosition(600, 811);
+    scene.add<Sprite>(resources, "faint.png").setScale(1.73F, 2.29F).setPosition(211.3F, 907.9F);
+    auto& sparkle = scene.add<ColorLayer>(Color{255, 255, 255}, Size{50, 50});
+    sparkle.setPosition(320, 321).setName("sparkle");
+    sparkle.setOpacity(100);
+}
+
+TEST(StillPictureTest, ACopiedStillPictureHoldsThePixelsThatDrawingItsContentGives) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(Image(200, 120, {200, 40, 90}).savePng(folder / "panel.png"));
+    ASSERT_TRUE(Image(61, 37, Color{0, 255, 0}.withAlpha(140)).savePng(folder / "faint.png"));
+    struct Case {
+        Backend backend;
+        /// On SDL's software renderer, whose pictures are otherwise drawn into: filled from the output as
+        /// through OpenGL, in frames drawn only where they changed.
+        bool readsBack;
+        bool redrawsOnlyChanges;
+    };
+    // Those through OpenGL last, as they are skipped where nothing draws through it.
+    for (const Case& drawn : {Case{Backend::Software, true, true}, Case{Backend::Software, true, false},
+                              Case{Backend::OpenGl, false, false}, Case{Backend::OpenGl, false, true}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", drawn.backend == Backend::OpenGl ? "OpenGL" : "software",
+                                 drawn.redrawsOnlyChanges ? "redrawn where changed" : "drawn whole"));
+        Stage kept(folder.path(), drawn.backend);
+        Stage plain(folder.path(), drawn.backend);
+        if (drawn.backend == Backend::OpenGl && !kept.drawsThroughOpenGl())
+            GTEST_SKIP() << "nothing here draws through OpenGL";
+        for (Stage* stage : {&kept, &plain}) {
+            stage->renderer.setRedrawsOnlyChanges(drawn.redrawsOnlyChanges);
+            stage->renderer.setReadsStillsBack(drawn.readsBack);
+            build(*stage);
+        }
+        plain.renderer.setKeepsStillPictures(false);
+
+        // The still part is drawn, then filled from the output, then copied; after the panel moves, the
+        // same again, until it moves once more.
+        std::vector<int> copied;
+        for (int frame = 1; frame <= 11; ++frame) {
+            SCOPED_TRACE(fmt::format("frame {}", frame));
+            for (Stage* stage : {&kept, &plain}) {
+                stage->scene->childByName("sparkle")->setOpacity(static_cast<float>(100 + 10 * frame));
+                if (frame == 6 || frame == 11)
+                    stage->scene->childByName("panel")->setPosition(300, frame == 6 ? 305 : 311);
+            }
+            const Image withStills = kept.draw();
+            const Image without = plain.draw();
+            EXPECT_EQ(differingPixels(withStills, without), 0);
+            if (kept.renderer.drawCalls() < plain.renderer.drawCalls())
+                copied.push_back(frame);
+            // A copy stands for the shapes of the still part, so that a frame after it, copied or not, is
+            // drawn again only round the sparkle and the panel.
+            if (const auto redrawn = kept.renderer.redrawnAreas()) {
+                int pixels = 0;
+                for (const PixelArea& area : *redrawn)
+                    pixels += area.w * area.h;
+                EXPECT_LT(pixels, WIDTH * HEIGHT / 8);
+            }
+        }
+        // A part stands still from the second frame, is filled in the third and copied from the fourth; the
+        // same after the panel moved.
+        EXPECT_EQ(copied, (std::vector{4, 5, 9, 10}));
+    }
+}
+
+} // namespace
+} // namespace quillomo
