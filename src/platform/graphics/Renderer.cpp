@@ -287,14 +287,14 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
         return;
     }
     if (!still.holds(revision, backend_.get(), output_) && readsStillsBackNow()) {
-        // The output holds the content now, and the next frame copies it.
-        fillFromOutput(still, content);
-        if (still.texture_) {
-            still.revision_ = revision;
-            still.worthCopying_ = still.covered_ >= LEAST_STILL_COVER * clip_.width * clip_.height;
-            if (!still.worthCopying_)
-                forgetDrawing(still);
-        }
+        // The output holds the content now, and the next frame copies it; if it cannot be read back, its
+        // content is drawn from now on.
+        drawToFill(still, content);
+        still.revision_ = revision;
+        still.worthCopying_ =
+            still.covered_ >= LEAST_STILL_COVER * clip_.width * clip_.height && readBackInto(still);
+        if (!still.worthCopying_)
+            forgetDrawing(still);
         return;
     }
     if (!still.holds(revision, backend_.get(), output_)) {
@@ -355,7 +355,7 @@ bool Renderer::makeStillTexture(StillPicture& still, int access) {
     return true;
 }
 
-void Renderer::fillFromOutput(StillPicture& still, const std::function<void()>& content) {
+void Renderer::drawToFill(StillPicture& still, const std::function<void()>& content) {
     const float coveredBefore = covered_;
     still.shapes_.clear();
     still.textures_.clear();
@@ -372,19 +372,19 @@ void Renderer::fillFromOutput(StillPicture& still, const std::function<void()>& 
     drawnStill_ = nullptr;
     still.shapesKnown_ = still.shapesKnown_ && recordedFrame_.records();
     still.covered_ = covered_ - coveredBefore;
-    drawRecordedNow(); // The content is read back as drawn over the black of a frame's start.
-    const SDL_Rect area = toSdl(clip_);
+}
+
+bool Renderer::readBackInto(StillPicture& still) {
+    drawRecordedNow(); // The content is read as drawn over the black of a frame's start.
     Uint32 format = 0;
     if (!makeStillTexture(still, SDL_TEXTUREACCESS_STATIC) ||
-        SDL_QueryTexture(still.texture_.get(), &format, nullptr, nullptr, nullptr) != 0) {
-        forgetDrawing(still);
-        return;
-    }
+        SDL_QueryTexture(still.texture_.get(), &format, nullptr, nullptr, nullptr) != 0)
+        return false;
+    const SDL_Rect area = toSdl(clip_);
     const int pitch = area.w * SDL_BYTESPERPIXEL(format);
     std::vector<unsigned char> pixels(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(area.h));
-    if (SDL_RenderReadPixels(backend_.get(), &area, format, pixels.data(), pitch) != 0 ||
-        SDL_UpdateTexture(still.texture_.get(), &area, pixels.data(), pitch) != 0)
-        forgetDrawing(still);
+    return SDL_RenderReadPixels(backend_.get(), &area, format, pixels.data(), pitch) == 0 &&
+           SDL_UpdateTexture(still.texture_.get(), &area, pixels.data(), pitch) == 0;
 }
 
 void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& content) {

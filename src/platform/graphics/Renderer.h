@@ -151,8 +151,10 @@ private:
     void drawIntoReducedLayer(int reduction, const std::function<void()>& content);
     /// Draws the content into the picture, which is the target, as it would be drawn into the output.
     void drawIntoStill(StillPicture& still, const std::function<void()>& content);
-    /// Draws the content into the output, and then reads what it drew there into the picture.
-    void fillFromOutput(StillPicture& still, const std::function<void()>& content);
+    /// Draws the content into the output, as the first thing in the frame, noting what the picture needs to
+    /// know of it; and then reads what it drew there into the picture, and says whether that went well.
+    void drawToFill(StillPicture& still, const std::function<void()>& content);
+    [[nodiscard]] bool readBackInto(StillPicture& still);
     [[nodiscard]] bool readsStillsBackNow() const { return readsStillsBack_ || alwaysReadsStillsBack_; }
     /// Gives the picture a texture of the output's size and format, with this access, unless it has one.
     [[nodiscard]] bool makeStillTexture(StillPicture& still, int access);
@@ -194,7 +196,8 @@ private:
     Stencil* recording_ = nullptr;
     /// What is being drawn into instead of the output, if anything.
     SDL_Texture* target_ = nullptr;
-    /// The still picture that is being drawn into, if any.
+    /// The still picture that is being drawn into, or whose content is being drawn into the output to fill
+    /// it, if any.
     StillPicture* drawnStill_ = nullptr;
     /// Whether the backend can keep still pictures; and whether they are filled from the output, because
     /// what it draws into a texture differs from what it draws into the output. Through OpenGL, a level edge
