@@ -289,7 +289,7 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
     if (!still.holds(revision, backend_.get(), output_) && readsStillsBackNow()) {
         // The output holds the content now, and the next frame copies it; if it cannot be read back, its
         // content is drawn from now on.
-        drawToFill(still, content);
+        drawNotingStill(still, content);
         still.revision_ = revision;
         still.worthCopying_ =
             still.covered_ >= LEAST_STILL_COVER * clip_.width * clip_.height && readBackInto(still);
@@ -355,7 +355,7 @@ bool Renderer::makeStillTexture(StillPicture& still, int access) {
     return true;
 }
 
-void Renderer::drawToFill(StillPicture& still, const std::function<void()>& content) {
+void Renderer::drawNotingStill(StillPicture& still, const std::function<void()>& content) {
     const float coveredBefore = covered_;
     still.shapes_.clear();
     still.textures_.clear();
@@ -363,12 +363,12 @@ void Renderer::drawToFill(StillPicture& still, const std::function<void()>& cont
     drawnStill_ = &still;
     try {
         content();
+        flush();
     } catch (...) {
         drawnStill_ = nullptr;
         forgetDrawing(still);
         throw;
     }
-    flush();
     drawnStill_ = nullptr;
     still.shapesKnown_ = still.shapesKnown_ && recordedFrame_.records();
     still.covered_ = covered_ - coveredBefore;
@@ -394,22 +394,13 @@ void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& c
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
     SDL_RenderClear(backend_.get());
     const float coveredBefore = covered_;
-    still.shapes_.clear();
-    still.textures_.clear();
-    still.shapesKnown_ = recordedFrame_.records();
-    drawnStill_ = &still;
     try {
-        content();
+        drawNotingStill(still, content);
     } catch (...) {
         setTarget(nullptr);
-        drawnStill_ = nullptr;
-        still.texture_.reset();
         throw;
     }
     setTarget(nullptr);
-    drawnStill_ = nullptr;
-    still.shapesKnown_ = still.shapesKnown_ && recordedFrame_.records();
-    still.covered_ = covered_ - coveredBefore;
     covered_ = coveredBefore;
 }
 

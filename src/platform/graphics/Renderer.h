@@ -151,9 +151,11 @@ private:
     void drawIntoReducedLayer(int reduction, const std::function<void()>& content);
     /// Draws the content into the picture, which is the target, as it would be drawn into the output.
     void drawIntoStill(StillPicture& still, const std::function<void()>& content);
-    /// Draws the content into the output, as the first thing in the frame, noting what the picture needs to
-    /// know of it; and then reads what it drew there into the picture, and says whether that went well.
-    void drawToFill(StillPicture& still, const std::function<void()>& content);
+    /// Draws the content of the picture, into the target, noting what the picture needs to know of it: what
+    /// it covers, and its shapes where the frame records them.
+    void drawNotingStill(StillPicture& still, const std::function<void()>& content);
+    /// Reads what the content of the picture, the first thing in the frame, drew into the output into the
+    /// picture, and says whether that went well.
     [[nodiscard]] bool readBackInto(StillPicture& still);
     [[nodiscard]] bool readsStillsBackNow() const { return readsStillsBack_ || alwaysReadsStillsBack_; }
     /// Gives the picture a texture of the output's size and format, with this access, unless it has one.
