@@ -35,6 +35,8 @@ constexpr float BUSY_ENOUGH_TO_HAND_ON = 4;
 /// Copying a still picture costs about as much as drawing it once over the whole of the canvas; what covers
 /// less is drawn.
 constexpr float LEAST_STILL_COVER = 1;
+/// How many rows of the output a still picture reads back at a time.
+constexpr int READ_BACK_ROWS = 128;
 /// How many batches back a shape may join one of its kind.
 constexpr std::size_t BATCHES_LOOKED_BACK = 8;
 
@@ -380,11 +382,17 @@ bool Renderer::readBackInto(StillPicture& still) {
     if (!makeStillTexture(still, SDL_TEXTUREACCESS_STATIC) ||
         SDL_QueryTexture(still.texture_.get(), &format, nullptr, nullptr, nullptr) != 0)
         return false;
+    // A strip of rows at a time, so that no second picture of the window is held meanwhile.
     const SDL_Rect area = toSdl(clip_);
     const int pitch = area.w * SDL_BYTESPERPIXEL(format);
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(area.h));
-    return SDL_RenderReadPixels(backend_.get(), &area, format, pixels.data(), pitch) == 0 &&
-           SDL_UpdateTexture(still.texture_.get(), &area, pixels.data(), pitch) == 0;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(pitch) * READ_BACK_ROWS);
+    for (int top = area.y; top < area.y + area.h; top += READ_BACK_ROWS) {
+        const SDL_Rect strip{area.x, top, area.w, std::min(READ_BACK_ROWS, area.y + area.h - top)};
+        if (SDL_RenderReadPixels(backend_.get(), &strip, format, pixels.data(), pitch) != 0 ||
+            SDL_UpdateTexture(still.texture_.get(), &strip, pixels.data(), pitch) != 0)
+            return false;
+    }
+    return true;
 }
 
 void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& content) {
