@@ -378,6 +378,7 @@ void Renderer::drawNotingStill(StillPicture& still, const std::function<void()>&
 
 bool Renderer::readBackInto(StillPicture& still) {
     drawRecordedNow(); // The content is read as drawn over the black of a frame's start.
+    settleClear(false);
     Uint32 format = 0;
     if (!makeStillTexture(still, SDL_TEXTUREACCESS_STATIC) ||
         SDL_QueryTexture(still.texture_.get(), &format, nullptr, nullptr, nullptr) != 0)

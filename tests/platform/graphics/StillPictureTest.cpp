@@ -77,6 +77,7 @@ public:
         if (SDL_GetRendererInfo(made, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
             return;
         renderer.setBackend(std::move(kept));
+        renderer.setOutputKept(true); // An offscreen window holds its pixels from one frame to the next.
         drawsThroughOpenGl_ = true;
     }
 
