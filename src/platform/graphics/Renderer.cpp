@@ -175,6 +175,8 @@ void Renderer::endFrame() {
     flush();
     settleClear(false);
     recordedFrame_.end(backend_.get(), output_, shapesDrawer());
+    if (ownShapes_)
+        ownShapes_->endFrame();
     scaledAhead_.endFrame();
     const float cover = covered_ / (output_.width * output_.height);
     int reduction = 1;
@@ -673,7 +675,7 @@ void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint
                 : nullptr;
         if (scaled == nullptr)
             continue;
-        sendShapes(texture.get(), corners + 4 * unsent, shape - unsent, mode);
+        sendTextured(texture, pastes, corners + 4 * unsent, shape - unsent, mode);
         std::array<Vertex, 4> whole{};
         std::copy_n(corners + 4 * shape, 4, whole.begin());
         whole[0].source = {0, 0};
@@ -683,7 +685,85 @@ void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint
         sendShapes(scaled, whole.data(), 1, mode);
         unsent = shape + 1;
     }
-    sendShapes(texture.get(), corners + 4 * unsent, shapes - unsent, mode);
+    sendTextured(texture, pastes, corners + 4 * unsent, shapes - unsent, mode);
+}
+
+void Renderer::sendTextured(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                            const Vertex* corners, std::size_t shapes, int mode) {
+    SDL_Surface* const surface = texture && shapes > 0 ? surfaceForOwnShapes() : nullptr;
+    if (surface == nullptr) {
+        sendShapes(texture.get(), corners, shapes, mode);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+    // In runs of shapes that SDL draws and of those drawn here, in their order.
+    const auto taken = [&](std::size_t shape) {
+        return SoftwareBlitter::kindOf(corners + 4 * shape, mode, width, height, *surface) !=
+               SoftwareBlitter::Kind::Sdl;
+    };
+    for (std::size_t shape = 0; shape < shapes;) {
+        const bool drawnHere = taken(shape);
+        std::size_t end = shape + 1;
+        while (end < shapes && taken(end) == drawnHere)
+            ++end;
+        if (!drawnHere || !drawOwnShapes(*surface, texture, pastes, corners + 4 * shape, end - shape, mode))
+            sendShapes(texture.get(), corners + 4 * shape, end - shape, mode);
+        shape = end;
+    }
+}
+
+SDL_Surface* Renderer::surfaceForOwnShapes() {
+    if (!backend_ || target_)
+        return nullptr;
+    if (ownShapesBackend_.lock() != backend_) {
+        ownShapesBackend_ = backend_;
+        SDL_RendererInfo info{};
+        drawsOwnShapes_ = SDL_GetRendererInfo(backend_.get(), &info) == 0 &&
+                          std::string_view(info.name) == "software" &&
+                          SDL_RenderGetWindow(backend_.get()) != nullptr;
+        ownShapes_.reset();
+    }
+    if (!drawsOwnShapes_ || SDL_GetRenderTarget(backend_.get()) != nullptr)
+        return nullptr;
+    float scaleX = 0;
+    float scaleY = 0;
+    SDL_RenderGetScale(backend_.get(), &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(backend_.get(), &viewport);
+    if (scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0)
+        return nullptr;
+    SDL_Surface* const surface = SDL_GetWindowSurface(SDL_RenderGetWindow(backend_.get()));
+    if (surface == nullptr || SDL_MUSTLOCK(surface))
+        return nullptr;
+    const SDL_PixelFormat& format = *surface->format;
+    if (format.BytesPerPixel != 4 || format.format == SDL_PIXELFORMAT_ARGB2101010 || format.Rloss != 0 ||
+        format.Gloss != 0 || format.Bloss != 0 || (format.Amask != 0 && format.Aloss != 0))
+        return nullptr;
+    if (!ownShapes_)
+        ownShapes_ = std::make_unique<SoftwareBlitter>();
+    return surface;
+}
+
+bool Renderer::drawOwnShapes(SDL_Surface& surface, const std::shared_ptr<SDL_Texture>& texture,
+                             std::uint64_t pastes, const Vertex* corners, std::size_t shapes, int mode) {
+    const TexturePixels* const pixels = ownShapes_->pixelsOf(backend_.get(), texture, pastes);
+    if (pixels == nullptr)
+        return false;
+    // What SDL was sent before is drawn first, and into the clip that it would draw these in.
+    SDL_RenderFlush(backend_.get());
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(backend_.get(), &viewport);
+    SDL_Rect clip = viewport;
+    if (SDL_RenderIsClipEnabled(backend_.get())) {
+        SDL_Rect set{};
+        SDL_RenderGetClipRect(backend_.get(), &set);
+        SDL_IntersectRect(&viewport, &set, &clip);
+    }
+    SDL_SetClipRect(&surface, &clip);
+    ownShapes_->draw(surface, *pixels, corners, shapes, mode);
+    return true;
 }
 
 void Renderer::sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode) {

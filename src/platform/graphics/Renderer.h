@@ -6,6 +6,7 @@
 #include "platform/graphics/RecordedFrame.h"
 #include "platform/graphics/ReducedLayer.h"
 #include "platform/graphics/ScaledAheadPictures.h"
+#include "platform/graphics/SoftwareBlitter.h"
 #include "platform/graphics/SpriteFrame.h"
 #include "platform/graphics/Vertex.h"
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace quillomo {
@@ -135,6 +137,16 @@ private:
     void drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
                     std::size_t shapes, int mode, const ScaledAheadPictures::Cut* cut = nullptr);
     void sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode);
+    /// Sends shapes of a texture, drawing itself, where it can, those of the kinds that SDL's software
+    /// backend draws slowly.
+    void sendTextured(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                      const Vertex* corners, std::size_t shapes, int mode);
+    /// The window's surface that SDL's software backend draws into, if the renderer may draw shapes there.
+    [[nodiscard]] SDL_Surface* surfaceForOwnShapes();
+    /// Draws shapes as the backend would draw them, once it has drawn what it was sent; false if the
+    /// texture's pixels cannot be read.
+    bool drawOwnShapes(SDL_Surface& surface, const std::shared_ptr<SDL_Texture>& texture,
+                       std::uint64_t pastes, const Vertex* corners, std::size_t shapes, int mode);
     void dropBatches();
     /// Draws what the frame recorded so far, over the whole of the output, and the rest as it comes: for
     /// drawing that reads the output back or lays pictures over it. The next frame is drawn whole.
@@ -220,6 +232,10 @@ private:
     std::optional<bool> firstShapeCovers_;
     RecordedFrame recordedFrame_;
     ScaledAheadPictures scaledAhead_;
+    /// The backend that `drawsOwnShapes_` was told for.
+    std::weak_ptr<SDL_Renderer> ownShapesBackend_;
+    bool drawsOwnShapes_ = false;
+    std::unique_ptr<SoftwareBlitter> ownShapes_;
     std::vector<int> cornerOrder_;
     int drawCalls_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace quillomo {
 namespace {
@@ -149,10 +150,16 @@ const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SD
         decodeStraight(false);
     else
         decode();
-    SDL_Texture* texture = damaged_
-                               ? nullptr
-                               : SDL_CreateTexture(backend.get(), SDL_PIXELFORMAT_RGBA32,
-                                                   SDL_TEXTUREACCESS_STATIC, image_.width(), image_.height());
+    // SDL's software backend lends the pixels of a streaming texture, which the renderer reads to draw some
+    // shapes itself, without a copy of its own.
+    SDL_RendererInfo info{};
+    const bool software =
+        SDL_GetRendererInfo(backend.get(), &info) == 0 && std::string_view(info.name) == "software";
+    SDL_Texture* texture =
+        damaged_ ? nullptr
+                 : SDL_CreateTexture(backend.get(), SDL_PIXELFORMAT_RGBA32,
+                                     software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                     image_.width(), image_.height());
     if (texture) {
         // The deleter holds the renderer, which must outlive its textures.
         uploaded_.reset(texture, [backend](SDL_Texture* old) { SDL_DestroyTexture(old); });

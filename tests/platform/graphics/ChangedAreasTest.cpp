@@ -5,13 +5,13 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "support/SamePixels.h"
 #include "support/TemporaryFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -129,15 +129,6 @@ struct Stage {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface;
     Renderer renderer;
 };
-
-bool samePixels(const SDL_Surface& one, const SDL_Surface& two) {
-    for (int row = 0; row < one.h; ++row) {
-        if (std::memcmp(static_cast<const char*>(one.pixels) + row * one.pitch,
-                        static_cast<const char*>(two.pixels) + row * two.pitch, 4 * one.w) != 0)
-            return false;
-    }
-    return true;
-}
 
 /// Every pixel differs from its neighbours, so that a picture scaled from another part or to another size, or
 /// drawn one pixel aside, shows.
