@@ -35,8 +35,6 @@ constexpr float BUSY_ENOUGH_TO_HAND_ON = 4;
 /// Copying a still picture costs about as much as drawing it once over the whole of the canvas; what covers
 /// less is drawn.
 constexpr float LEAST_STILL_COVER = 1;
-/// How many rows of the output a still picture reads back at a time.
-constexpr int READ_BACK_ROWS = 128;
 /// How many batches back a shape may join one of its kind.
 constexpr std::size_t BATCHES_LOOKED_BACK = 8;
 
@@ -298,7 +296,7 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
         still.worthCopying_ =
             still.covered_ >= LEAST_STILL_COVER * clip_.width * clip_.height && readBackInto(still);
         if (!still.worthCopying_)
-            forgetDrawing(still);
+            still.forget();
         return;
     }
     if (!still.holds(revision, backend_.get(), output_)) {
@@ -327,36 +325,7 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
     ++drawCalls_;
     covered_ += still.covered_;
     if (!still.worthCopying_)
-        forgetDrawing(still); // Its content is drawn from now on.
-}
-
-void Renderer::forgetDrawing(StillPicture& still) {
-    still.texture_.reset();
-    still.shapes_.clear();
-    still.textures_.clear();
-}
-
-bool Renderer::makeStillTexture(StillPicture& still, int access) {
-    int made = -1;
-    if (still.texture_ && still.backend_ == backend_.get() && still.output_ == output_ &&
-        SDL_QueryTexture(still.texture_.get(), nullptr, &made, nullptr, nullptr) == 0 && made == access)
-        return true;
-    still.texture_.reset();
-    // In the output's own format, so that shapes blend into it exactly as into the output.
-    SDL_Window* const window = SDL_RenderGetWindow(backend_.get());
-    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-    SDL_Texture* const texture = SDL_CreateTexture(
-        backend_.get(), format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_RGBA32} : format, access,
-        static_cast<int>(output_.width), static_cast<int>(output_.height));
-    if (!texture)
-        return false;
-    // The deleter holds the renderer, which must outlive its textures.
-    still.texture_.reset(texture, [backend = backend_](SDL_Texture* old) { SDL_DestroyTexture(old); });
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    still.backend_ = backend_.get();
-    still.output_ = output_;
-    return true;
+        still.forget(); // Its content is drawn from now on.
 }
 
 void Renderer::drawNotingStill(StillPicture& still, const std::function<void()>& content) {
@@ -370,7 +339,7 @@ void Renderer::drawNotingStill(StillPicture& still, const std::function<void()>&
         flush();
     } catch (...) {
         drawnStill_ = nullptr;
-        forgetDrawing(still);
+        still.forget();
         throw;
     }
     drawnStill_ = nullptr;
@@ -381,25 +350,11 @@ void Renderer::drawNotingStill(StillPicture& still, const std::function<void()>&
 bool Renderer::readBackInto(StillPicture& still) {
     drawRecordedNow(); // The content is read as drawn over the black of a frame's start.
     settleClear(false);
-    Uint32 format = 0;
-    if (!makeStillTexture(still, SDL_TEXTUREACCESS_STATIC) ||
-        SDL_QueryTexture(still.texture_.get(), &format, nullptr, nullptr, nullptr) != 0)
-        return false;
-    // A strip of rows at a time, so that no second picture of the window is held meanwhile.
-    const SDL_Rect area = toSdl(clip_);
-    const int pitch = area.w * SDL_BYTESPERPIXEL(format);
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(pitch) * READ_BACK_ROWS);
-    for (int top = area.y; top < area.y + area.h; top += READ_BACK_ROWS) {
-        const SDL_Rect strip{area.x, top, area.w, std::min(READ_BACK_ROWS, area.y + area.h - top)};
-        if (SDL_RenderReadPixels(backend_.get(), &strip, format, pixels.data(), pitch) != 0 ||
-            SDL_UpdateTexture(still.texture_.get(), &strip, pixels.data(), pitch) != 0)
-            return false;
-    }
-    return true;
+    return still.readBack(backend_, output_, pixelsOf(clip_));
 }
 
 void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& content) {
-    if (!makeStillTexture(still, SDL_TEXTUREACCESS_TARGET))
+    if (!still.makeTexture(backend_, output_, SDL_TEXTUREACCESS_TARGET))
         return;
     setTarget(still.texture_.get());
     SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);

@@ -170,10 +170,6 @@ private:
     /// picture, and says whether that went well.
     [[nodiscard]] bool readBackInto(StillPicture& still);
     [[nodiscard]] bool readsStillsBackNow() const { return readsStillsBack_ || alwaysReadsStillsBack_; }
-    /// Gives the picture a texture of the output's size and format, with this access, unless it has one.
-    [[nodiscard]] bool makeStillTexture(StillPicture& still, int access);
-    /// Lets go of what the picture holds.
-    static void forgetDrawing(StillPicture& still);
     /// Makes the target the picture, or if null the output, with the clip as it stands.
     void setTarget(SDL_Texture* target);
     /// Adds what a shape covers to the frame's count.

@@ -24,6 +24,15 @@ public:
 private:
     friend class Renderer;
 
+    /// Gives it a texture of the output's size and its window's format, with this access of SDL's, unless it
+    /// has one; says whether it has.
+    [[nodiscard]] bool makeTexture(const std::shared_ptr<SDL_Renderer>& backend, Size output, int access);
+    /// Fills it with the pixels of this area of the output, and says whether that went well.
+    [[nodiscard]] bool readBack(const std::shared_ptr<SDL_Renderer>& backend, Size output,
+                                const PixelArea& area);
+    /// Lets go of what it holds.
+    void forget();
+
     std::shared_ptr<SDL_Texture> texture_;
     const SDL_Renderer* backend_ = nullptr;
     Size output_;
