@@ -1,32 +1,18 @@
 #pragma once
 
+#include "platform/graphics/RowBands.h"
+#include "platform/graphics/TexturePixelCache.h"
 #include "platform/graphics/Vertex.h"
 
-#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <unordered_map>
-#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace quillomo {
-
-/// The pixels of a texture, red, green, blue and alpha a byte each, row by row: those that SDL holds, or a
-/// copy of them.
-struct TexturePixels {
-    int width = 0;
-    int height = 0;
-    /// How many pixels one row is from the next.
-    int stride = 0;
-    const std::uint32_t* data = nullptr;
-    std::vector<std::uint32_t> copy;
-};
 
 /// SDL's software backend draws a shape that is not an upright rectangle as two triangles, each over its
 /// whole bounding box, pixel by pixel, with divisions of 64 bits for each; on a frame full of turning sparks
@@ -36,10 +22,7 @@ struct TexturePixels {
 class SoftwareBlitter {
 public:
     /// Draws in bands on up to this many threads, the calling one among them.
-    explicit SoftwareBlitter(unsigned threads = defaultThreads());
-    ~SoftwareBlitter();
-    SoftwareBlitter(const SoftwareBlitter&) = delete;
-    SoftwareBlitter& operator=(const SoftwareBlitter&) = delete;
+    explicit SoftwareBlitter(unsigned threads = defaultThreads()) : bands_(threads) {}
 
     [[nodiscard]] static unsigned defaultThreads();
 
@@ -67,43 +50,18 @@ public:
     void draw(SDL_Surface& surface, const TexturePixels& texture, const Vertex* corners, std::size_t shapes,
               int mode);
 
-    /// Copies a texture's pixels once through the backend, which draws into the output again afterwards,
-    /// and keeps them while it is drawn, telling apart the states of one that is pasted into; null if they
-    /// cannot be read, or would take more memory than is kept for them.
+    /// The pixels of a texture, kept while it is drawn, as `TexturePixelCache::pixelsOf` reads them.
     const TexturePixels* pixelsOf(SDL_Renderer* backend, const std::shared_ptr<SDL_Texture>& texture,
-                                  std::uint64_t pastes);
-    /// Lets go of the pixels of textures not drawn for a while.
-    void endFrame();
-    void clear() {
-        textures_.clear();
-        keptBytes_ = 0;
+                                  std::uint64_t pastes) {
+        return pixels_.pixelsOf(backend, texture, pastes);
     }
+    /// Lets go of the pixels of textures not drawn for a while.
+    void endFrame() { pixels_.endFrame(); }
+    void clear() { pixels_.clear(); }
 
 private:
-    struct Kept {
-        std::weak_ptr<SDL_Texture> texture;
-        std::uint64_t pastes = 0;
-        TexturePixels pixels;
-        int framesUnused = 0;
-    };
-
-    /// Runs the job on bands of rows, numbered from 0, on the threads side by side.
-    void inBands(int bands, const std::function<void(int band)>& job);
-    void work();
-
-    std::unordered_map<const SDL_Texture*, Kept> textures_;
-    std::size_t keptBytes_ = 0;
-
-    std::vector<std::jthread> workers_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    const std::function<void(int)>* job_ = nullptr;
-    int bands_ = 0;
-    int nextBand_ = 0;
-    int unfinished_ = 0;
-    std::uint64_t generation_ = 0;
-    bool stopping_ = false;
+    RowBands bands_;
+    TexturePixelCache pixels_;
 };
 
 } // namespace quillomo
