@@ -4,6 +4,7 @@
 #include "app/modules/Navigation.h"
 #include "app/scenes/map/GameHallScene.h"
 #include "app/scenes/play/GameScene.h"
+#include "app/scenes/prelevel/ReadyScene.h"
 #include "app/scenes/result/GameOverLayer.h"
 #include "bench/BareLoop.h"
 #include "platform/resources/Resources.h"
@@ -210,6 +211,15 @@ Figures mapIdle() {
     return {{"idle_cpu", idleCpuShare(app)}};
 }
 
+/// The map with the pre-level window of the next level open over it, once that has come in.
+Figures dialogIdle() {
+    AppHarness app({.title = true, .save = COMIC_SEEN, .window = {WINDOW_WIDTH, WINDOW_HEIGHT}});
+    openMap(app);
+    app.services().navigation.showReady(*app.find<GameHallScene>(), LEVEL);
+    watchUntil<ReadyScene>(app);
+    return {{"idle_cpu", idleCpuShare(app)}};
+}
+
 Figures visits() {
     AppHarness app({.title = true, .save = COMIC_SEEN, .window = {WINDOW_WIDTH, WINDOW_HEIGHT}});
     openMap(app);
@@ -248,8 +258,8 @@ double quantile(std::vector<double> values, double share) {
 
 Figures runTrial(const std::string& name) {
     const std::map<std::string, Figures (*)()> trials{
-        {"bare", bareLoop}, {"start", start},          {"field", fullField}, {"win", winningSequence},
-        {"visits", visits}, {"title_idle", titleIdle}, {"map_idle", mapIdle}};
+        {"bare", bareLoop}, {"start", start},          {"field", fullField},  {"win", winningSequence},
+        {"visits", visits}, {"title_idle", titleIdle}, {"map_idle", mapIdle}, {"dialog_idle", dialogIdle}};
     return trials.at(name)();
 }
 

@@ -104,6 +104,7 @@ void report() {
 
     print("title_idle_cpu_percent", medianOverRuns("title_idle", "idle_cpu") * 100);
     print("menu_idle_cpu_percent", medianOverRuns("map_idle", "idle_cpu") * 100);
+    print("dialog_idle_cpu_percent", medianOverRuns("dialog_idle", "idle_cpu") * 100);
     const Figures visits = inOwnProcess("visits");
     print("memory_over_bare_mb", visits.at("peak") - medianOf(field, "peak", true));
     print("growth_mb", visits.at("growth"));
