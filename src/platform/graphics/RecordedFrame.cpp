@@ -1,5 +1,6 @@
 #include "platform/graphics/RecordedFrame.h"
 
+#include "platform/graphics/AreaPieces.h"
 #include "platform/graphics/ScaledAheadPictures.h"
 #include "platform/graphics/SoftwareShapes.h"
 #include "platform/graphics/Stencil.h"
@@ -12,6 +13,16 @@ namespace {
 
 SDL_Rect toSdl(const PixelArea& area) {
     return {area.x, area.y, area.w, area.h};
+}
+
+/// The pixels of both, if they share any.
+std::optional<PixelArea> sharedBy(const PixelArea& one, const PixelArea& two) {
+    const SDL_Rect first = toSdl(one);
+    const SDL_Rect second = toSdl(two);
+    SDL_Rect shared{};
+    if (!SDL_IntersectRect(&first, &second, &shared))
+        return std::nullopt;
+    return PixelArea{shared.x, shared.y, shared.w, shared.h};
 }
 
 /// SDL's software renderer scales a picture that it copies over the edge of the output whole into a picture
@@ -69,8 +80,9 @@ void RecordedFrame::addShapes(const Rect& clip, const std::shared_ptr<SDL_Textur
         recordedCorners_.insert(recordedCorners_.end(), shapeCorners, shapeCorners + 4);
         const Rect bounds = touchedBy(quad).intersection(clip);
         recordedBounds_.push_back(bounds);
-        recordedWholeCosts_.push_back(
-            scaledAhead.scalesAhead(shapeCorners, output) ? 0 : wholeCostOf(quad, texture.get(), output));
+        recordedWholeCosts_.push_back(scaledAhead.scalesAhead(shapeCorners, output) || cutsShapes_
+                                          ? 0
+                                          : wholeCostOf(quad, texture.get(), output));
         noteDrawn(signatures[shape], bounds);
     }
 }
@@ -138,6 +150,11 @@ void RecordedFrame::endRecordedFrame(SDL_Renderer* backend, Size output, const D
         if (costOfDrawing(one) < costOfDrawing(redrawn_))
             redrawn_ = one;
     }
+    if (cutsShapes_) {
+        clearInPieces(backend, output, draw);
+        drawRecorded(backend, redrawn_, draw);
+        return;
+    }
     for (const PixelArea& redrawn : redrawn_) {
         if (isCopiedOverFirst(redrawn))
             continue;
@@ -188,8 +205,103 @@ float RecordedFrame::costOfDrawing(const std::vector<PixelArea>& areas) const {
     return cost;
 }
 
+void RecordedFrame::clearInPieces(SDL_Renderer* backend, Size output, const DrawShapes& draw) {
+    const PixelArea whole = pixelsOf(Rect(output));
+    SDL_RenderSetClipRect(backend, nullptr);
+    if (redrawn_.size() == 1 && redrawn_.front() == whole) {
+        if (!isCopiedOverFirst(whole)) {
+            SDL_SetRenderDrawColor(backend, 0, 0, 0, 255);
+            SDL_RenderClear(backend);
+        }
+        return;
+    }
+    corners_.clear();
+    for (const PixelArea& redrawn : redrawn_) {
+        if (!isCopiedOverFirst(redrawn))
+            addFillOf(redrawn, {0, 0, 0, 255}, corners_);
+    }
+    if (!corners_.empty())
+        draw({}, 0, corners_.data(), corners_.size() / 4, SDL_BLENDMODE_NONE, whole, whole);
+}
+
+void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelArea>& areas,
+                                 const DrawShapes& draw) {
+    for (const Recorded& recorded : recorded_) {
+        met_.clear();
+        for (const PixelArea& area : areas) {
+            if (const auto part = sharedBy(area, recorded.clip))
+                met_.push_back(*part);
+        }
+        if (met_.empty())
+            continue;
+        corners_.clear();
+        const auto mode = static_cast<SDL_BlendMode>(recorded.mode);
+        const SDL_Rect clip = toSdl(recorded.clip);
+        const auto send = [&] {
+            if (corners_.empty())
+                return;
+            SDL_RenderSetClipRect(backend, &clip);
+            draw(recorded.texture, recorded.pastes, corners_.data(), corners_.size() / 4, mode, recorded.clip,
+                 recorded.clip);
+            corners_.clear();
+        };
+        if (recorded.shapes == 0) { // A still picture, copied one to one.
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(recorded.texture.get(), nullptr, nullptr, &width, &height);
+            for (const PixelArea& part : met_) {
+                if (const auto copied = sharedBy(part, recorded.copied))
+                    addCopyOf(*copied, width, height, corners_);
+            }
+            send();
+            continue;
+        }
+        for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes; ++shape) {
+            const Rect bounds = recordedBounds_[shape];
+            const Vertex* const corners = recordedCorners_.data() + 4 * shape;
+            std::size_t meeting = 0;
+            const PixelArea* within = nullptr;
+            for (const PixelArea& part : met_) {
+                const Rect inside(part.x, part.y, part.w, part.h);
+                const Rect shown = bounds.intersection(inside);
+                if (shown.size().isEmpty())
+                    continue;
+                ++meeting;
+                within = shown == bounds ? &part : nullptr;
+            }
+            if (meeting == 0)
+                continue;
+            // One that lies inside an area needs no cutting; others are cut where that keeps their pixels,
+            // and drawn clipped to each area where not, in their order.
+            if (meeting == 1 && within != nullptr) {
+                corners_.insert(corners_.end(), corners, corners + 4);
+                continue;
+            }
+            const bool cuts = cutsExactly(corners);
+            if (!cuts)
+                send();
+            for (const PixelArea& part : met_) {
+                if (bounds.intersection(Rect(part.x, part.y, part.w, part.h)).size().isEmpty())
+                    continue;
+                if (cuts) {
+                    addPieceIn(corners, part, corners_);
+                    continue;
+                }
+                const SDL_Rect area = toSdl(part);
+                SDL_RenderSetClipRect(backend, &area);
+                draw(recorded.texture, recorded.pastes, corners, 1, mode, recorded.clip, part);
+            }
+        }
+        send();
+    }
+}
+
 void RecordedFrame::drawRecorded(SDL_Renderer* backend, const std::vector<PixelArea>& areas,
                                  const DrawShapes& draw) {
+    if (cutsShapes_ && areas.size() > 1) {
+        drawInPieces(backend, areas, draw);
+        return;
+    }
     for (const PixelArea& redrawn : areas) {
         const SDL_Rect area = toSdl(redrawn);
         for (const Recorded& recorded : recorded_) {

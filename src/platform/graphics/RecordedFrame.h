@@ -35,6 +35,9 @@ public:
 
     /// Unless told not to, frames are recorded where they can be.
     void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// Whether the backend sends each shape at the cost of a draw call, as OpenGL does, and rasterises it from
+    /// the middles of pixels: then the shapes are cut to the areas here, and sent in a call a batch.
+    void setCutsShapes(bool cuts) { cutsShapes_ = cuts; }
     /// Starts a frame, which is recorded if the output will still hold the last one when it ends, and drawn
     /// again in areas as fine as these.
     void begin(bool keepsOutput, AreaGrain grain);
@@ -81,7 +84,11 @@ private:
 
     /// Draws the recorded frame over these areas of the output.
     void drawRecorded(SDL_Renderer* backend, const std::vector<PixelArea>& areas, const DrawShapes& draw);
+    /// Draws it over more than one area, each batch's shapes cut to them and sent at once.
+    void drawInPieces(SDL_Renderer* backend, const std::vector<PixelArea>& areas, const DrawShapes& draw);
     void endRecordedFrame(SDL_Renderer* backend, Size output, const DrawShapes& draw);
+    /// Clears the areas to be drawn again where the shapes are cut.
+    void clearInPieces(SDL_Renderer* backend, Size output, const DrawShapes& draw);
     /// Whether the first of the recorded frame to be drawn in the area is a copy of a still picture that
     /// takes all of it, so that it need not be cleared first.
     [[nodiscard]] bool isCopiedOverFirst(const PixelArea& area) const;
@@ -89,6 +96,7 @@ private:
     [[nodiscard]] float costOfDrawing(const std::vector<PixelArea>& areas) const;
 
     bool enabled_ = true;
+    bool cutsShapes_ = false;
     bool records_ = false;
     AreaGrain grain_;
     /// Whether the output holds what `lastDrawn_` says, and whether this frame will, too.
@@ -110,6 +118,7 @@ private:
     std::vector<PixelArea> redrawn_;
     bool redrewChanges_ = false;
     std::vector<Vertex> corners_;
+    std::vector<PixelArea> met_;
 };
 
 } // namespace quillomo

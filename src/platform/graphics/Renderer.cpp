@@ -123,6 +123,7 @@ void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
     readsStillsBack_ = keepsStillPictures_ && std::string_view(info.name).starts_with("opengl");
     softwareBackend_ = keepsStillPictures_ && std::string_view(info.name) == "software";
     keepsOutput_ = softwareBackend_;
+    recordedFrame_.setCutsShapes(keepsStillPictures_ && std::string_view(info.name).starts_with("opengl"));
     scaledAhead_.clear();
     recordedFrame_.forget();
 }

@@ -174,5 +174,79 @@ TEST(StillPictureTest, ACopiedStillPictureHoldsThePixelsThatDrawingItsContentGiv
     }
 }
 
+/// Every pixel differs from its neighbours, so that a picture sampled a fraction of a texel aside shows.
+Image noise(int width, int height) {
+    Image noise(width, height);
+    for (int pixel = 0; pixel < width * height; ++pixel) {
+        const auto byte = [&](int factor) { return static_cast<std::uint8_t>(pixel * factor % 251); };
+        noise.data()[pixel] = {byte(7), byte(13), byte(29), static_cast<std::uint8_t>(64 + pixel % 192)};
+    }
+    return noise;
+}
+
+// Through OpenGL the shapes of a frame drawn in areas are cut to them, where that keeps their pixels, and each
+// batch is sent once; others are drawn clipped to each area. Either way the frame is the one drawn whole.
+TEST(StillPictureTest, AFrameDrawnInAreasThroughOpenGlLooksAsIfDrawnWhole) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(noise(113, 97).savePng(folder / "noise.png"));
+    ASSERT_TRUE(noise(17, 13).savePng(folder / "spark.png"));
+    Stage whole(folder.path(), Backend::OpenGl);
+    Stage areas(folder.path(), Backend::OpenGl);
+    if (!whole.drawsThroughOpenGl() || !areas.drawsThroughOpenGl())
+        GTEST_SKIP() << "nothing here draws through OpenGL";
+    whole.renderer.setRedrawsOnlyChanges(false);
+    // What stands still under what moves, over the edges of the areas that these change: a backdrop scaled
+    // by a fraction, a turned picture, one tinted and faded, one added, and one flipped.
+    for (Stage* stage : {&whole, &areas}) {
+        Resources& resources = stage->director.resources();
+        Scene& scene = *stage->scene;
+        scene.add<Sprite>(resources, "noise.png").setScale(6.9F, 11.8F).setPosition(384.3F, 568.6F);
+        scene.add<Sprite>(resources, "noise.png").setRotation(27).setScale(1.3F).setPosition(250.2F, 700.7F);
+        scene.add<Sprite>(resources, "noise.png")
+            .setColor(Color{255, 120, 40})
+            .setOpacity(150)
+            .setScale(2.37F, 1.21F)
+            .setPosition(500.6F, 300.3F);
+        auto& added = scene.add<Sprite>(resources, "noise.png");
+        added.setScale(1.7F).setPosition(420, 900);
+        added.setBlend(Blend::Additive);
+        auto& flipped = scene.add<Sprite>(resources, "noise.png");
+        flipped.setPosition(150.5F, 250.5F);
+        flipped.setFlipped(true);
+        // Sparks that move over all of them, upright, scaled, turning, tinted and added.
+        for (int spark = 0; spark < 12; ++spark) {
+            auto& sprite = scene.add<Sprite>(resources, "spark.png");
+            sprite.setName(fmt::format("spark {}", spark));
+            sprite.setScale(1 + 0.37F * static_cast<float>(spark % 4));
+            if (spark % 3 == 1)
+                sprite.setRotation(static_cast<float>(13 * spark));
+            if (spark % 4 == 2)
+                sprite.setColor(Color{90, 255, 200}).setOpacity(170);
+            if (spark % 5 == 3)
+                sprite.setBlend(Blend::Additive);
+        }
+    }
+    int drawnInAreas = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        for (Stage* stage : {&whole, &areas}) {
+            for (int spark = 0; spark < 12; ++spark) {
+                Node& sprite = *stage->scene->childByName(fmt::format("spark {}", spark));
+                const auto step = static_cast<float>(frame * (spark + 3));
+                sprite.setPosition(60.3F + 53.1F * static_cast<float>(spark) + 7.7F * step,
+                                   90.7F + 83.9F * static_cast<float>(spark) + 5.3F * step);
+                sprite.setRotation(sprite.rotation() + 3.1F * static_cast<float>(spark % 3));
+            }
+        }
+        const Image drawnWhole = whole.draw();
+        const Image drawnAgain = areas.draw();
+        EXPECT_EQ(differingPixels(drawnWhole, drawnAgain), 0);
+        const auto redrawn = areas.renderer.redrawnAreas();
+        drawnInAreas += redrawn && redrawn->size() > 1 ? 1 : 0;
+    }
+    // All but the first frames and those that fill still pictures.
+    EXPECT_GE(drawnInAreas, 10);
+}
+
 } // namespace
 } // namespace quillomo

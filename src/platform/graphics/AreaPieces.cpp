@@ -1,0 +1,94 @@
+#include "platform/graphics/AreaPieces.h"
+
+#include <algorithm>
+
+namespace quillomo {
+namespace {
+
+/// Whether the first side of the shape runs along the rows.
+bool runsAlongRows(const Vertex* corners) {
+    return corners[0].position.y == corners[1].position.y;
+}
+
+} // namespace
+
+bool cutsExactly(const Vertex* corners) {
+    for (int corner = 1; corner < 4; ++corner) {
+        if (corners[corner].color != corners[0].color)
+            return false;
+    }
+    const auto at = [corners](int corner) { return corners[corner].position; };
+    const bool rows = at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x;
+    const bool columns =
+        at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
+    if (!rows && !columns)
+        return false;
+    // Summed in double, which holds the sums of floats exactly.
+    const auto source = [corners](int corner) { return corners[corner].source; };
+    return static_cast<double>(source(0).x) + source(2).x == static_cast<double>(source(1).x) + source(3).x &&
+           static_cast<double>(source(0).y) + source(2).y == static_cast<double>(source(1).y) + source(3).y;
+}
+
+void addPieceIn(const Vertex* corners, const PixelArea& area, std::vector<Vertex>& pieces) {
+    const Vec2 first = corners[0].position;
+    const Vec2 opposite = corners[2].position;
+    const float left = std::min(first.x, opposite.x);
+    const float right = std::max(first.x, opposite.x);
+    const float top = std::min(first.y, opposite.y);
+    const float bottom = std::max(first.y, opposite.y);
+    const float cutLeft = std::max(left, static_cast<float>(area.x));
+    const float cutRight = std::min(right, static_cast<float>(area.x + area.w));
+    const float cutTop = std::max(top, static_cast<float>(area.y));
+    const float cutBottom = std::min(bottom, static_cast<float>(area.y + area.h));
+    if (!(cutLeft < cutRight && cutTop < cutBottom))
+        return;
+    // The source of a point: that of the first corner, moved along the shape's two sides from it, in parts of
+    // their lengths. At a corner of the shape the parts are 0 or 1 and give its own source exactly.
+    const bool rows = runsAlongRows(corners);
+    const Vec2 along = corners[1].position;
+    const Vec2 across = corners[3].position;
+    const auto sourceAt = [&](float x, float y) {
+        const double alongPart = rows ? (static_cast<double>(x) - first.x) / (static_cast<double>(along.x) - first.x)
+                                      : (static_cast<double>(y) - first.y) / (static_cast<double>(along.y) - first.y);
+        const double acrossPart = rows
+                                      ? (static_cast<double>(y) - first.y) / (static_cast<double>(across.y) - first.y)
+                                      : (static_cast<double>(x) - first.x) / (static_cast<double>(across.x) - first.x);
+        const auto axis = [&](int coordinate) {
+            const double start = corners[0].source[coordinate];
+            return static_cast<float>(start + alongPart * (corners[1].source[coordinate] - start) +
+                                      acrossPart * (corners[3].source[coordinate] - start));
+        };
+        return Vec2{axis(0), axis(1)};
+    };
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 position = corners[corner].position;
+        const float x = position.x == left ? cutLeft : cutRight;
+        const float y = position.y == top ? cutTop : cutBottom;
+        pieces.push_back({{x, y}, corners[corner].color, sourceAt(x, y)});
+    }
+}
+
+void addCopyOf(const PixelArea& area, int width, int height, std::vector<Vertex>& pieces) {
+    const auto x = [width](int pixel) { return static_cast<float>(pixel) / static_cast<float>(width); };
+    const auto y = [height](int pixel) { return static_cast<float>(pixel) / static_cast<float>(height); };
+    const float right = static_cast<float>(area.x + area.w);
+    const float bottom = static_cast<float>(area.y + area.h);
+    const Color white{};
+    pieces.push_back({{static_cast<float>(area.x), static_cast<float>(area.y)}, white, {x(area.x), y(area.y)}});
+    pieces.push_back({{right, static_cast<float>(area.y)}, white, {x(area.x + area.w), y(area.y)}});
+    pieces.push_back({{right, bottom}, white, {x(area.x + area.w), y(area.y + area.h)}});
+    pieces.push_back({{static_cast<float>(area.x), bottom}, white, {x(area.x), y(area.y + area.h)}});
+}
+
+void addFillOf(const PixelArea& area, Color color, std::vector<Vertex>& pieces) {
+    const float left = static_cast<float>(area.x);
+    const float top = static_cast<float>(area.y);
+    const float right = static_cast<float>(area.x + area.w);
+    const float bottom = static_cast<float>(area.y + area.h);
+    pieces.push_back({{left, top}, color, {0, 0}});
+    pieces.push_back({{right, top}, color, {0, 0}});
+    pieces.push_back({{right, bottom}, color, {0, 0}});
+    pieces.push_back({{left, bottom}, color, {0, 0}});
+}
+
+} // namespace quillomo
