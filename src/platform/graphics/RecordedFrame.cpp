@@ -259,21 +259,21 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
         for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes; ++shape) {
             const Rect bounds = recordedBounds_[shape];
             const Vertex* const corners = recordedCorners_.data() + 4 * shape;
+            // The areas are apart, so those that meet it hold all of its pixels if their shares add up to them.
             std::size_t meeting = 0;
-            const PixelArea* within = nullptr;
+            double shownPixels = 0;
             for (const PixelArea& part : met_) {
-                const Rect inside(part.x, part.y, part.w, part.h);
-                const Rect shown = bounds.intersection(inside);
+                const Rect shown = bounds.intersection(Rect(part.x, part.y, part.w, part.h));
                 if (shown.size().isEmpty())
                     continue;
                 ++meeting;
-                within = shown == bounds ? &part : nullptr;
+                shownPixels += static_cast<double>(shown.width) * shown.height;
             }
             if (meeting == 0)
                 continue;
-            // One that lies inside an area needs no cutting; others are cut where that keeps their pixels,
+            // One that lies inside the areas needs no cutting; others are cut where that keeps their pixels,
             // and drawn clipped to each area where not, in their order.
-            if (meeting == 1 && within != nullptr) {
+            if (shownPixels == static_cast<double>(bounds.width) * bounds.height) {
                 corners_.insert(corners_.end(), corners, corners + 4);
                 continue;
             }

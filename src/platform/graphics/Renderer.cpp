@@ -154,8 +154,9 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     gathers_ = gathersUndecoded;
     gathering_.clear();
     dropBatches(); // What a frame that was cut short left unsent.
-    // Through OpenGL each area is shown on its own, and as before, few of them.
-    recordedFrame_.begin(backend_ && keepsOutput_ && !gathers_, softwareBackend_ ? FINE_AREAS : AreaGrain{});
+    // Areas cost a draw call each where shapes are not cut to them.
+    recordedFrame_.begin(backend_ && keepsOutput_ && !gathers_,
+                         softwareBackend_ || recordedFrame_.cutsShapes() ? FINE_AREAS : AreaGrain{});
 
     if (backend_) {
         SDL_RenderSetClipRect(backend_.get(), nullptr);
