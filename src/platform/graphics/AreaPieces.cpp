@@ -19,8 +19,7 @@ bool cutsExactly(const Vertex* corners) {
     }
     const auto at = [corners](int corner) { return corners[corner].position; };
     const bool rows = at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x;
-    const bool columns =
-        at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
+    const bool columns = at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
     if (!rows && !columns)
         return false;
     // Summed in double, which holds the sums of floats exactly.
@@ -48,11 +47,12 @@ void addPieceIn(const Vertex* corners, const PixelArea& area, std::vector<Vertex
     const Vec2 along = corners[1].position;
     const Vec2 across = corners[3].position;
     const auto sourceAt = [&](float x, float y) {
-        const double alongPart = rows ? (static_cast<double>(x) - first.x) / (static_cast<double>(along.x) - first.x)
-                                      : (static_cast<double>(y) - first.y) / (static_cast<double>(along.y) - first.y);
-        const double acrossPart = rows
-                                      ? (static_cast<double>(y) - first.y) / (static_cast<double>(across.y) - first.y)
-                                      : (static_cast<double>(x) - first.x) / (static_cast<double>(across.x) - first.x);
+        const double alongPart =
+            rows ? (static_cast<double>(x) - first.x) / (static_cast<double>(along.x) - first.x)
+                 : (static_cast<double>(y) - first.y) / (static_cast<double>(along.y) - first.y);
+        const double acrossPart =
+            rows ? (static_cast<double>(y) - first.y) / (static_cast<double>(across.y) - first.y)
+                 : (static_cast<double>(x) - first.x) / (static_cast<double>(across.x) - first.x);
         const auto axis = [&](int coordinate) {
             const double start = corners[0].source[coordinate];
             return static_cast<float>(start + alongPart * (corners[1].source[coordinate] - start) +
@@ -74,7 +74,8 @@ void addCopyOf(const PixelArea& area, int width, int height, std::vector<Vertex>
     const float right = static_cast<float>(area.x + area.w);
     const float bottom = static_cast<float>(area.y + area.h);
     const Color white{};
-    pieces.push_back({{static_cast<float>(area.x), static_cast<float>(area.y)}, white, {x(area.x), y(area.y)}});
+    pieces.push_back(
+        {{static_cast<float>(area.x), static_cast<float>(area.y)}, white, {x(area.x), y(area.y)}});
     pieces.push_back({{right, static_cast<float>(area.y)}, white, {x(area.x + area.w), y(area.y)}});
     pieces.push_back({{right, bottom}, white, {x(area.x + area.w), y(area.y + area.h)}});
     pieces.push_back({{static_cast<float>(area.x), bottom}, white, {x(area.x), y(area.y + area.h)}});

@@ -7,10 +7,10 @@
 
 namespace quillomo {
 
-/// Whether a shape, four corners round it, can be cut into pieces that end on whole pixels and give the pixels
-/// that it gives there: an upright rectangle of one colour, whose texture's corners are a parallelogram, so
-/// that both of its triangles and any piece of it interpolate the same affine map. A rasteriser takes the
-/// pixels whose middles a piece holds, and the cuts run between them.
+/// Whether a shape, four corners round it, can be cut into pieces that end on whole pixels and give the
+/// pixels that it gives there: an upright rectangle of one colour, whose texture's corners are a
+/// parallelogram, so that both of its triangles and any piece of it interpolate the same affine map. A
+/// rasteriser takes the pixels whose middles a piece holds, and the cuts run between them.
 [[nodiscard]] bool cutsExactly(const Vertex* corners);
 /// Adds the piece of such a shape that lies in the area, four corners in the order of the shape's, if it has
 /// one.

@@ -256,10 +256,12 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             send();
             continue;
         }
-        for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes; ++shape) {
+        for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes;
+             ++shape) {
             const Rect bounds = recordedBounds_[shape];
             const Vertex* const corners = recordedCorners_.data() + 4 * shape;
-            // The areas are apart, so those that meet it hold all of its pixels if their shares add up to them.
+            // The areas are apart, so those that meet it hold all of its pixels if their shares add up to
+            // them.
             std::size_t meeting = 0;
             double shownPixels = 0;
             for (const PixelArea& part : met_) {

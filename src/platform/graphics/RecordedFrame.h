@@ -35,8 +35,8 @@ public:
 
     /// Unless told not to, frames are recorded where they can be.
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    /// Whether the backend sends each shape at the cost of a draw call, as OpenGL does, and rasterises it from
-    /// the middles of pixels: then the shapes are cut to the areas here, and sent in a call a batch.
+    /// Whether the backend sends each shape at the cost of a draw call, as OpenGL does, and rasterises it
+    /// from the middles of pixels: then the shapes are cut to the areas here, and sent in a call a batch.
     void setCutsShapes(bool cuts) { cutsShapes_ = cuts; }
     [[nodiscard]] bool cutsShapes() const { return cutsShapes_; }
     /// Starts a frame, which is recorded if the output will still hold the last one when it ends, and drawn

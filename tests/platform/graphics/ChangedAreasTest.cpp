@@ -5,6 +5,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "support/NoisePicture.h"
 #include "support/SamePixels.h"
 #include "support/TemporaryFolder.h"
 
@@ -129,17 +130,6 @@ struct Stage {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface;
     Renderer renderer;
 };
-
-/// Every pixel differs from its neighbours, so that a picture scaled from another part or to another size, or
-/// drawn one pixel aside, shows.
-Image noise(int width, int height) {
-    Image noise(width, height);
-    for (int pixel = 0; pixel < width * height; ++pixel) {
-        const auto byte = [&](int factor) { return static_cast<std::uint8_t>(pixel * factor % 251); };
-        noise.data()[pixel] = {byte(7), byte(13), byte(29), static_cast<std::uint8_t>(64 + pixel % 192)};
-    }
-    return noise;
-}
 
 /// The picture "noise.png" over a blue backdrop.
 Sprite& addNoiseOverBlue(Stage& stage) {

@@ -6,6 +6,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "support/DriverLeaks.h"
+#include "support/NoisePicture.h"
 #include "support/TemporaryFolder.h"
 
 #include <SDL.h>
@@ -174,18 +175,9 @@ TEST(StillPictureTest, ACopiedStillPictureHoldsThePixelsThatDrawingItsContentGiv
     }
 }
 
-/// Every pixel differs from its neighbours, so that a picture sampled a fraction of a texel aside shows.
-Image noise(int width, int height) {
-    Image noise(width, height);
-    for (int pixel = 0; pixel < width * height; ++pixel) {
-        const auto byte = [&](int factor) { return static_cast<std::uint8_t>(pixel * factor % 251); };
-        noise.data()[pixel] = {byte(7), byte(13), byte(29), static_cast<std::uint8_t>(64 + pixel % 192)};
-    }
-    return noise;
-}
-
-// Through OpenGL the shapes of a frame drawn in areas are cut to them, where that keeps their pixels, and each
-// batch is sent once; others are drawn clipped to each area. Either way the frame is the one drawn whole.
+// Through OpenGL the shapes of a frame drawn in areas are cut to them, where that keeps their pixels, and
+// each batch is sent once; others are drawn clipped to each area. Either way the frame is the one drawn
+// whole.
 TEST(StillPictureTest, AFrameDrawnInAreasThroughOpenGlLooksAsIfDrawnWhole) {
     TemporaryFolder folder;
     ASSERT_TRUE(noise(113, 97).savePng(folder / "noise.png"));
