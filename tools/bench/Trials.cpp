@@ -12,6 +12,8 @@
 #include "support/PetSaves.h"
 #include "support/PlayDriver.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -29,6 +31,8 @@ constexpr int TIMED_FRAMES = 120;
 constexpr int LEVEL = 25;
 constexpr int SETTLED_VISITS = 20;
 constexpr int VISITS = 200;
+/// Over how many visits, at the start of the settled ones and at the end, memory is taken.
+constexpr int COMPARED_VISITS = 20;
 constexpr double IDLE_SECONDS = 4;
 constexpr const char* COMIC_SEEN = R"({"starScene": true, "isFristPalyAi": false})";
 
@@ -66,6 +70,13 @@ Spent medianSpentOn(const Callback& work) {
 
 double medianSecondsFor(const Callback& work) {
     return medianSpentOn(work).wall;
+}
+
+/// What the allocator has handed out and not had back, in its heaps and mapped on its own: the drivers'
+/// textures among it. Unlike resident memory, this does not move with where in the heaps blocks were freed.
+double megabytesInUse() {
+    const struct mallinfo2 heaps = mallinfo2();
+    return static_cast<double>(heaps.uordblks + heaps.hblkhd) / (1024 * 1024);
 }
 
 /// A line of the process's status: "VmRSS:" is its resident memory, "VmHWM:" the peak of that.
@@ -225,6 +236,8 @@ Figures visits() {
     openMap(app);
 
     Figures figures;
+    std::vector<double> resident;
+    std::vector<double> inUse;
     for (int visit = 1; visit <= VISITS; ++visit) {
         enterLevel(app);
         PlayDriver(app).place(6);
@@ -238,10 +251,21 @@ Figures visits() {
         app.audio().effects.clear();
         if (visit == 1)
             figures["peak"] = megabytes("VmHWM:");
-        if (visit == SETTLED_VISITS)
-            figures["growth"] = -megabytes("VmRSS:");
+        if (visit > SETTLED_VISITS) {
+            resident.push_back(megabytes("VmRSS:"));
+            inUse.push_back(megabytesInUse());
+        }
     }
-    figures["growth"] += megabytes("VmRSS:");
+    // From one visit to the next, resident memory rises and falls by a megabyte or so, with what the game
+    // holds at that moment and where the allocator put it, so one visit against another says little: the
+    // median over the last visits is taken against that over the first settled ones.
+    const auto growth = [](const std::vector<double>& values) {
+        const auto count = static_cast<std::ptrdiff_t>(COMPARED_VISITS);
+        return quantile({values.end() - count, values.end()}, 0.5) -
+               quantile({values.begin(), values.begin() + count}, 0.5);
+    };
+    figures["growth"] = growth(resident);
+    figures["growth_in_use"] = growth(inUse);
     return figures;
 }
 

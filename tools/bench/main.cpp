@@ -108,6 +108,7 @@ void report() {
     const Figures visits = inOwnProcess("visits");
     print("memory_over_bare_mb", visits.at("peak") - medianOf(field, "peak", true));
     print("growth_mb", visits.at("growth"));
+    print("growth_in_use_mb", visits.at("growth_in_use"));
 }
 
 } // namespace
