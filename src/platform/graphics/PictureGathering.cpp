@@ -7,6 +7,7 @@
 #include <chrono>
 #include <exception>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace quillomo {
@@ -19,7 +20,58 @@ bool hasEnded(const std::future<void>& thread) {
     return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+/// Threads that were started ahead, and the work handed to them.
+struct ThreadsAhead {
+    std::mutex mutex;
+    std::condition_variable handed;
+    std::deque<std::packaged_task<void()>> work;
+    int waiting = 0;
+};
+
+ThreadsAhead& threadsAhead() {
+    // Never destroyed: a thread that nothing was handed to still waits on it as the process ends.
+    static auto* const shared = new ThreadsAhead;
+    return *shared;
+}
+
 } // namespace
+
+void PictureGathering::startThreadsAhead() {
+    ThreadsAhead& ahead = threadsAhead();
+    const std::scoped_lock lock(ahead.mutex);
+    try {
+        for (; ahead.waiting < DECODING_AT_ONCE; ++ahead.waiting) {
+            std::thread([&ahead] {
+                std::packaged_task<void()> task;
+                {
+                    std::unique_lock waiting(ahead.mutex);
+                    ahead.handed.wait(waiting, [&ahead] { return !ahead.work.empty(); });
+                    task = std::move(ahead.work.front());
+                    ahead.work.pop_front();
+                }
+                task();
+            }).detach();
+        }
+    } catch (const std::system_error&) {
+        // Threads are then started as pictures come, as without these.
+    }
+}
+
+std::future<void> PictureGathering::startDecoding(const std::shared_ptr<Inbox>& inbox) {
+    ThreadsAhead& ahead = threadsAhead();
+    {
+        const std::scoped_lock lock(ahead.mutex);
+        if (ahead.waiting > 0) {
+            --ahead.waiting;
+            std::packaged_task<void()> task([inbox] { decodeAll(inbox); });
+            std::future<void> done = task.get_future();
+            ahead.work.push_back(std::move(task));
+            ahead.handed.notify_one();
+            return done;
+        }
+    }
+    return std::async(std::launch::async, decodeAll, inbox);
+}
 
 PictureGathering::~PictureGathering() {
     clear();
@@ -37,7 +89,7 @@ void PictureGathering::add(Texture& texture, bool premultiplied) {
     waiting_.push_back({&texture, premultiplied});
     if (inbox_->threads < DECODING_AT_ONCE) {
         try {
-            threads_.push_back(std::async(std::launch::async, decodeAll, inbox_));
+            threads_.push_back(startDecoding(inbox_));
             ++inbox_->threads;
         } catch (const std::system_error& failure) {
             // The threads that are decoding take it in turn; without any, it is decoded once drawn.
@@ -79,7 +131,10 @@ void PictureGathering::clear() {
         const std::scoped_lock lock(inbox_->mutex);
         inbox_->jobs.clear();
     }
-    threads_.clear(); // Each waits for the picture that its thread is decoding.
+    // For the picture that each thread is decoding.
+    for (const std::future<void>& thread : threads_)
+        thread.wait();
+    threads_.clear();
     waiting_.clear();
     inbox_->decoded.clear();
 }

@@ -33,6 +33,11 @@ public:
     /// Waits for every one, and calls `arrived` with each as soon as its texture has its pixels.
     void awaitAll(const std::function<void(Texture&)>& arrived);
 
+    /// Starts as many threads as decode at once, unless they wait already, to decode the pictures of the next
+    /// gatherings: a thread that is started while the OpenGL driver loads runs only once it is loaded, so the
+    /// first frame's pictures would wait for that. One that is never needed waits while the process lasts.
+    static void startThreadsAhead();
+
 private:
     struct Waiting {
         Texture* texture;
@@ -58,6 +63,8 @@ private:
 
     /// Decodes until no picture is left to take.
     static void decodeAll(const std::shared_ptr<Inbox>& inbox);
+    /// Has a thread started ahead, or else a new one, decode them. The future is ready once it is done.
+    static std::future<void> startDecoding(const std::shared_ptr<Inbox>& inbox);
 
     std::vector<Waiting> waiting_;
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();

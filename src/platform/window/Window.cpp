@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include "base/Log.h"
+#include "platform/graphics/PictureGathering.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Surface.h"
 #include "platform/resources/Resources.h"
@@ -123,8 +124,10 @@ Window::Window(Director& director, const WindowOptions& options)
     // Each deleter holds what must outlive its object: textures may keep the renderer after the window is
     // gone.
     const std::shared_ptr<void> video = startVideo(options.offscreen);
-    if (!drawsInSoftware())
+    if (!drawsInSoftware()) {
+        PictureGathering::startThreadsAhead();
         driverLoading_ = preloadDriver();
+    }
     const CanvasLimits& limits = director.canvas();
     const Size size = options.size.isEmpty() ? fittedToScreen(limits) : options.size;
     SDL_Window* window = SDL_CreateWindow(
