@@ -317,6 +317,8 @@ void RecordedFrame::drawRecorded(SDL_Renderer* backend, const std::vector<PixelA
                 SDL_Rect part{};
                 if (!SDL_IntersectRect(&copied, &clip, &part))
                     continue;
+                if (beforeCopy_)
+                    beforeCopy_();
                 SDL_RenderSetClipRect(backend, &part);
                 SDL_SetTextureBlendMode(recorded.texture.get(), mode);
                 SDL_RenderCopy(backend, recorded.texture.get(), &part, &part);

@@ -174,7 +174,10 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
 void Renderer::endFrame() {
     flush();
     settleClear(false);
-    recordedFrame_.end(backend_.get(), output_, shapesDrawer());
+    {
+        const GatheredOwnShapes gathered(*this);
+        recordedFrame_.end(backend_.get(), output_, shapesDrawer());
+    }
     if (ownShapes_)
         ownShapes_->endFrame();
     scaledAhead_.endFrame();
@@ -624,10 +627,19 @@ void Renderer::settleClear(bool covered) {
 void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
                           const Vertex* corners, std::size_t shapes, int mode,
                           const ScaledAheadPictures::Cut* cut) {
+    // A picture that SDL would scale whole since it reaches past the edge is drawn so by the renderer
+    // itself where it can, as from a picture scaled ahead, without one.
+    SDL_Surface* const surface = softwareBackend_ && !target_ && texture ? surfaceForOwnShapes() : nullptr;
+    int width = 0;
+    int height = 0;
+    if (surface != nullptr)
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
     std::size_t unsent = 0;
     for (std::size_t shape = 0; shape < shapes; ++shape) {
         SDL_Texture* const scaled =
-            softwareBackend_ && !target_
+            softwareBackend_ && !target_ &&
+                    (surface == nullptr ||
+                     !SoftwareBlitter::scalesWholeItself(corners + 4 * shape, mode, width, height, *surface))
                 ? scaledAhead_.pictureFor(backend_, texture, pastes, corners + 4 * shape, output_, cut)
                 : nullptr;
         if (scaled == nullptr)
@@ -698,8 +710,10 @@ SDL_Surface* Renderer::surfaceForOwnShapes() {
     if (format.BytesPerPixel != 4 || format.format == SDL_PIXELFORMAT_ARGB2101010 || format.Rloss != 0 ||
         format.Gloss != 0 || format.Bloss != 0 || (format.Amask != 0 && format.Aloss != 0))
         return nullptr;
-    if (!ownShapes_)
+    if (!ownShapes_) {
         ownShapes_ = std::make_unique<SoftwareBlitter>();
+        ownShapes_->holdBack(gathersOwnShapes_);
+    }
     return surface;
 }
 
@@ -720,12 +734,36 @@ bool Renderer::drawOwnShapes(SDL_Surface& surface, const std::shared_ptr<SDL_Tex
     }
     SDL_SetClipRect(&surface, &clip);
     ownShapes_->draw(surface, *pixels, corners, shapes, mode);
+    if (gathersOwnShapes_)
+        ownShapesTextures_.push_back(texture);
     return true;
+}
+
+void Renderer::finishOwnShapes() {
+    if (ownShapes_)
+        ownShapes_->finish();
+    ownShapesTextures_.clear();
+}
+
+Renderer::GatheredOwnShapes::GatheredOwnShapes(Renderer& renderer) : renderer_(renderer) {
+    renderer_.gathersOwnShapes_ = true;
+    if (renderer_.ownShapes_)
+        renderer_.ownShapes_->holdBack(true);
+    renderer_.recordedFrame_.setBeforeCopy([&renderer] { renderer.finishOwnShapes(); });
+}
+
+Renderer::GatheredOwnShapes::~GatheredOwnShapes() {
+    renderer_.recordedFrame_.setBeforeCopy(nullptr);
+    renderer_.gathersOwnShapes_ = false;
+    if (renderer_.ownShapes_)
+        renderer_.ownShapes_->holdBack(false);
+    renderer_.ownShapesTextures_.clear();
 }
 
 void Renderer::sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode) {
     if (shapes == 0)
         return;
+    finishOwnShapes();
     if (texture)
         SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
     else
@@ -745,7 +783,10 @@ void Renderer::drawRecordedNow() {
     if (!recordedFrame_.records())
         return;
     flush();
-    recordedFrame_.drawNow(backend_.get(), output_, shapesDrawer());
+    {
+        const GatheredOwnShapes gathered(*this);
+        recordedFrame_.drawNow(backend_.get(), output_, shapesDrawer());
+    }
     const SDL_Rect clip = toSdl(clip_);
     SDL_RenderSetClipRect(backend_.get(), &clip);
 }

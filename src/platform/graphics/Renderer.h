@@ -147,6 +147,20 @@ private:
     /// texture's pixels cannot be read.
     bool drawOwnShapes(SDL_Surface& surface, const std::shared_ptr<SDL_Texture>& texture,
                        std::uint64_t pastes, const Vertex* corners, std::size_t shapes, int mode);
+    /// Draws the shapes that the renderer gathered to draw itself, before the backend draws anything else.
+    void finishOwnShapes();
+    /// While it lasts, the shapes that the renderer draws itself are gathered and drawn together, on all
+    /// the threads, until the backend draws something: as a recorded frame is drawn.
+    class GatheredOwnShapes {
+    public:
+        explicit GatheredOwnShapes(Renderer& renderer);
+        ~GatheredOwnShapes();
+        GatheredOwnShapes(const GatheredOwnShapes&) = delete;
+        GatheredOwnShapes& operator=(const GatheredOwnShapes&) = delete;
+
+    private:
+        Renderer& renderer_;
+    };
     void dropBatches();
     /// Draws what the frame recorded so far, over the whole of the output, and the rest as it comes: for
     /// drawing that reads the output back or lays pictures over it. The next frame is drawn whole.
@@ -232,6 +246,9 @@ private:
     std::weak_ptr<SDL_Renderer> ownShapesBackend_;
     bool drawsOwnShapes_ = false;
     std::unique_ptr<SoftwareBlitter> ownShapes_;
+    bool gathersOwnShapes_ = false;
+    /// The textures of the shapes gathered, held until they are drawn.
+    std::vector<std::shared_ptr<SDL_Texture>> ownShapesTextures_;
     std::vector<int> cornerOrder_;
     int drawCalls_ = 0;
 };

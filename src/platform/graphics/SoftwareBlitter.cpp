@@ -97,35 +97,42 @@ SoftwareBlitter::Kind SoftwareBlitter::kindOf(const Vertex* corners, int mode, i
     return blendsPlainly(*output.format) ? Kind::Upright : Kind::Sdl;
 }
 
+bool SoftwareBlitter::scalesWholeItself(const Vertex* corners, int mode, int textureWidth, int textureHeight,
+                                        const SDL_Surface& output) {
+    SDL_Rect source{};
+    SDL_Rect target{};
+    return kindOf(corners, mode, textureWidth, textureHeight, output) == Kind::Upright &&
+           uprightCopyOf(corners, textureWidth, textureHeight, output.w, output.h, source, target) ==
+               Copy::ScaledAhead;
+}
+
 void SoftwareBlitter::draw(SDL_Surface& surface, const TexturePixels& texture, const Vertex* corners,
                            std::size_t shapes, int mode) {
-    const SDL_PixelFormat& format = *surface.format;
-    const Layout layout{.red = format.Rshift,
-                        .green = format.Gshift,
-                        .blue = format.Bshift,
-                        .alpha = format.Ashift,
-                        .hasAlpha = format.Amask != 0,
-                        .noColor = format.Amask != 0 ? 0 : ~(format.Rmask | format.Gmask | format.Bmask)};
+    if (&surface != surface_ || surface.format != format_)
+        finish();
+    surface_ = &surface;
+    format_ = surface.format;
     const Area clip = Area{0, 0, surface.w, surface.h}.intersection(
         {surface.clip_rect.x, surface.clip_rect.y, surface.clip_rect.w, surface.clip_rect.h});
     if (clip.isEmpty())
         return;
     const SDL_Rect clipRect{clip.x, clip.y, clip.w, clip.h};
-    // In the order drawn: triangles, and with a bit of their own, stretched pictures.
-    std::vector<std::size_t> order;
-    std::vector<Triangle> triangles;
-    std::vector<Stretch> stretches;
-    constexpr std::size_t STRETCHED = std::size_t{1} << 63U;
-    std::int64_t pixels = 0;
+    const bool adds = mode == SDL_BLENDMODE_ADD;
+    const auto take = [&](const auto& area) {
+        gatheredPixels_ += static_cast<std::int64_t>(area.w) * area.h;
+        firstRow_ = std::min(firstRow_, area.y);
+        endRow_ = std::max(endRow_, area.y + area.h);
+    };
     for (std::size_t shape = 0; shape < shapes; ++shape) {
         const Vertex* const quad = corners + 4 * shape;
         if (!drawnAsTriangles(quad)) {
             Stretch stretch;
             if (!setUp(stretch, quad, texture, surface, clipRect, mode))
                 continue;
-            pixels += static_cast<std::int64_t>(stretch.area.w) * stretch.area.h;
-            order.push_back(STRETCHED | stretches.size());
-            stretches.push_back(std::move(stretch));
+            take(stretch.area);
+            pieces_.push_back(
+                {.texture = &texture, .index = stretches_.size(), .stretched = true, .adds = adds});
+            stretches_.push_back(std::move(stretch));
             continue;
         }
         for (const std::array<int, 3> corner : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
@@ -137,34 +144,55 @@ void SoftwareBlitter::draw(SDL_Surface& surface, const TexturePixels& texture, c
                                          texturePoint(quad[corner[2]], texture.width, texture.height)};
             if (setUp(triangle, d, s, {quad[corner[0]].color, quad[corner[1]].color, quad[corner[2]].color},
                       clip)) {
-                pixels += static_cast<std::int64_t>(triangle.area.w) * triangle.area.h;
-                order.push_back(triangles.size());
-                triangles.push_back(triangle);
+                take(triangle.area);
+                pieces_.push_back(
+                    {.texture = &texture, .index = triangles_.size(), .stretched = false, .adds = adds});
+                triangles_.push_back(triangle);
             }
         }
     }
-    if (order.empty())
+    if (!holdsBack_)
+        finish();
+}
+
+void SoftwareBlitter::finish() {
+    if (pieces_.empty() || surface_ == nullptr) {
+        pieces_.clear();
         return;
-    const bool adds = mode == SDL_BLENDMODE_ADD;
-    const int bands = pixels < PIXELS_WORTH_SHARING || bands_.threads() == 1
-                          ? 1
-                          : std::min(clip.h, static_cast<int>(bands_.threads()) * BANDS_PER_THREAD);
+    }
+    SDL_Surface& surface = *surface_;
+    const SDL_PixelFormat& format = *surface.format;
+    const Layout layout{.red = format.Rshift,
+                        .green = format.Gshift,
+                        .blue = format.Bshift,
+                        .alpha = format.Ashift,
+                        .hasAlpha = format.Amask != 0,
+                        .noColor = format.Amask != 0 ? 0 : ~(format.Rmask | format.Gmask | format.Bmask)};
+    const int firstRow = firstRow_;
+    const int endRow = endRow_;
+    const int bands =
+        gatheredPixels_ < PIXELS_WORTH_SHARING || bands_.threads() == 1
+            ? 1
+            : std::min(endRow - firstRow, static_cast<int>(bands_.threads()) * BANDS_PER_THREAD);
     const bool noAlphaOrLast = format.Amask == 0 || format.Ashift == 24;
     const Order bytes =
         format.Rshift == 0 && format.Gshift == 8 && format.Bshift == 16 && noAlphaOrLast   ? Order::Rgba
         : format.Rshift == 16 && format.Gshift == 8 && format.Bshift == 0 && noAlphaOrLast ? Order::Bgra
                                                                                            : Order::Any;
+    // Each band takes all the pieces in their order, so each pixel is drawn as if by one thread.
     const auto fillBand = [&]<Order ORDER>(int top, int bottom) {
-        for (const std::size_t piece : order) {
-            if ((piece & STRETCHED) != 0)
-                fill<ORDER>(stretches[piece & ~STRETCHED], texture, surface, layout, adds, top, bottom);
+        for (const Piece& piece : pieces_) {
+            if (piece.stretched)
+                fill<ORDER>(stretches_[piece.index], *piece.texture, surface, layout, piece.adds, top,
+                            bottom);
             else
-                fill<ORDER>(triangles[piece], texture, surface, layout, adds, top, bottom);
+                fill<ORDER>(triangles_[piece.index], *piece.texture, surface, layout, piece.adds, top,
+                            bottom);
         }
     };
     const std::function<void(int)> job = [&](int band) {
-        const int top = clip.y + clip.h * band / bands;
-        const int bottom = clip.y + clip.h * (band + 1) / bands;
+        const int top = firstRow + (endRow - firstRow) * band / bands;
+        const int bottom = firstRow + (endRow - firstRow) * (band + 1) / bands;
         if (bytes == Order::Rgba)
             fillBand.template operator()<Order::Rgba>(top, bottom);
         else if (bytes == Order::Bgra)
@@ -173,6 +201,12 @@ void SoftwareBlitter::draw(SDL_Surface& surface, const TexturePixels& texture, c
             fillBand.template operator()<Order::Any>(top, bottom);
     };
     bands_.run(bands, job);
+    pieces_.clear();
+    triangles_.clear();
+    stretches_.clear();
+    gatheredPixels_ = 0;
+    firstRow_ = std::numeric_limits<int>::max();
+    endRow_ = std::numeric_limits<int>::min();
 }
 
 } // namespace quillomo

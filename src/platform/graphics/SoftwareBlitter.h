@@ -1,12 +1,16 @@
 #pragma once
 
 #include "platform/graphics/RowBands.h"
+#include "platform/graphics/SoftwareStretches.h"
+#include "platform/graphics/SoftwareTriangles.h"
 #include "platform/graphics/TexturePixelCache.h"
 #include "platform/graphics/Vertex.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -43,25 +47,65 @@ public:
     };
     [[nodiscard]] static Kind kindOf(const Vertex* corners, int mode, int textureWidth, int textureHeight,
                                      const SDL_Surface& output);
+    /// Whether the shape is drawn here upright, scaled whole first as SDL does a picture that reaches past
+    /// the output's edge.
+    [[nodiscard]] static bool scalesWholeItself(const Vertex* corners, int mode, int textureWidth,
+                                                int textureHeight, const SDL_Surface& output);
 
     /// Draws the shapes, four corners each, none of which is of the kind that SDL draws, into the surface,
     /// which must have 32 bits a pixel of 8 a channel, inside its clip, as SDL's software backend would with
-    /// a texture of these pixels in this blend mode.
+    /// a texture of these pixels in this blend mode. While held back, they are drawn at `finish`, after
+    /// those sent before them; the texture's pixels must last until then.
     void draw(SDL_Surface& surface, const TexturePixels& texture, const Vertex* corners, std::size_t shapes,
               int mode);
+    /// While held back, shapes sent are gathered and drawn together, on all the threads at once.
+    void holdBack(bool holds) {
+        holdsBack_ = holds;
+        if (!holds)
+            finish();
+    }
+    /// Draws the shapes gathered, in their order.
+    void finish();
 
     /// The pixels of a texture, kept while it is drawn, as `TexturePixelCache::pixelsOf` reads them.
     const TexturePixels* pixelsOf(SDL_Renderer* backend, const std::shared_ptr<SDL_Texture>& texture,
                                   std::uint64_t pastes) {
+        // Pixels that shapes gathered read are not let go before those are drawn.
+        if (pixels_.replaces(texture, pastes))
+            finish();
         return pixels_.pixelsOf(backend, texture, pastes);
     }
     /// Lets go of the pixels of textures not drawn for a while.
-    void endFrame() { pixels_.endFrame(); }
-    void clear() { pixels_.clear(); }
+    void endFrame() {
+        finish();
+        pixels_.endFrame();
+    }
+    void clear() {
+        finish();
+        pixels_.clear();
+    }
 
 private:
+    /// A triangle or stretched picture gathered, in the order sent.
+    struct Piece {
+        const TexturePixels* texture = nullptr;
+        std::size_t index = 0;
+        bool stretched = false;
+        bool adds = false;
+    };
+
     RowBands bands_;
     TexturePixelCache pixels_;
+    bool holdsBack_ = false;
+    SDL_Surface* surface_ = nullptr;
+    const SDL_PixelFormat* format_ = nullptr;
+    std::vector<Piece> pieces_;
+    std::vector<blitting::Triangle> triangles_;
+    std::vector<blitting::Stretch> stretches_;
+    std::int64_t gatheredPixels_ = 0;
+    /// The rows that the gathered pieces meet, which the bands share.
+    int firstRow_ = std::numeric_limits<int>::max();
+    int endRow_ = std::numeric_limits<int>::min();
 };
 
 } // namespace quillomo

@@ -30,6 +30,14 @@ public:
     /// cannot be read, or would take more memory than is kept for them.
     const TexturePixels* pixelsOf(SDL_Renderer* backend, const std::shared_ptr<SDL_Texture>& texture,
                                   std::uint64_t pastes);
+    /// Whether `pixelsOf` would let go of pixels kept for another texture at its address, or for it before
+    /// it was pasted into again.
+    [[nodiscard]] bool replaces(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes) const {
+        const auto found = textures_.find(texture.get());
+        return found != textures_.end() &&
+               (found->second.texture.lock() != texture || found->second.pastes != pastes ||
+                found->second.pixels.data == nullptr);
+    }
     /// Lets go of the pixels of textures not drawn for a while.
     void endFrame();
     void clear() {
