@@ -5,6 +5,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "support/DriverLeaks.h"
 #include "support/NoisePicture.h"
 #include "support/SamePixels.h"
 #include "support/TemporaryFolder.h"
@@ -104,9 +105,8 @@ TEST(ChangedAreasTest, AreFewAndApartAndHoldEveryChange) {
 /// the renderer's still pictures, as a window's are.
 struct Stage {
     explicit Stage(const std::string& root, bool redrawsOnlyChanges, bool scalesAhead = true,
-                   int width = WIDTH, int height = HEIGHT)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
-                  SDL_FreeSurface),
+                   int width = WIDTH, int height = HEIGHT, Uint32 format = SDL_PIXELFORMAT_RGBA32)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface),
           renderer({width, height}, false) {
         director.resources().setRoot(root);
         director.pushScene(scene);
@@ -129,6 +129,51 @@ struct Stage {
     std::shared_ptr<Scene> scene = std::make_shared<Scene>(director);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface;
     Renderer renderer;
+};
+
+/// A scene drawn by SDL's software renderer into an offscreen window, as the game's is, where the renderer
+/// draws itself the shapes that SDL draws slowly.
+struct WindowStage {
+    explicit WindowStage(const std::string& root) {
+        director.resources().setRoot(root);
+        director.pushScene(scene);
+        director.step();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return;
+        // The renderer outlives the textures that the scene uploaded, the window the renderer and the video
+        // the window.
+        const std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+        const std::shared_ptr<SDL_Window> window(SDL_CreateWindow("", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_HIDDEN),
+                                                 [video](SDL_Window* old) {
+                                                     if (old)
+                                                         SDL_DestroyWindow(old);
+                                                 });
+        SDL_Renderer* const made =
+            window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        if (!made)
+            return;
+        renderer.setBackend(
+            std::shared_ptr<SDL_Renderer>(made, [window](SDL_Renderer* old) { SDL_DestroyRenderer(old); }));
+        backend = made;
+        surface = SDL_GetWindowSurface(window.get());
+    }
+
+    void draw() {
+        renderer.beginFrame(CANVAS);
+        scene->render(renderer, {});
+        renderer.endFrame();
+        SDL_RenderFlush(backend); // What SDL was sent last, as presenting does.
+    }
+
+    [[nodiscard]] Node& named(const std::string& name) const { return *scene->childByName(name); }
+
+    DriverLeaks driverLeaks;
+    Director director;
+    std::shared_ptr<Scene> scene = std::make_shared<Scene>(director);
+    Renderer renderer{{WIDTH, HEIGHT}, false};
+    SDL_Renderer* backend = nullptr;
+    SDL_Surface* surface = nullptr;
 };
 
 /// The picture "noise.png" over a blue backdrop.
@@ -404,6 +449,83 @@ TEST(ChangedAreasTest, PicturesScaledPastTheEdgeAheadLookAsIfScaledEachTime) {
             EXPECT_EQ(scaledEachTime.renderer.picturesScaledAhead(), 0U);
             EXPECT_GE(whole.renderer.picturesScaledAhead(), 1U);
         }
+    }
+}
+
+/// Whether two surfaces of one size and format hold the same colours; bits of no channel are never shown.
+bool sameColors(const SDL_Surface& one, const SDL_Surface& two) {
+    const SDL_PixelFormat& format = *one.format;
+    const std::uint32_t shown = format.Rmask | format.Gmask | format.Bmask | format.Amask;
+    for (int row = 0; row < one.h; ++row) {
+        const auto* const first =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(one.pixels) + row * one.pitch);
+        const auto* const second =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(two.pixels) + row * two.pitch);
+        for (int column = 0; column < one.w; ++column) {
+            if (((first[column] ^ second[column]) & shown) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// In a window, the renderer draws turned, tinted, faded and added pictures itself, and those that reach past
+// its edge from their texture, gathered until SDL draws something, as SDL draws each of them.
+TEST(ChangedAreasTest, ShapesThatTheRendererDrawsItselfInAWindowLookAsSdlDrawsThem) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(noise(113, 97).savePng(folder / "noise.png"));
+    WindowStage window(folder.path());
+    ASSERT_NE(window.surface, nullptr);
+    Stage bySdl(folder.path(), false, true, WIDTH, HEIGHT, window.surface->format->format);
+    const auto build = [](Scene& scene, Resources& resources) {
+        scene.add<ColorLayer>(Color{0, 0, 255}, CANVAS);
+        struct Placed {
+            Vec2 position;
+            float scale;
+            float rotation;
+            Color color;
+            Blend blend;
+            bool flipped;
+        };
+        const std::vector<Placed> placed{
+            {{-20, 400}, 1.25F, 0, {255, 255, 255}, Blend::Normal, false},
+            {{760.3F, 300.6F}, 2.13F, 0, Color{255, 120, 40}.withAlpha(150), Blend::Normal, false},
+            {{383.7F, 1130.2F}, 1.7F, 0, {200, 255, 90}, Blend::Additive, false},
+            {{300.4F, 500.8F}, 1.9F, 0, {255, 255, 255}, Blend::Normal, false},
+            {{200, 300}, 1.4F, 33, Color{255, 255, 255}.withAlpha(190), Blend::Normal, false},
+            {{420, 700}, 2.6F, 71, {90, 200, 255}, Blend::Additive, false},
+            {{350, 560}, 1.2F, 0, Color{255, 255, 255}.withAlpha(120), Blend::Normal, true},
+            {{500, 250}, 0.8F, 152, Color{255, 60, 60}.withAlpha(220), Blend::Normal, false},
+            {{700, 1000}, 3.1F, 12, Color{255, 255, 255}.withAlpha(90), Blend::Additive, false},
+        };
+        for (std::size_t index = 0; index < placed.size(); ++index) {
+            const Placed& one = placed[index];
+            auto& sprite = scene.add<Sprite>(resources, "noise.png");
+            sprite.setScale(one.scale).setRotation(one.rotation).setPosition(one.position);
+            sprite.setColor(one.color).setOpacity(one.color.a);
+            sprite.setBlend(one.blend);
+            sprite.setFlipped(one.flipped);
+            sprite.setName("sprite " + std::to_string(index));
+        }
+        // A shape that SDL draws, over those that the renderer draws.
+        scene.add<ColorLayer>(Color{255, 255, 0}.withAlpha(100), Size{200, 160})
+            .setPosition(330, 620)
+            .setName("sprite 9");
+    };
+    build(*window.scene, window.director.resources());
+    build(*bySdl.scene, bySdl.director.resources());
+    for (int frame = 0; frame < 8; ++frame) {
+        for (Scene* scene : {window.scene.get(), bySdl.scene.get()}) {
+            // Some move, turn and grow, and the others stand still, to be drawn again only in part.
+            for (const int index : {0, 1, 4, 5, 8, 9}) {
+                Node& sprite = *scene->childByName("sprite " + std::to_string(index));
+                sprite.setPosition(sprite.position() + Vec2{7.3F, -4.6F}).setRotation(sprite.rotation() + 11);
+                sprite.setScale(sprite.scale().x * 1.04F);
+            }
+        }
+        window.draw();
+        bySdl.draw();
+        EXPECT_TRUE(sameColors(*bySdl.surface, *window.surface)) << "frame " << frame;
     }
 }
 

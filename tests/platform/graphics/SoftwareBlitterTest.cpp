@@ -208,5 +208,75 @@ TEST(SoftwareBlitterTest, DrawTheShapesThatTheyTakeToThePixelsThatSdlGives) {
     }
 }
 
+TEST(SoftwareBlitterTest, DrawShapesHeldBackInTheOrderSent) {
+    // Runs of shapes of two textures, in either mode, each in a clip of its own, gathered and then drawn
+    // together in bands, as a frame drawn at its end draws them.
+    std::mt19937 random(20261230);
+    constexpr Uint32 FORMAT = SDL_PIXELFORMAT_ARGB8888;
+    SurfacePointer bySdl = surfaceOf(FORMAT);
+    SurfacePointer byUs = surfaceOf(FORMAT);
+    ASSERT_TRUE(bySdl && byUs);
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> backend(
+        SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
+    ASSERT_TRUE(backend);
+    std::vector<std::shared_ptr<SDL_Texture>> textures;
+    for (const int access : {SDL_TEXTUREACCESS_STREAMING, SDL_TEXTUREACCESS_STATIC}) {
+        std::vector<std::uint32_t> texels(TEXTURE_WIDTH * TEXTURE_HEIGHT);
+        for (std::uint32_t& texel : texels)
+            texel = static_cast<std::uint32_t>(random()) | (random() % 2 == 0 ? 0xFF000000 : 0);
+        textures.emplace_back(
+            SDL_CreateTexture(backend.get(), SDL_PIXELFORMAT_RGBA32, access, TEXTURE_WIDTH, TEXTURE_HEIGHT),
+            SDL_DestroyTexture);
+        ASSERT_TRUE(textures.back());
+        SDL_UpdateTexture(textures.back().get(), nullptr, texels.data(), 4 * TEXTURE_WIDTH);
+        SDL_SetTextureScaleMode(textures.back().get(), SDL_ScaleModeLinear);
+    }
+    SoftwareBlitter drawer(4);
+    for (int round = 0; round < 10; ++round) {
+        for (int row = 0; row < HEIGHT; ++row) {
+            auto* const pixels =
+                reinterpret_cast<std::uint32_t*>(static_cast<char*>(bySdl->pixels) + row * bySdl->pitch);
+            for (int column = 0; column < WIDTH; ++column)
+                pixels[column] = static_cast<std::uint32_t>(random());
+            std::memcpy(static_cast<char*>(byUs->pixels) + row * byUs->pitch, pixels, 4 * WIDTH);
+        }
+        drawer.holdBack(true);
+        for (int run = 0; run < 6; ++run) {
+            const std::shared_ptr<SDL_Texture>& texture = textures[random() % 2];
+            const int mode = random() % 2 == 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+            std::vector<Vertex> corners = randomShapes(random, 12);
+            std::vector<Vertex> taken;
+            for (std::size_t shape = 0; shape < corners.size() / 4; ++shape) {
+                if (SoftwareBlitter::kindOf(corners.data() + 4 * shape, mode, TEXTURE_WIDTH, TEXTURE_HEIGHT,
+                                            *byUs) != SoftwareBlitter::Kind::Sdl)
+                    taken.insert(taken.end(), corners.begin() + 4 * shape, corners.begin() + 4 * shape + 4);
+            }
+            const SDL_Rect clip{static_cast<int>(random() % 150), static_cast<int>(random() % 120),
+                                static_cast<int>(40 + random() % 250), static_cast<int>(40 + random() % 200)};
+            SDL_RenderSetClipRect(backend.get(), &clip);
+            SDL_SetTextureBlendMode(texture.get(), static_cast<SDL_BlendMode>(mode));
+            std::vector<int> order;
+            for (std::size_t shape = 0; shape < taken.size() / 4; ++shape) {
+                for (const int corner : {0, 1, 2, 0, 2, 3})
+                    order.push_back(static_cast<int>(4 * shape) + corner);
+            }
+            ASSERT_EQ(SDL_RenderGeometry(
+                          backend.get(), texture.get(), reinterpret_cast<const SDL_Vertex*>(taken.data()),
+                          static_cast<int>(taken.size()), order.data(), static_cast<int>(order.size())),
+                      0);
+            SDL_RenderFlush(backend.get());
+            const TexturePixels* const read = drawer.pixelsOf(backend.get(), texture, 0);
+            ASSERT_NE(read, nullptr);
+            SDL_Rect shown{};
+            const SDL_Rect whole{0, 0, WIDTH, HEIGHT};
+            SDL_IntersectRect(&whole, &clip, &shown);
+            SDL_SetClipRect(byUs.get(), &shown);
+            drawer.draw(*byUs, *read, taken.data(), taken.size() / 4, mode);
+        }
+        drawer.holdBack(false);
+        ASSERT_TRUE(samePixels(*bySdl, *byUs)) << "round " << round;
+    }
+}
+
 } // namespace
 } // namespace quillomo
