@@ -29,12 +29,13 @@ constexpr int LARGEST_OUTPUT = 4096;
 constexpr std::int64_t PIXELS_WORTH_SHARING = 40000;
 /// Bands for each thread, so that one that meets fewer shapes takes another.
 constexpr int BANDS_PER_THREAD = 4;
-constexpr unsigned MOST_THREADS = 8;
+constexpr unsigned MOST_THREADS = 16;
 
 } // namespace
 
 unsigned SoftwareBlitter::defaultThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1U, MOST_THREADS);
+    // One is left to the rest of the game: its loop, sound and the pictures that it decodes ahead.
+    return std::clamp(std::thread::hardware_concurrency(), 2U, MOST_THREADS + 1) - 1;
 }
 
 bool SoftwareBlitter::drawnAsTriangles(const Vertex* corners) {

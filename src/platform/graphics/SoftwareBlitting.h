@@ -101,12 +101,15 @@ inline std::uint32_t times(std::uint32_t one, std::uint32_t other) {
 
 /// The same blending as `blendInto`, with the channels of a texel, red to alpha, in the lanes of 16 bits of a
 /// register, for a surface whose bytes hold red to alpha, or if `SWAPPED`, blue, green, red and alpha.
-template <bool SWAPPED>
+/// If not `MODULATED`, the modulation is 255 in every lane, which keeps each channel as it is.
+template <bool SWAPPED, bool MODULATED = true>
 [[gnu::always_inline]] inline void blendLanes(std::uint32_t& pixel, __m128i texel, __m128i modulation,
                                               bool adds, const Layout& layout) {
     const __m128i zero = _mm_setzero_si128();
     // A channel that is not modulated is modulated by 255, which keeps it.
-    __m128i source = dividedBy255(_mm_mullo_epi16(texel, modulation));
+    __m128i source = texel;
+    if constexpr (MODULATED)
+        source = dividedBy255(_mm_mullo_epi16(texel, modulation));
     if (_mm_extract_epi16(source, 3) == 0 && (pixel & layout.noColor) == 0)
         return;
     const __m128i alphas = _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3));

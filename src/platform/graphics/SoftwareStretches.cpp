@@ -122,6 +122,33 @@ void fill(const Stretch& stretch, const TexturePixels& texture, SDL_Surface& sur
         if constexpr (ORDER != Order::Any) {
             const __m128i upperWeights = _mm_set1_epi16(static_cast<short>(upperWeight));
             const __m128i lowerWeights = _mm_set1_epi16(static_cast<short>(lowerWeight));
+            const auto blend = [&](std::uint32_t& pixel, __m128i texel) {
+                if (stretch.plain) {
+                    blendPlainly(pixel, static_cast<std::uint32_t>(
+                                            _mm_cvtsi128_si32(_mm_packus_epi16(texel, _mm_setzero_si128()))));
+                } else {
+                    blendLanes<ORDER == Order::Bgra>(pixel, texel, modulation, adds, layout);
+                }
+            };
+            if (down.weight == 0) {
+                // The lower line weighs nothing: each mixture is the upper one's texels times 128, which the
+                // shift by 14 takes back; and a column that weighs nothing is its first texel.
+                for (int column = 0; column < area.w; ++column) {
+                    const Sample& across = stretch.columns[column];
+                    if (across.weight == 0) {
+                        blend(pixels[column], lanesOf(upper + 4 * across.first));
+                        continue;
+                    }
+                    const __m128i weights = _mm_set1_epi32(across.weight << 16 | (128 - across.weight));
+                    const __m128i mixed =
+                        _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(lanesOf(upper + 4 * across.first),
+                                                                         lanesOf(upper + 4 * across.second)),
+                                                      weights),
+                                       7);
+                    blend(pixels[column], _mm_packs_epi32(mixed, _mm_setzero_si128()));
+                }
+                continue;
+            }
             for (int column = 0; column < area.w; ++column) {
                 const Sample& across = stretch.columns[column];
                 const __m128i left =
@@ -133,13 +160,7 @@ void fill(const Stretch& stretch, const TexturePixels& texture, SDL_Surface& sur
                 const __m128i weights = _mm_set1_epi32(across.weight << 16 | (128 - across.weight));
                 const __m128i mixed =
                     _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(left, right), weights), 14);
-                const __m128i texel = _mm_packs_epi32(mixed, _mm_setzero_si128());
-                if (stretch.plain) {
-                    blendPlainly(pixels[column], static_cast<std::uint32_t>(_mm_cvtsi128_si32(
-                                                     _mm_packus_epi16(texel, _mm_setzero_si128()))));
-                } else {
-                    blendLanes<ORDER == Order::Bgra>(pixels[column], texel, modulation, adds, layout);
-                }
+                blend(pixels[column], _mm_packs_epi32(mixed, _mm_setzero_si128()));
             }
             continue;
         }

@@ -137,6 +137,10 @@ void fill(const Triangle& triangle, const TexturePixels& texture, SDL_Surface& s
     const std::int64_t stepVRest = stepV - stepVWhole * doubledArea;
     const std::uint8_t* const source = reinterpret_cast<const std::uint8_t*>(texture.data);
     const Color uniform = triangle.colors[0];
+#if defined(__SSE2__)
+    const __m128i uniformLanes = lanesOf(uniform, triangle.modulatesColor, triangle.modulatesAlpha);
+    const bool modulated = triangle.modulatesColor || triangle.modulatesAlpha;
+#endif
 
     for (int row = drawn.first; row < drawn.end; ++row) {
         const std::int64_t down = row - area.y;
@@ -177,6 +181,24 @@ void fill(const Triangle& triangle, const TexturePixels& texture, SDL_Surface& s
             }
             const std::uint8_t* const texel =
                 source + 4 * (static_cast<std::ptrdiff_t>(sourceY) * texture.stride + sourceX);
+#if defined(__SSE2__)
+            if constexpr (ORDER != Order::Any) {
+                if (triangle.uniform) {
+                    for (int index = 0; index < 3; ++index)
+                        w[index] += triangle.stepX[index];
+                    // A clear texel stays clear however it is modulated, and leaves the pixel as it was.
+                    if (texel[3] == 0 && (pixels[x] & layout.noColor) == 0)
+                        continue;
+                    if (modulated)
+                        blendLanes<ORDER == Order::Bgra>(pixels[x], lanesOf(texel), uniformLanes, adds,
+                                                         layout);
+                    else
+                        blendLanes<ORDER == Order::Bgra, false>(pixels[x], lanesOf(texel), uniformLanes, adds,
+                                                                layout);
+                    continue;
+                }
+            }
+#endif
             Color modulation = uniform;
             if (!triangle.uniform) {
                 const auto mixed = [&](auto channel) {
