@@ -318,7 +318,7 @@ void RecordedFrame::drawRecorded(SDL_Renderer* backend, const std::vector<PixelA
                 if (!SDL_IntersectRect(&copied, &clip, &part))
                     continue;
                 if (beforeCopy_)
-                    beforeCopy_();
+                    beforeCopy_({part.x, part.y, part.w, part.h});
                 SDL_RenderSetClipRect(backend, &part);
                 SDL_SetTextureBlendMode(recorded.texture.get(), mode);
                 SDL_RenderCopy(backend, recorded.texture.get(), &part, &part);

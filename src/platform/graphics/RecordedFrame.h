@@ -34,8 +34,11 @@ public:
                                           const Vertex* corners, std::size_t shapes, int mode,
                                           const PixelArea& whole, const PixelArea& drawn)>;
 
-    /// Called before the backend copies a still picture, for drawing that must come first.
-    void setBeforeCopy(std::function<void()> beforeCopy) { beforeCopy_ = std::move(beforeCopy); }
+    /// Called before the backend copies a still picture into these pixels, for drawing there that must come
+    /// first.
+    void setBeforeCopy(std::function<void(const PixelArea&)> beforeCopy) {
+        beforeCopy_ = std::move(beforeCopy);
+    }
     /// Unless told not to, frames are recorded where they can be.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     /// Whether the backend sends each shape at the cost of a draw call, as OpenGL does, and rasterises it
@@ -101,7 +104,7 @@ private:
 
     bool enabled_ = true;
     bool cutsShapes_ = false;
-    std::function<void()> beforeCopy_;
+    std::function<void(const PixelArea&)> beforeCopy_;
     bool records_ = false;
     AreaGrain grain_;
     /// Whether the output holds what `lastDrawn_` says, and whether this frame will, too.

@@ -739,6 +739,42 @@ bool Renderer::drawOwnShapes(SDL_Surface& surface, const std::shared_ptr<SDL_Tex
     return true;
 }
 
+SDL_Rect Renderer::touchedByBackend(const Vertex* corners, std::size_t shapes) const {
+    float left = corners[0].position.x;
+    float top = corners[0].position.y;
+    float right = left;
+    float bottom = top;
+    for (std::size_t corner = 1; corner < 4 * shapes; ++corner) {
+        left = std::min(left, corners[corner].position.x);
+        top = std::min(top, corners[corner].position.y);
+        right = std::max(right, corners[corner].position.x);
+        bottom = std::max(bottom, corners[corner].position.y);
+    }
+    // A pixel of room on each side, and all of the output if the corners lie where SDL's sums overflow.
+    constexpr float FARTHEST = 1 << 20;
+    SDL_Rect touched{0, 0, output_.width, output_.height};
+    float scaleX = 0;
+    float scaleY = 0;
+    SDL_RenderGetScale(backend_.get(), &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(backend_.get(), &viewport);
+    if (scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0 && left > -FARTHEST &&
+        top > -FARTHEST && right < FARTHEST && bottom < FARTHEST) {
+        touched.x = static_cast<int>(std::floor(left)) - 1;
+        touched.y = static_cast<int>(std::floor(top)) - 1;
+        touched.w = static_cast<int>(std::ceil(right)) + 1 - touched.x;
+        touched.h = static_cast<int>(std::ceil(bottom)) + 1 - touched.y;
+    }
+    if (SDL_RenderIsClipEnabled(backend_.get())) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(backend_.get(), &clip);
+        SDL_Rect inside{};
+        SDL_IntersectRect(&touched, &clip, &inside);
+        touched = inside;
+    }
+    return touched;
+}
+
 void Renderer::finishOwnShapes() {
     if (ownShapes_)
         ownShapes_->finish();
@@ -749,7 +785,10 @@ Renderer::GatheredOwnShapes::GatheredOwnShapes(Renderer& renderer) : renderer_(r
     renderer_.gathersOwnShapes_ = true;
     if (renderer_.ownShapes_)
         renderer_.ownShapes_->holdBack(true);
-    renderer_.recordedFrame_.setBeforeCopy([&renderer] { renderer.finishOwnShapes(); });
+    renderer_.recordedFrame_.setBeforeCopy([&renderer](const PixelArea& area) {
+        if (renderer.ownShapes_ && renderer.ownShapes_->meets({area.x, area.y, area.w, area.h}))
+            renderer.finishOwnShapes();
+    });
 }
 
 Renderer::GatheredOwnShapes::~GatheredOwnShapes() {
@@ -763,7 +802,10 @@ Renderer::GatheredOwnShapes::~GatheredOwnShapes() {
 void Renderer::sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode) {
     if (shapes == 0)
         return;
-    finishOwnShapes();
+    // The shapes gathered are drawn first where SDL would draw over them; pixels apart may be drawn in
+    // either order.
+    if (ownShapes_ && ownShapes_->meets(touchedByBackend(corners, shapes)))
+        finishOwnShapes();
     if (texture)
         SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
     else

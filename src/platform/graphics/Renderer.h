@@ -147,8 +147,10 @@ private:
     /// texture's pixels cannot be read.
     bool drawOwnShapes(SDL_Surface& surface, const std::shared_ptr<SDL_Texture>& texture,
                        std::uint64_t pastes, const Vertex* corners, std::size_t shapes, int mode);
-    /// Draws the shapes that the renderer gathered to draw itself, before the backend draws anything else.
+    /// Draws the shapes that the renderer gathered to draw itself, before the backend draws over them.
     void finishOwnShapes();
+    /// The pixels that the backend may touch drawing the shapes, four corners each, in its clip.
+    [[nodiscard]] SDL_Rect touchedByBackend(const Vertex* corners, std::size_t shapes) const;
     /// While it lasts, the shapes that the renderer draws itself are gathered and drawn together, on all
     /// the threads, until the backend draws something: as a recorded frame is drawn.
     class GatheredOwnShapes {

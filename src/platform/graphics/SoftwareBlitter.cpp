@@ -156,6 +156,20 @@ void SoftwareBlitter::draw(SDL_Surface& surface, const TexturePixels& texture, c
         finish();
 }
 
+bool SoftwareBlitter::meets(const SDL_Rect& rectangle) const {
+    if (pieces_.empty() || rectangle.w <= 0 || rectangle.h <= 0 || rectangle.y >= endRow_ ||
+        rectangle.y + rectangle.h <= firstRow_)
+        return false;
+    const Area inside{rectangle.x, rectangle.y, rectangle.w, rectangle.h};
+    return std::ranges::any_of(pieces_, [&](const Piece& piece) {
+        if (piece.stretched) {
+            const SDL_Rect& area = stretches_[piece.index].area;
+            return !inside.intersection({area.x, area.y, area.w, area.h}).isEmpty();
+        }
+        return !inside.intersection(triangles_[piece.index].area).isEmpty();
+    });
+}
+
 void SoftwareBlitter::finish() {
     if (pieces_.empty() || surface_ == nullptr) {
         pieces_.clear();

@@ -66,6 +66,8 @@ public:
     }
     /// Draws the shapes gathered, in their order.
     void finish();
+    /// Whether shapes gathered may touch pixels of the rectangle.
+    [[nodiscard]] bool meets(const SDL_Rect& rectangle) const;
 
     /// The pixels of a texture, kept while it is drawn, as `TexturePixelCache::pixelsOf` reads them.
     const TexturePixels* pixelsOf(SDL_Renderer* backend, const std::shared_ptr<SDL_Texture>& texture,
