@@ -752,7 +752,7 @@ SDL_Rect Renderer::touchedByBackend(const Vertex* corners, std::size_t shapes) c
     }
     // A pixel of room on each side, and all of the output if the corners lie where SDL's sums overflow.
     constexpr float FARTHEST = 1 << 20;
-    SDL_Rect touched{0, 0, output_.width, output_.height};
+    SDL_Rect touched = toSdl(Rect(output_));
     float scaleX = 0;
     float scaleY = 0;
     SDL_RenderGetScale(backend_.get(), &scaleX, &scaleY);
