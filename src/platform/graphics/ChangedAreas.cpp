@@ -183,6 +183,44 @@ std::vector<bool> inLongestRise(const std::vector<std::size_t>& places) {
     return kept;
 }
 
+/// The covers of the shapes that both frames draw, with where each comes in its frame.
+using Covers = std::vector<std::pair<std::size_t, PixelArea>>;
+
+/// Marks the pixels of a shape that comes in this place in its frame, but those inside the covers that come
+/// after it.
+void markUncovered(Tiles& tiles, std::size_t place, const PixelArea& bounds, const Covers& covers) {
+    std::vector<SDL_Rect> left{toSdl(bounds)};
+    std::vector<SDL_Rect> next;
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->first > place && !left.empty();
+         ++cover) {
+        const SDL_Rect hiding = toSdl(cover->second);
+        next.clear();
+        for (const SDL_Rect& part : left) {
+            SDL_Rect hidden{};
+            if (!SDL_IntersectRect(&part, &hiding, &hidden)) {
+                next.push_back(part);
+                continue;
+            }
+            // What lies above, below, and to either side of the hidden part.
+            const int partBottom = part.y + part.h;
+            const int hiddenBottom = hidden.y + hidden.h;
+            const SDL_Rect around[] = {
+                {part.x, part.y, part.w, hidden.y - part.y},
+                {part.x, hiddenBottom, part.w, partBottom - hiddenBottom},
+                {part.x, hidden.y, hidden.x - part.x, hidden.h},
+                {hidden.x + hidden.w, hidden.y, part.x + part.w - hidden.x - hidden.w, hidden.h},
+            };
+            for (const SDL_Rect& piece : around) {
+                if (piece.w > 0 && piece.h > 0)
+                    next.push_back(piece);
+            }
+        }
+        left.swap(next);
+    }
+    for (const SDL_Rect& part : left)
+        tiles.mark(fromSdl(part));
+}
+
 } // namespace
 
 std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
@@ -198,15 +236,18 @@ std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
     std::vector<std::size_t> taken(earlier.size());
 
     Tiles tiles(output);
-    // Those of the later frame that the earlier one drew too, and where it drew them.
+    // Those of the later frame that the earlier one drew too, and where it drew them; and those it did not.
     std::vector<const DrawnShape*> again;
     std::vector<std::size_t> places;
-    for (const DrawnShape& shape : after) {
+    std::vector<std::size_t> added;
+    Covers coversAfter;
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        const DrawnShape& shape = after[index];
         const auto run = std::ranges::lower_bound(earlier, std::pair{shape.signature, std::size_t{0}});
         const auto start = static_cast<std::size_t>(run - earlier.begin());
         if (run == earlier.end() || run->first != shape.signature || start + taken[start] >= earlier.size() ||
             earlier[start + taken[start]].first != shape.signature) {
-            tiles.mark(shape.bounds); // New.
+            added.push_back(index);
             continue;
         }
         const std::size_t place = earlier[start + taken[start]].second;
@@ -214,7 +255,22 @@ std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
         kept[place] = true;
         again.push_back(&shape);
         places.push_back(place);
+        if (shape.cover.w > 0 && shape.cover.h > 0)
+            coversAfter.emplace_back(index, shape.cover);
     }
+    Covers coversBefore;
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        if (kept[index] && before[index].cover.w > 0 && before[index].cover.h > 0)
+            coversBefore.emplace_back(index, before[index].cover);
+    }
+    // A pixel outside the areas is drawn over by the same shapes in the same order in both frames, save for
+    // shapes of one frame alone that lie there inside the opaque cover of a shape that both draw and that
+    // comes after them in that frame. Such a cover is itself in order in both frames, or it is marked below
+    // with all of its pixels. So in both frames the last shape to cover the pixel opaquely comes after all
+    // that differ there, and it is the last of the shapes in order to cover it; it and the same shapes
+    // after it give the pixel in both. A cover that comes before the shape, in either frame, hides nothing.
+    for (const std::size_t index : added)
+        markUncovered(tiles, index, after[index].bounds, coversAfter); // New.
     // The fewest that, once left out, leave the others in their order: those are drawn before shapes that
     // they were drawn after, or after ones that they were drawn before.
     const std::vector<bool> inOrder = inLongestRise(places);
@@ -224,7 +280,7 @@ std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
     }
     for (std::size_t index = 0; index < before.size(); ++index) {
         if (!kept[index])
-            tiles.mark(before[index].bounds); // Gone.
+            markUncovered(tiles, index, before[index].bounds, coversBefore); // Gone.
     }
     std::vector<SDL_Rect> areas = tiles.areas();
     joinToFew(areas, grain.mostAreas);

@@ -17,16 +17,17 @@ struct PixelArea {
 };
 
 /// A shape that a frame drew into the output: a hash of all that decides its pixels (its texture, blend,
-/// corners, colours and clip), and the pixels that it may touch.
+/// corners, colours and clip), the pixels that it may touch, and those that it sets whatever lay there, if any.
 struct DrawnShape {
     std::uint64_t signature = 0;
     PixelArea bounds;
+    PixelArea cover;
 };
 
 /// Where the pixels of two frames drawn onto the same black may differ: a few rectangles inside `output` that
 /// hold every pixel that a shape of only one of the frames touches, and every pixel of the shapes that the
 /// later frame draws in another order than the earlier one. Outside them, the same shapes are drawn over each
-/// pixel in the same order.
+/// pixel in the same order, or a shape that both frames draw covers the pixel after all those that differ.
 /// How finely the rectangles follow the changes: how many there may be, and whether each is narrowed to the
 /// pixels round what changed in its squares of 32 pixels or holds them whole.
 struct AreaGrain {

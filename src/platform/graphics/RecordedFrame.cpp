@@ -66,8 +66,8 @@ void RecordedFrame::begin(bool keepsOutput, AreaGrain grain) {
 
 void RecordedFrame::addShapes(const Rect& clip, const std::shared_ptr<SDL_Texture>& texture, int mode,
                               std::uint64_t pastes, const Vertex* corners,
-                              std::span<const std::uint64_t> signatures, Size output,
-                              const ScaledAheadPictures& scaledAhead) {
+                              std::span<const std::uint64_t> signatures, std::span<const PixelArea> covers,
+                              Size output, const ScaledAheadPictures& scaledAhead) {
     recorded_.push_back({.clip = pixelsOf(clip),
                          .texture = texture,
                          .mode = mode,
@@ -83,7 +83,7 @@ void RecordedFrame::addShapes(const Rect& clip, const std::shared_ptr<SDL_Textur
         recordedWholeCosts_.push_back(scaledAhead.scalesAhead(shapeCorners, output) || cutsShapes_
                                           ? 0
                                           : wholeCostOf(quad, texture.get(), output));
-        noteDrawn(signatures[shape], bounds);
+        noteDrawn(signatures[shape], bounds, shape < covers.size() ? covers[shape] : PixelArea{});
     }
 }
 
@@ -98,9 +98,9 @@ void RecordedFrame::noteCopied(const std::vector<DrawnShape>& shapes,
     copiedTextures_.insert(copiedTextures_.end(), textures.begin(), textures.end());
 }
 
-void RecordedFrame::noteDrawn(std::uint64_t signature, const Rect& bounds) {
+void RecordedFrame::noteDrawn(std::uint64_t signature, const Rect& bounds, const PixelArea& cover) {
     if (!bounds.size().isEmpty())
-        drawn_.push_back({signature, pixelsOf(bounds)});
+        drawn_.push_back({signature, pixelsOf(bounds), cover});
 }
 
 std::optional<std::vector<PixelArea>> RecordedFrame::redrawnAreas() const {

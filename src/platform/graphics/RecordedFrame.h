@@ -53,11 +53,11 @@ public:
     /// The output no longer holds the last frame: the next is drawn whole.
     void forget() { lastKnown_ = false; }
 
-    /// Records shapes, four corners in pixels each with its signature, drawn inside the clip with one texture
-    /// and blend mode, as often pasted into.
+    /// Records shapes, four corners in pixels each with its signature and the pixels that it covers
+    /// opaquely, drawn inside the clip with one texture and blend mode, as often pasted into.
     void addShapes(const Rect& clip, const std::shared_ptr<SDL_Texture>& texture, int mode,
                    std::uint64_t pastes, const Vertex* corners, std::span<const std::uint64_t> signatures,
-                   Size output, const ScaledAheadPictures& scaledAhead);
+                   std::span<const PixelArea> covers, Size output, const ScaledAheadPictures& scaledAhead);
     /// Records a copy of a still picture, which is opaque, inside the clip.
     void addCopy(const Rect& clip, const std::shared_ptr<SDL_Texture>& picture);
     /// Notes shapes drawn into the output, which a still picture that is copied stands for, and the textures
@@ -65,7 +65,7 @@ public:
     void noteCopied(const std::vector<DrawnShape>& shapes,
                     const std::vector<std::shared_ptr<SDL_Texture>>& textures);
     /// Notes a shape drawn into the output.
-    void noteDrawn(std::uint64_t signature, const Rect& bounds);
+    void noteDrawn(std::uint64_t signature, const Rect& bounds, const PixelArea& cover = {});
 
     /// Draws what the frame recorded so far, over the whole of the output, and leaves the rest to be drawn as
     /// it comes: for drawing that reads the output back or lays pictures over it. The next frame is drawn

@@ -1,6 +1,7 @@
 #include "platform/graphics/Renderer.h"
 
 #include "platform/graphics/Blending.h"
+#include "platform/graphics/OpaqueCover.h"
 #include "platform/graphics/SoftwareShapes.h"
 #include "platform/graphics/Stencil.h"
 #include "platform/graphics/StillPicture.h"
@@ -480,6 +481,10 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
         firstShapeCovers_ = coversOutputOpaquely(texture, pixels, blend);
     mayHandOn();
     count(pixels);
+    const bool records = recordedFrame_.records() && (!target_ || drawnStill_);
+    // Only what is blended normally may hide what lies under it; premultiplied, an added shape has alpha 0.
+    const PixelArea cover =
+        records && blend == Blend::Normal ? opaqueCoverOf(pixels, texture, clip_) : PixelArea{};
     // Some backends widen a shape to whole pixels.
     Batch& into = batchFor(uploaded, blend, boundsOf(pixels).roundedOut());
     into.pastes = texture ? texture->pastes() : 0;
@@ -492,7 +497,8 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
                          std::clamp(vertex.source.y / size.height, 0.F, 1.F)};
         into.vertices.push_back(vertex);
     }
-    if (recordedFrame_.records() && (!target_ || drawnStill_)) {
+    if (records) {
+        into.covers.push_back(cover);
         const std::uint64_t signature =
             mixed(mixed(mixed(mixed(HASH_START, uploaded.get()), blend), toSdl(clip_)), into.pastes);
         // Through OpenGL, shapes are rasterised from their exact corners.
@@ -521,6 +527,7 @@ Renderer::Batch& Renderer::batchFor(const std::shared_ptr<SDL_Texture>& texture,
     added.vertices.clear();
     added.indices.clear();
     added.signatures.clear();
+    added.covers.clear();
     return added;
 }
 
@@ -581,13 +588,13 @@ void Renderer::send(const Batch& batch) {
             const Rect bounds =
                 touchedBy({corners[0], corners[1], corners[2], corners[3]}).intersection(clip_);
             if (!bounds.size().isEmpty())
-                drawnStill_->shapes_.push_back({batch.signatures[shape], pixelsOf(bounds)});
+                drawnStill_->shapes_.push_back({batch.signatures[shape], pixelsOf(bounds), batch.covers[shape]});
         }
         drawnStill_->textures_.push_back(batch.texture);
     }
     if (recordedFrame_.records() && !target_) {
         recordedFrame_.addShapes(clip_, batch.texture, mode, batch.pastes, batch.vertices.data(),
-                                 batch.signatures, output_, scaledAhead_);
+                                 batch.signatures, batch.covers, output_, scaledAhead_);
         for (std::size_t shape = 0; shape < batch.signatures.size(); ++shape)
             scaledAhead_.noteShown(batch.texture, batch.pastes, batch.vertices.data() + 4 * shape, output_);
         ++drawCalls_;

@@ -119,6 +119,8 @@ private:
         std::vector<int> indices;
         /// Those of its shapes, for a frame that is drawn only where it changed.
         std::vector<std::uint64_t> signatures;
+        /// And the pixels that each covers opaquely, if any.
+        std::vector<PixelArea> covers;
         /// How often its texture had been pasted into when its last shape joined it.
         std::uint64_t pastes = 0;
     };

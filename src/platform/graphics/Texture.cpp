@@ -115,10 +115,37 @@ const Image& Texture::pixels() {
 void Texture::paste(const Image& part, int x, int y) {
     ++pastes_;
     opaque_ = opaque_ && isWhollyOpaque(part);
+    opaqueTexels_ = {};
+    askedRegions_.clear();
     image_.paste(part, x, y);
     const SDL_Rect area{x, y, part.width(), part.height()};
     if (uploaded_)
         send(part, &area);
+}
+
+bool Texture::isOpaqueRound(const Rect& region) {
+    if (opaque_)
+        return true;
+    if (opaqueTexels_.width() == 0 || size_.width <= 0 || size_.height <= 0)
+        return false;
+    // In the uploaded pixels, rounded out, a pixel more each way for filtering, and kept inside, as the edge
+    // pixels stand for those past them.
+    const float across = static_cast<float>(opaqueTexels_.width()) / size_.width;
+    const float down = static_cast<float>(opaqueTexels_.height()) / size_.height;
+    const int left = std::max(0, static_cast<int>(std::floor(region.x * across)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(region.y * down)) - 1);
+    const int right = std::min(opaqueTexels_.width(), static_cast<int>(std::ceil(region.maxX() * across)) + 1);
+    const int bottom = std::min(opaqueTexels_.height(), static_cast<int>(std::ceil(region.maxY() * down)) + 1);
+    for (const OpaqueRegion& asked : askedRegions_) {
+        if (asked.x == left && asked.y == top && asked.width == right - left && asked.height == bottom - top)
+            return asked.opaque;
+    }
+    constexpr std::size_t MOST_ASKED = 32;
+    if (askedRegions_.size() == MOST_ASKED)
+        askedRegions_.erase(askedRegions_.begin());
+    const bool opaque = opaqueTexels_.holds(left, top, right - left, bottom - top);
+    askedRegions_.push_back({left, top, right - left, bottom - top, opaque});
+    return opaque;
 }
 
 SpriteFrame Texture::filtered(const Rect& region, Filter filter) {
@@ -168,6 +195,8 @@ const std::shared_ptr<SDL_Texture>& Texture::uploadedTo(const std::shared_ptr<SD
             imagePremultiplied_ = true;
         }
         opaque_ = isWhollyOpaque(image_);
+        opaqueTexels_ = opaque_ || pastes_ > 0 ? OpaqueTexels() : OpaqueTexels(image_);
+        askedRegions_.clear();
         if (imagePremultiplied_ || !premultiplied_)
             SDL_UpdateTexture(texture, nullptr, image_.data(), image_.pitch());
         else

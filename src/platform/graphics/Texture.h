@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Image.h"
+#include "platform/graphics/OpaqueTexels.h"
 #include "platform/graphics/SpriteFrame.h"
 
 #include <cstdint>
@@ -55,6 +56,9 @@ public:
     [[nodiscard]] std::uint64_t pastes() const { return pastes_; }
     /// Whether every pixel of it was opaque when it was uploaded, and has stayed so.
     [[nodiscard]] bool isOpaque() const { return opaque_; }
+    /// Whether every pixel that a filtered drawing of a region (in the file's pixels) may read, those of the
+    /// region and a pixel round it, was opaque when it was uploaded, and has stayed so.
+    [[nodiscard]] bool isOpaqueRound(const Rect& region);
     /// A region of this texture, greyed or blurred.
     [[nodiscard]] SpriteFrame filtered(const Rect& region, Filter filter);
 
@@ -97,6 +101,14 @@ private:
     bool uploadedAhead_ = false;
     std::uint64_t pastes_ = 0;
     bool opaque_ = false;
+    /// Where the uploaded pixels are opaque, unless they are wholly or have been pasted into; and the regions
+    /// asked about lately, in its pixels, with the answers.
+    OpaqueTexels opaqueTexels_;
+    struct OpaqueRegion {
+        int x, y, width, height;
+        bool opaque;
+    };
+    std::vector<OpaqueRegion> askedRegions_;
     std::vector<Variant> variants_;
 };
 

@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -238,6 +239,113 @@ TEST(StillPictureTest, AFrameDrawnInAreasThroughOpenGlLooksAsIfDrawnWhole) {
     }
     // All but the first frames and those that fill still pictures.
     EXPECT_GE(drawnInAreas, 10);
+}
+
+/// Noise, opaque but where a ring this many pixels in from the edge is clear, and clear in the corners
+/// outside it.
+Image opaqueNoise(int width, int height, int clearRing) {
+    Image picture = noise(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool inRing = x < clearRing || y < clearRing || x >= width - clearRing || y >= height - clearRing;
+            const bool inCorner = (x < 2 || x >= width - 2) && (y < 2 || y >= height - 2);
+            picture.at(x, y).a = inRing || inCorner ? 0 : 255;
+        }
+    }
+    return picture;
+}
+
+// What an opaque picture hides in both frames is not drawn again: sparkles under a panel, wholly or in part,
+// and under one whose filtered edges let some of them show, with sparkles over it and some brought over the
+// panel and back, and the panel to the front and back. Whatever is drawn again, the frame is the one drawn
+// whole.
+TEST(StillPictureTest, WhatAnOpaquePictureHidesInBothFramesNeedNotBeDrawnAgain) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(opaqueNoise(12, 12, 0).savePng(folder / "panel.png"));
+    ASSERT_TRUE(opaqueNoise(10, 10, 1).savePng(folder / "framed.png"));
+    ASSERT_TRUE(noise(17, 13).savePng(folder / "spark.png"));
+    ASSERT_TRUE(noise(113, 97).savePng(folder / "noise.png"));
+    constexpr int UNDER = 10;
+    constexpr int OVER = 3;
+    const auto build = [](Stage& stage) {
+        Resources& resources = stage.director.resources();
+        Scene& scene = *stage.scene;
+        scene.add<ColorLayer>(Color{20, 60, 200}, CANVAS);
+        scene.add<Sprite>(resources, "noise.png").setScale(6.9F, 11.8F).setPosition(384.3F, 568.6F);
+        for (int spark = 0; spark < UNDER; ++spark) {
+            auto& sprite = scene.add<Sprite>(resources, "spark.png");
+            sprite.setName(fmt::format("under {}", spark));
+            sprite.setScale(1 + 0.7F * static_cast<float>(spark % 3));
+            if (spark % 4 == 1)
+                sprite.setRotation(static_cast<float>(17 * spark));
+            if (spark % 3 == 2)
+                sprite.setBlend(Blend::Additive);
+        }
+        auto& panel = scene.add<Sprite>(resources, "panel.png");
+        panel.setNineSlice({500, 600}, {4, 4});
+        panel.setPosition(384.3F, 500.7F).setName("panel");
+        // Its middle's pixels are opaque, but filtering mixes the clear ring into its edges.
+        auto& framed = scene.add<Sprite>(resources, "framed.png");
+        framed.setNineSlice({400, 240}, {1, 1});
+        framed.setPosition(400.6F, 960.2F).setName("framed");
+        for (int spark = 0; spark < OVER; ++spark)
+            scene.add<Sprite>(resources, "spark.png").setScale(2.3F).setName(fmt::format("over {}", spark));
+    };
+    for (const Backend backend : {Backend::Software, Backend::OpenGl}) {
+        SCOPED_TRACE(backend == Backend::OpenGl ? "OpenGL" : "software");
+        Stage whole(folder.path(), backend);
+        Stage areas(folder.path(), backend);
+        if (backend == Backend::OpenGl && (!whole.drawsThroughOpenGl() || !areas.drawsThroughOpenGl()))
+            GTEST_SKIP() << "nothing here draws through OpenGL";
+        whole.renderer.setRedrawsOnlyChanges(false);
+        build(whole);
+        build(areas);
+        for (int frame = 0; frame < 24; ++frame) {
+            SCOPED_TRACE(fmt::format("frame {}", frame));
+            for (Stage* stage : {&whole, &areas}) {
+                const auto named = [&](const std::string& name) -> Node& {
+                    return *stage->scene->childByName(name);
+                };
+                // Round paths that cross the panels' edges, the first three wholly under the panel.
+                for (int spark = 0; spark < UNDER + OVER; ++spark) {
+                    const bool under = spark < UNDER;
+                    Node& sprite = named(fmt::format("{} {}", under ? "under" : "over", under ? spark : spark - UNDER));
+                    const auto turn = static_cast<float>(frame) * 0.4F + static_cast<float>(spark);
+                    const Vec2 middle = spark < 3 ? Vec2{300.F + 80 * static_cast<float>(spark), 500}
+                                        : spark % 2 == 0 ? Vec2{400, 960}
+                                                         : Vec2{384, 500};
+                    const float reach = spark < 3 ? 60 : 130 + 17 * static_cast<float>(spark % 5);
+                    sprite.setPosition(middle + Vec2{reach * std::cos(turn) * 1.6F, reach * std::sin(turn)});
+                }
+                // A sparkle over the panel and back, and the panel to the front and back.
+                named("under 1").setDepth(frame >= 5 && frame < 9 ? 1 : 0);
+                named("panel").setDepth(frame >= 12 && frame < 15 ? 1 : 0);
+                named("framed").setDepth(frame >= 13 && frame < 17 ? -1 : 0);
+            }
+            const Image drawnWhole = whole.draw();
+            const Image drawnAgain = areas.draw();
+            EXPECT_EQ(differingPixels(drawnWhole, drawnAgain), 0);
+        }
+        // Sparkles that move only under the panel change nothing that shows.
+        int drawnInAreas = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            for (Stage* stage : {&whole, &areas}) {
+                for (int spark = 0; spark < 3; ++spark) {
+                    Node& sprite = *stage->scene->childByName(fmt::format("under {}", spark));
+                    sprite.setPosition(sprite.position() + Vec2{3, 2});
+                }
+            }
+            const Image drawnWhole = whole.draw();
+            const Image drawnAgain = areas.draw();
+            EXPECT_EQ(differingPixels(drawnWhole, drawnAgain), 0);
+            // Through OpenGL, frames that fill still pictures are drawn whole.
+            if (const auto redrawn = areas.renderer.redrawnAreas()) {
+                EXPECT_TRUE(redrawn->empty()) << redrawn->size() << " areas";
+                ++drawnInAreas;
+            }
+        }
+        EXPECT_GE(drawnInAreas, 3);
+    }
 }
 
 } // namespace

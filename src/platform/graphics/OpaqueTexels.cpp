@@ -1,0 +1,58 @@
+#include "platform/graphics/OpaqueTexels.h"
+
+#include <cstddef>
+
+namespace quillomo {
+
+OpaqueTexels::OpaqueTexels(const Image& image) : width_(image.width()), height_(image.height()) {
+    // Runs are held in 16 bits; a wider picture is taken as opaque nowhere.
+    constexpr int WIDEST = 65535;
+    if (width_ > WIDEST) {
+        width_ = 0;
+        height_ = 0;
+        return;
+    }
+    rowStarts_.reserve(static_cast<std::size_t>(height_) + 1);
+    for (int y = 0; y < height_; ++y) {
+        rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        const Color* const row = image.data() + static_cast<std::ptrdiff_t>(y) * width_;
+        for (int x = 0; x < width_;) {
+            while (x < width_ && row[x].a != 255)
+                ++x;
+            if (x == width_)
+                break;
+            const int first = x;
+            while (x < width_ && row[x].a == 255)
+                ++x;
+            runs_.push_back(static_cast<std::uint16_t>(first));
+            runs_.push_back(static_cast<std::uint16_t>(x));
+        }
+    }
+    rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    runs_.shrink_to_fit();
+}
+
+bool OpaqueTexels::holds(int x, int y, int width, int height) const {
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > width_ || y + height > height_)
+        return false;
+    for (int row = y; row < y + height; ++row) {
+        const std::uint16_t* const first = runs_.data() + rowStarts_[static_cast<std::size_t>(row)];
+        const std::ptrdiff_t pairs = (rowStarts_[static_cast<std::size_t>(row) + 1] -
+                                      rowStarts_[static_cast<std::size_t>(row)]) / 2;
+        // The runs are apart and in order, so the only one that may hold x is the first to end past it.
+        std::ptrdiff_t low = 0;
+        std::ptrdiff_t high = pairs;
+        while (low < high) {
+            const std::ptrdiff_t middle = (low + high) / 2;
+            if (first[2 * middle + 1] <= x)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (low == pairs || first[2 * low] > x || first[2 * low + 1] < x + width)
+            return false;
+    }
+    return true;
+}
+
+} // namespace quillomo
