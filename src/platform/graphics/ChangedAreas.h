@@ -17,7 +17,8 @@ struct PixelArea {
 };
 
 /// A shape that a frame drew into the output: a hash of all that decides its pixels (its texture, blend,
-/// corners, colours and clip), the pixels that it may touch, and those that it sets whatever lay there, if any.
+/// corners, colours and clip), the pixels that it may touch, and those that it sets whatever lay there, if
+/// any.
 struct DrawnShape {
     std::uint64_t signature = 0;
     PixelArea bounds;

@@ -61,8 +61,8 @@ PixelArea opaqueCoverOf(const Quad& pixels, Texture* texture, const Rect& clip) 
     const auto bottom = static_cast<int>(std::min(std::floor(bounds.maxY()) - 1, std::floor(clip.maxY())));
     if (right - left < LEAST_SIDE || bottom - top < LEAST_SIDE)
         return {};
-    if (texture &&
-        !texture->isOpaqueRound(Rect(sourceLeft, sourceTop, sourceRight - sourceLeft, sourceBottom - sourceTop)))
+    if (texture && !texture->isOpaqueRound(
+                       Rect(sourceLeft, sourceTop, sourceRight - sourceLeft, sourceBottom - sourceTop)))
         return {};
     return {left, top, right - left, bottom - top};
 }

@@ -37,8 +37,8 @@ bool OpaqueTexels::holds(int x, int y, int width, int height) const {
         return false;
     for (int row = y; row < y + height; ++row) {
         const std::uint16_t* const first = runs_.data() + rowStarts_[static_cast<std::size_t>(row)];
-        const std::ptrdiff_t pairs = (rowStarts_[static_cast<std::size_t>(row) + 1] -
-                                      rowStarts_[static_cast<std::size_t>(row)]) / 2;
+        const std::ptrdiff_t pairs =
+            (rowStarts_[static_cast<std::size_t>(row) + 1] - rowStarts_[static_cast<std::size_t>(row)]) / 2;
         // The runs are apart and in order, so the only one that may hold x is the first to end past it.
         std::ptrdiff_t low = 0;
         std::ptrdiff_t high = pairs;

@@ -588,7 +588,8 @@ void Renderer::send(const Batch& batch) {
             const Rect bounds =
                 touchedBy({corners[0], corners[1], corners[2], corners[3]}).intersection(clip_);
             if (!bounds.size().isEmpty())
-                drawnStill_->shapes_.push_back({batch.signatures[shape], pixelsOf(bounds), batch.covers[shape]});
+                drawnStill_->shapes_.push_back(
+                    {batch.signatures[shape], pixelsOf(bounds), batch.covers[shape]});
         }
         drawnStill_->textures_.push_back(batch.texture);
     }

@@ -134,8 +134,10 @@ bool Texture::isOpaqueRound(const Rect& region) {
     const float down = static_cast<float>(opaqueTexels_.height()) / size_.height;
     const int left = std::max(0, static_cast<int>(std::floor(region.x * across)) - 1);
     const int top = std::max(0, static_cast<int>(std::floor(region.y * down)) - 1);
-    const int right = std::min(opaqueTexels_.width(), static_cast<int>(std::ceil(region.maxX() * across)) + 1);
-    const int bottom = std::min(opaqueTexels_.height(), static_cast<int>(std::ceil(region.maxY() * down)) + 1);
+    const int right =
+        std::min(opaqueTexels_.width(), static_cast<int>(std::ceil(region.maxX() * across)) + 1);
+    const int bottom =
+        std::min(opaqueTexels_.height(), static_cast<int>(std::ceil(region.maxY() * down)) + 1);
     for (const OpaqueRegion& asked : askedRegions_) {
         if (asked.x == left && asked.y == top && asked.width == right - left && asked.height == bottom - top)
             return asked.opaque;

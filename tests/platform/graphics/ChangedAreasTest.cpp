@@ -46,6 +46,10 @@ TEST(ChangedAreasTest, HoldWhatChangedAndWhatIsDrawnInAnotherOrder) {
     const DrawnShape one{2, {10, 10, 10, 10}};
     const DrawnShape two{3, {100, 100, 10, 10}};
     const DrawnShape moved{4, {200, 10, 10, 10}};
+    // Opaque over all but its rim, and shapes wholly and partly under it.
+    const DrawnShape panel{8, {50, 50, 150, 150}, {52, 52, 146, 146}};
+    const DrawnShape hidden{9, {60, 60, 10, 10}};
+    const DrawnShape straddling{10, {190, 60, 20, 10}};
     const std::vector<
         std::tuple<const char*, std::vector<DrawnShape>, std::vector<DrawnShape>, std::vector<PixelArea>>>
         cases{
@@ -62,6 +66,19 @@ TEST(ChangedAreasTest, HoldWhatChangedAndWhatIsDrawnInAnotherOrder) {
              {back},
              {back, {6, {2, 2, 4, 4}}, {7, {20, 20, 4, 4}}},
              areas({{2, 2, 22, 22}})},
+            {"new under a cover", {back, panel}, {back, hidden, panel}, {}},
+            {"gone under a cover", {back, hidden, panel}, {back, panel}, {}},
+            {"new partly under a cover",
+             {back, panel},
+             {back, straddling, panel},
+             areas({{198, 60, 12, 10}})},
+            {"new over a cover", {back, panel}, {back, panel, hidden}, areas({{60, 60, 10, 10}})},
+            {"gone from over a cover", {back, panel, hidden}, {back, panel}, areas({{60, 60, 10, 10}})},
+            {"under a cover that is new", {back}, {back, hidden, panel}, areas({{50, 50, 150, 150}})},
+            {"under a cover brought to the front",
+             {back, panel, one, moved},
+             {back, one, moved, hidden, panel},
+             areas({{50, 50, 150, 150}})},
         };
     for (const auto& [what, before, after, expected] : cases) {
         SCOPED_TRACE(what);

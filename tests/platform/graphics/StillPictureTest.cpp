@@ -241,14 +241,14 @@ TEST(StillPictureTest, AFrameDrawnInAreasThroughOpenGlLooksAsIfDrawnWhole) {
     EXPECT_GE(drawnInAreas, 10);
 }
 
-/// Noise, opaque but where a ring this many pixels in from the edge is clear, and clear in the corners
-/// outside it.
+/// Noise, opaque but for a clear ring this many pixels wide round it or, if none, its clear corners.
 Image opaqueNoise(int width, int height, int clearRing) {
     Image picture = noise(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const bool inRing = x < clearRing || y < clearRing || x >= width - clearRing || y >= height - clearRing;
-            const bool inCorner = (x < 2 || x >= width - 2) && (y < 2 || y >= height - 2);
+            const bool inRing =
+                x < clearRing || y < clearRing || x >= width - clearRing || y >= height - clearRing;
+            const bool inCorner = clearRing == 0 && (x < 2 || x >= width - 2) && (y < 2 || y >= height - 2);
             picture.at(x, y).a = inRing || inCorner ? 0 : 255;
         }
     }
@@ -282,7 +282,7 @@ TEST(StillPictureTest, WhatAnOpaquePictureHidesInBothFramesNeedNotBeDrawnAgain) 
                 sprite.setBlend(Blend::Additive);
         }
         auto& panel = scene.add<Sprite>(resources, "panel.png");
-        panel.setNineSlice({500, 600}, {4, 4});
+        panel.setNineSlice({501.8F, 601.8F}, {4, 4});
         panel.setPosition(384.3F, 500.7F).setName("panel");
         // Its middle's pixels are opaque, but filtering mixes the clear ring into its edges.
         auto& framed = scene.add<Sprite>(resources, "framed.png");
@@ -306,16 +306,22 @@ TEST(StillPictureTest, WhatAnOpaquePictureHidesInBothFramesNeedNotBeDrawnAgain) 
                 const auto named = [&](const std::string& name) -> Node& {
                     return *stage->scene->childByName(name);
                 };
-                // Round paths that cross the panels' edges, the first three wholly under the panel.
+                // Round paths, the first three wholly under the panel and the others along the panels' edges,
+                // inside and out.
                 for (int spark = 0; spark < UNDER + OVER; ++spark) {
                     const bool under = spark < UNDER;
-                    Node& sprite = named(fmt::format("{} {}", under ? "under" : "over", under ? spark : spark - UNDER));
+                    Node& sprite =
+                        named(fmt::format("{} {}", under ? "under" : "over", under ? spark : spark - UNDER));
                     const auto turn = static_cast<float>(frame) * 0.4F + static_cast<float>(spark);
+                    const auto out = static_cast<float>(spark % 5) * 6 - 16;
+                    const bool framed = spark % 2 == 0;
                     const Vec2 middle = spark < 3 ? Vec2{300.F + 80 * static_cast<float>(spark), 500}
-                                        : spark % 2 == 0 ? Vec2{400, 960}
-                                                         : Vec2{384, 500};
-                    const float reach = spark < 3 ? 60 : 130 + 17 * static_cast<float>(spark % 5);
-                    sprite.setPosition(middle + Vec2{reach * std::cos(turn) * 1.6F, reach * std::sin(turn)});
+                                        : framed  ? Vec2{400.6F, 960.2F}
+                                                  : Vec2{384.3F, 500.7F};
+                    const Vec2 reach = spark < 3 ? Vec2{60, 60}
+                                       : framed  ? Vec2{200 + out, 120 + out}
+                                                 : Vec2{250 + out, 300 + out};
+                    sprite.setPosition(middle + Vec2{reach.x * std::cos(turn), reach.y * std::sin(turn)});
                 }
                 // A sparkle over the panel and back, and the panel to the front and back.
                 named("under 1").setDepth(frame >= 5 && frame < 9 ? 1 : 0);
