@@ -189,6 +189,10 @@ using Covers = std::vector<std::pair<std::size_t, PixelArea>>;
 /// Marks the pixels of a shape that comes in this place in its frame, but those inside the covers that come
 /// after it.
 void markUncovered(Tiles& tiles, std::size_t place, const PixelArea& bounds, const Covers& covers) {
+    if (covers.empty() || covers.back().first <= place) { // As most are: nothing opaque comes after them.
+        tiles.mark(bounds);
+        return;
+    }
     std::vector<SDL_Rect> left{toSdl(bounds)};
     std::vector<SDL_Rect> next;
     for (auto cover = covers.rbegin(); cover != covers.rend() && cover->first > place && !left.empty();
