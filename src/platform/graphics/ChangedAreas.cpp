@@ -188,8 +188,20 @@ using Covers = std::vector<std::pair<std::size_t, PixelArea>>;
 
 /// Marks the pixels of a shape that comes in this place in its frame, but those inside the covers that come
 /// after it.
-void markUncovered(Tiles& tiles, std::size_t place, const PixelArea& bounds, const Covers& covers) {
+void markUncovered(Tiles& tiles, std::size_t place, const PixelArea& bounds, const Covers& covers,
+                   bool inPart) {
     if (covers.empty() || covers.back().first <= place) { // As most are: nothing opaque comes after them.
+        tiles.mark(bounds);
+        return;
+    }
+    if (!inPart) {
+        for (auto cover = covers.rbegin(); cover != covers.rend() && cover->first > place; ++cover) {
+            const SDL_Rect hiding = toSdl(cover->second);
+            const SDL_Rect shape = toSdl(bounds);
+            SDL_Rect hidden{};
+            if (SDL_IntersectRect(&shape, &hiding, &hidden) && hidden.w == shape.w && hidden.h == shape.h)
+                return;
+        }
         tiles.mark(bounds);
         return;
     }
@@ -274,7 +286,7 @@ std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
     // that differ there, and it is the last of the shapes in order to cover it; it and the same shapes
     // after it give the pixel in both. A cover that comes before the shape, in either frame, hides nothing.
     for (const std::size_t index : added)
-        markUncovered(tiles, index, after[index].bounds, coversAfter); // New.
+        markUncovered(tiles, index, after[index].bounds, coversAfter, grain.hiddenInPart); // New.
     // The fewest that, once left out, leave the others in their order: those are drawn before shapes that
     // they were drawn after, or after ones that they were drawn before.
     const std::vector<bool> inOrder = inLongestRise(places);
@@ -284,7 +296,7 @@ std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
     }
     for (std::size_t index = 0; index < before.size(); ++index) {
         if (!kept[index])
-            markUncovered(tiles, index, before[index].bounds, coversBefore); // Gone.
+            markUncovered(tiles, index, before[index].bounds, coversBefore, grain.hiddenInPart); // Gone.
     }
     std::vector<SDL_Rect> areas = tiles.areas();
     joinToFew(areas, grain.mostAreas);

@@ -80,6 +80,10 @@ TEST(ChangedAreasTest, HoldWhatChangedAndWhatIsDrawnInAnotherOrder) {
              {back, one, moved, hidden, panel},
              areas({{50, 50, 150, 150}})},
         };
+    // Where shapes are cut at the areas' edges, one that shows in part is drawn again whole.
+    EXPECT_EQ(changedAreas({back, panel}, {back, straddling, panel}, OUTPUT, CUT_AREAS),
+              areas({straddling.bounds}));
+    EXPECT_TRUE(changedAreas({back, panel}, {back, hidden, panel}, OUTPUT, CUT_AREAS).empty());
     for (const auto& [what, before, after, expected] : cases) {
         SCOPED_TRACE(what);
         const std::vector<PixelArea> found = changedAreas(before, after, OUTPUT);

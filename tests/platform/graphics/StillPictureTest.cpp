@@ -103,6 +103,21 @@ private:
     bool drawsThroughOpenGl_ = false;
 };
 
+/// Sparks "spark.png" named "`name` 0" and on: upright, scaled, turned, tinted and added.
+void addSparks(Stage& stage, int count, const std::string& name) {
+    for (int spark = 0; spark < count; ++spark) {
+        auto& sprite = stage.scene->add<Sprite>(stage.director.resources(), "spark.png");
+        sprite.setName(fmt::format("{} {}", name, spark));
+        sprite.setScale(1 + 0.37F * static_cast<float>(spark % 4));
+        if (spark % 3 == 1)
+            sprite.setRotation(static_cast<float>(13 * spark));
+        if (spark % 4 == 2)
+            sprite.setColor(Color{90, 255, 200}).setOpacity(170);
+        if (spark % 5 == 3)
+            sprite.setBlend(Blend::Additive);
+    }
+}
+
 /// Under what stands still: a backdrop, a panel and a bar whose level edges run through the middles of rows
 /// of pixels, a turned square and a faint picture scaled by a fraction; over it, a sparkle that changes in
 /// every frame.
@@ -207,17 +222,7 @@ TEST(StillPictureTest, AFrameDrawnInAreasThroughOpenGlLooksAsIfDrawnWhole) {
         flipped.setPosition(150.5F, 250.5F);
         flipped.setFlipped(true);
         // Sparks that move over all of them, upright, scaled, turning, tinted and added.
-        for (int spark = 0; spark < 12; ++spark) {
-            auto& sprite = scene.add<Sprite>(resources, "spark.png");
-            sprite.setName(fmt::format("spark {}", spark));
-            sprite.setScale(1 + 0.37F * static_cast<float>(spark % 4));
-            if (spark % 3 == 1)
-                sprite.setRotation(static_cast<float>(13 * spark));
-            if (spark % 4 == 2)
-                sprite.setColor(Color{90, 255, 200}).setOpacity(170);
-            if (spark % 5 == 3)
-                sprite.setBlend(Blend::Additive);
-        }
+        addSparks(*stage, 12, "spark");
     }
     int drawnInAreas = 0;
     for (int frame = 0; frame < 16; ++frame) {
@@ -272,15 +277,7 @@ TEST(StillPictureTest, WhatAnOpaquePictureHidesInBothFramesNeedNotBeDrawnAgain) 
         Scene& scene = *stage.scene;
         scene.add<ColorLayer>(Color{20, 60, 200}, CANVAS);
         scene.add<Sprite>(resources, "noise.png").setScale(6.9F, 11.8F).setPosition(384.3F, 568.6F);
-        for (int spark = 0; spark < UNDER; ++spark) {
-            auto& sprite = scene.add<Sprite>(resources, "spark.png");
-            sprite.setName(fmt::format("under {}", spark));
-            sprite.setScale(1 + 0.7F * static_cast<float>(spark % 3));
-            if (spark % 4 == 1)
-                sprite.setRotation(static_cast<float>(17 * spark));
-            if (spark % 3 == 2)
-                sprite.setBlend(Blend::Additive);
-        }
+        addSparks(stage, UNDER, "under");
         auto& panel = scene.add<Sprite>(resources, "panel.png");
         panel.setNineSlice({501.8F, 601.8F}, {4, 4});
         panel.setPosition(384.3F, 500.7F).setName("panel");
