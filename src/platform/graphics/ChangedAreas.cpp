@@ -187,21 +187,10 @@ std::vector<bool> inLongestRise(const std::vector<std::size_t>& places) {
 using Covers = std::vector<std::pair<std::size_t, PixelArea>>;
 
 /// Marks the pixels of a shape that comes in this place in its frame, but those inside the covers that come
-/// after it.
+/// after it; or unless told to mark it in part, all of them, if any is left.
 void markUncovered(Tiles& tiles, std::size_t place, const PixelArea& bounds, const Covers& covers,
                    bool inPart) {
     if (covers.empty() || covers.back().first <= place) { // As most are: nothing opaque comes after them.
-        tiles.mark(bounds);
-        return;
-    }
-    if (!inPart) {
-        for (auto cover = covers.rbegin(); cover != covers.rend() && cover->first > place; ++cover) {
-            const SDL_Rect hiding = toSdl(cover->second);
-            const SDL_Rect shape = toSdl(bounds);
-            SDL_Rect hidden{};
-            if (SDL_IntersectRect(&shape, &hiding, &hidden) && hidden.w == shape.w && hidden.h == shape.h)
-                return;
-        }
         tiles.mark(bounds);
         return;
     }
@@ -232,6 +221,10 @@ void markUncovered(Tiles& tiles, std::size_t place, const PixelArea& bounds, con
             }
         }
         left.swap(next);
+    }
+    if (!inPart && !left.empty()) {
+        tiles.mark(bounds);
+        return;
     }
     for (const SDL_Rect& part : left)
         tiles.mark(fromSdl(part));

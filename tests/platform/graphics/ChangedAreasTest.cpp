@@ -84,6 +84,10 @@ TEST(ChangedAreasTest, HoldWhatChangedAndWhatIsDrawnInAnotherOrder) {
     EXPECT_EQ(changedAreas({back, panel}, {back, straddling, panel}, OUTPUT, CUT_AREAS),
               areas({straddling.bounds}));
     EXPECT_TRUE(changedAreas({back, panel}, {back, hidden, panel}, OUTPUT, CUT_AREAS).empty());
+    // Or none shows, under covers side by side.
+    const DrawnShape beside{11, {195, 50, 60, 60}, {198, 52, 50, 50}};
+    EXPECT_TRUE(
+        changedAreas({back, panel, beside}, {back, straddling, panel, beside}, OUTPUT, CUT_AREAS).empty());
     for (const auto& [what, before, after, expected] : cases) {
         SCOPED_TRACE(what);
         const std::vector<PixelArea> found = changedAreas(before, after, OUTPUT);
