@@ -9,7 +9,7 @@ namespace quillomo {
 namespace {
 
 /// Smaller covers hide too little to pay for asking whether they are opaque.
-constexpr int LEAST_SIDE = 8;
+constexpr int LEAST_SIDE = 24;
 
 } // namespace
 

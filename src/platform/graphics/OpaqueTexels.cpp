@@ -5,9 +5,9 @@
 namespace quillomo {
 
 OpaqueTexels::OpaqueTexels(const Image& image) : width_(image.width()), height_(image.height()) {
-    // Runs are held in 16 bits; a wider picture is taken as opaque nowhere.
+    // Runs are held in 16 bits, and regions asked about too; a larger picture is taken as opaque nowhere.
     constexpr int WIDEST = 65535;
-    if (width_ > WIDEST) {
+    if (width_ > WIDEST || height_ > WIDEST) {
         width_ = 0;
         height_ = 0;
         return;

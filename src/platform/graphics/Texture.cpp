@@ -138,15 +138,17 @@ bool Texture::isOpaqueRound(const Rect& region) {
         std::min(opaqueTexels_.width(), static_cast<int>(std::ceil(region.maxX() * across)) + 1);
     const int bottom =
         std::min(opaqueTexels_.height(), static_cast<int>(std::ceil(region.maxY() * down)) + 1);
-    for (const OpaqueRegion& asked : askedRegions_) {
-        if (asked.x == left && asked.y == top && asked.width == right - left && asked.height == bottom - top)
-            return asked.opaque;
-    }
-    constexpr std::size_t MOST_ASKED = 32;
+    // Regions are those of pictures in an atlas, and a few that grow or shrink; once too many were asked
+    // about, they are asked about anew.
+    constexpr std::size_t MOST_ASKED = 1024;
+    const auto key = static_cast<std::uint64_t>(left) | static_cast<std::uint64_t>(top) << 16U |
+                     static_cast<std::uint64_t>(right) << 32U | static_cast<std::uint64_t>(bottom) << 48U;
+    if (const auto asked = askedRegions_.find(key); asked != askedRegions_.end())
+        return asked->second;
     if (askedRegions_.size() == MOST_ASKED)
-        askedRegions_.erase(askedRegions_.begin());
+        askedRegions_.clear();
     const bool opaque = opaqueTexels_.holds(left, top, right - left, bottom - top);
-    askedRegions_.push_back({left, top, right - left, bottom - top, opaque});
+    askedRegions_.emplace(key, opaque);
     return opaque;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Renderer;
@@ -104,11 +105,7 @@ private:
     /// Where the uploaded pixels are opaque, unless they are wholly or have been pasted into; and the regions
     /// asked about lately, in its pixels, with the answers.
     OpaqueTexels opaqueTexels_;
-    struct OpaqueRegion {
-        int x, y, width, height;
-        bool opaque;
-    };
-    std::vector<OpaqueRegion> askedRegions_;
+    std::unordered_map<std::uint64_t, bool> askedRegions_;
     std::vector<Variant> variants_;
 };
 
