@@ -1,6 +1,7 @@
 #include "platform/graphics/OpaqueTexels.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace quillomo {
 
@@ -13,19 +14,26 @@ OpaqueTexels::OpaqueTexels(const Image& image) : width_(image.width()), height_(
         return;
     }
     rowStarts_.reserve(static_cast<std::size_t>(height_) + 1);
+    // Whether each pixel of a row is opaque, found for all at once, and then the runs between changes, found
+    // as memchr finds bytes; with a clear pixel past the end.
+    std::vector<std::uint8_t> opaque(static_cast<std::size_t>(width_) + 1, 0);
     for (int y = 0; y < height_; ++y) {
         rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
         const Color* const row = image.data() + static_cast<std::ptrdiff_t>(y) * width_;
-        for (int x = 0; x < width_;) {
-            while (x < width_ && row[x].a != 255)
-                ++x;
-            if (x == width_)
+        for (int x = 0; x < width_; ++x)
+            opaque[static_cast<std::size_t>(x)] = row[x].a == 255 ? 1 : 0;
+        const std::uint8_t* const first = opaque.data();
+        const std::uint8_t* const end = first + width_;
+        for (const std::uint8_t* at = first; at < end;) {
+            const auto* const start =
+                static_cast<const std::uint8_t*>(std::memchr(at, 1, static_cast<std::size_t>(end - at)));
+            if (!start)
                 break;
-            const int first = x;
-            while (x < width_ && row[x].a == 255)
-                ++x;
-            runs_.push_back(static_cast<std::uint16_t>(first));
-            runs_.push_back(static_cast<std::uint16_t>(x));
+            const auto* const stop = static_cast<const std::uint8_t*>(
+                std::memchr(start, 0, static_cast<std::size_t>(end - start) + 1));
+            runs_.push_back(static_cast<std::uint16_t>(start - first));
+            runs_.push_back(static_cast<std::uint16_t>(stop - first));
+            at = stop;
         }
     }
     rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
