@@ -22,6 +22,12 @@ bool cutsExactly(const Vertex* corners) {
     const bool columns = at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
     if (!rows && !columns)
         return false;
+    // A mirrored shape is left whole: Mesa's general rasteriser gives the pieces of one other pixels than
+    // the shape itself.
+    const double turn = (static_cast<double>(at(1).x) - at(0).x) * (static_cast<double>(at(3).y) - at(0).y) -
+                        (static_cast<double>(at(1).y) - at(0).y) * (static_cast<double>(at(3).x) - at(0).x);
+    if (turn < 0)
+        return false;
     // Summed in double, which holds the sums of floats exactly.
     const auto source = [corners](int corner) { return corners[corner].source; };
     return static_cast<double>(source(0).x) + source(2).x == static_cast<double>(source(1).x) + source(3).x &&

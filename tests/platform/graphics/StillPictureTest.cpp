@@ -5,6 +5,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/window/Window.h"
 #include "support/DriverLeaks.h"
 #include "support/NoisePicture.h"
 #include "support/TemporaryFolder.h"
@@ -60,6 +61,8 @@ public:
             return;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Shaded as the game's window has it.
+        preferGeneralSoftwareShading();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return;
         // The renderer outlives the textures that the scene uploaded, the window the renderer and the video
