@@ -300,6 +300,16 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
         // content is drawn from now on.
         drawNotingStill(still, content);
         still.revision_ = revision;
+        if (still.shapesDrawn_ == 1 && stillShapeCopied_) {
+            // A picture of the output's size, copied one to one, is its own still picture: reading it back
+            // would make a second of it.
+            still.texture_ = std::exchange(stillShapeCopied_, nullptr);
+            still.borrowed_ = true;
+            still.backend_ = backend_.get();
+            still.output_ = output_;
+            still.worthCopying_ = true;
+            return;
+        }
         still.worthCopying_ =
             still.covered_ >= LEAST_STILL_COVER * clip_.width * clip_.height && readBackInto(still);
         if (!still.worthCopying_)
@@ -327,6 +337,7 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
                 mixed(mixed(mixed(HASH_START, still.texture_.get()), still.revision_), area), clip_);
     } else {
         settleClear(holds(clip_, Rect(output_)));
+        SDL_SetTextureBlendMode(still.texture_.get(), SDL_BLENDMODE_NONE);
         SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);
     }
     ++drawCalls_;
@@ -337,6 +348,8 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
 
 void Renderer::drawNotingStill(StillPicture& still, const std::function<void()>& content) {
     const float coveredBefore = covered_;
+    const std::uint64_t shapesBefore = shapesCounted_;
+    stillShapeCopied_.reset();
     still.shapes_.clear();
     still.textures_.clear();
     still.shapesKnown_ = recordedFrame_.records();
@@ -352,12 +365,16 @@ void Renderer::drawNotingStill(StillPicture& still, const std::function<void()>&
     drawnStill_ = nullptr;
     still.shapesKnown_ = still.shapesKnown_ && recordedFrame_.records();
     still.covered_ = covered_ - coveredBefore;
+    still.shapesDrawn_ = shapesCounted_ - shapesBefore;
 }
 
 bool Renderer::readBackInto(StillPicture& still) {
     drawRecordedNow(); // The content is read as drawn over the black of a frame's start.
     settleClear(false);
-    return still.readBack(backend_, output_, pixelsOf(clip_));
+    if (!still.readBack(backend_, output_, pixelsOf(clip_)))
+        return false;
+    ++stillsReadBack_;
+    return true;
 }
 
 void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& content) {
@@ -470,6 +487,8 @@ void Renderer::batch(Texture* texture, Quad pixels, Blend blend) {
         texture ? texture->uploadedTo(backend_, premultiplies_) : NO_TEXTURE;
     if (texture && !uploaded)
         return;
+    if (drawnStill_)
+        stillShapeCopied_ = copiesOneToOne(texture, uploaded.get(), pixels, blend) ? uploaded : nullptr;
     if (premultiplies_) {
         for (Vertex& vertex : pixels) {
             vertex.color = vertex.color.premultiplied();
@@ -542,6 +561,7 @@ void Renderer::count(const Quad& pixels) {
         reducedLayer_.add(shown, area);
     const auto reduction = static_cast<float>(drawnReduction_);
     covered_ += area * reduction * reduction;
+    ++shapesCounted_;
 }
 
 void Renderer::clipToPixels(const Rect& area, const std::function<void()>& content) {
@@ -621,6 +641,22 @@ bool Renderer::coversOutputOpaquely(const Texture* texture, const Quad& pixels, 
             return false;
     }
     return holds(bounds, Rect(output_));
+}
+
+bool Renderer::copiesOneToOne(const Texture* texture, SDL_Texture* uploaded, const Quad& pixels,
+                              Blend blend) const {
+    int width = 0;
+    int height = 0;
+    if (!coversOutputOpaquely(texture, pixels, blend) || texture->pastes() > 0 ||
+        SDL_QueryTexture(uploaded, nullptr, nullptr, &width, &height) != 0 || Size(width, height) != output_)
+        return false;
+    constexpr float CLOSE = 0.001F;
+    const Size size = texture->size();
+    return std::ranges::all_of(pixels, [&](const Vertex& corner) {
+        return corner.color == WHITE &&
+               std::abs(corner.position.x - corner.source.x / size.width * output_.width) < CLOSE &&
+               std::abs(corner.position.y - corner.source.y / size.height * output_.height) < CLOSE;
+    });
 }
 
 void Renderer::settleClear(bool covered) {

@@ -108,6 +108,8 @@ public:
     /// The nearest world point that lies on a corner between pixels.
     [[nodiscard]] Vec2 snapToPixel(Vec2 world) const;
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
+    /// How many still pictures were filled from the output, in all frames so far.
+    [[nodiscard]] int stillsReadBack() const { return stillsReadBack_; }
 
 private:
     /// Shapes that are yet to be sent, in the order that they are drawn in.
@@ -131,6 +133,10 @@ private:
     /// Whether a shape, the first of the frame, takes every pixel of the output and leaves nothing of what
     /// lay there.
     [[nodiscard]] bool coversOutputOpaquely(const Texture* texture, const Quad& pixels, Blend blend) const;
+    /// Whether the shape copies every pixel of a texture of the output's size to the same pixel of the
+    /// output, as it stands: opaque, untinted and covering the output.
+    [[nodiscard]] bool copiesOneToOne(const Texture* texture, SDL_Texture* uploaded, const Quad& pixels,
+                                      Blend blend) const;
     /// Clears the output, if it is still to be cleared and is being drawn into, unless what is drawn first
     /// covers it.
     void settleClear(bool covered);
@@ -214,6 +220,11 @@ private:
     int drawnReduction_ = 1;
     /// What the shapes of this frame cover, in pixels at full resolution.
     float covered_ = 0;
+    /// How many shapes were counted, in all frames so far.
+    std::uint64_t shapesCounted_ = 0;
+    /// The texture of the last shape drawn into a still picture, if it copies all of that texture one to one
+    /// over the whole output, opaque and untinted.
+    std::shared_ptr<SDL_Texture> stillShapeCopied_;
     int softReduction_ = 1;
     /// A renderer drawn through OpenGL rasterises what it was sent only once it is flushed, or at the end of
     /// the frame; a software one then keeps the main thread waiting. What the first shapes cover is handed on
@@ -255,6 +266,7 @@ private:
     std::vector<std::shared_ptr<SDL_Texture>> ownShapesTextures_;
     std::vector<int> cornerOrder_;
     int drawCalls_ = 0;
+    int stillsReadBack_ = 0;
 };
 
 } // namespace quillomo

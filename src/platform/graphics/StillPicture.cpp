@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace quillomo {
 namespace {
@@ -15,6 +16,8 @@ constexpr int READ_BACK_ROWS = 128;
 
 bool StillPicture::makeTexture(const std::shared_ptr<SDL_Renderer>& backend, Size output, int access) {
     int made = -1;
+    if (std::exchange(borrowed_, false)) // It is another picture's, which must not be drawn into.
+        texture_.reset();
     if (texture_ && backend_ == backend.get() && output_ == output &&
         SDL_QueryTexture(texture_.get(), nullptr, &made, nullptr, nullptr) == 0 && made == access)
         return true;
@@ -55,6 +58,7 @@ bool StillPicture::readBack(const std::shared_ptr<SDL_Renderer>& backend, Size o
 
 void StillPicture::forget() {
     texture_.reset();
+    borrowed_ = false;
     shapes_.clear();
     textures_.clear();
 }

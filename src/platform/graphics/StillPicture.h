@@ -34,6 +34,8 @@ private:
     void forget();
 
     std::shared_ptr<SDL_Texture> texture_;
+    /// Whether the texture is that of the one picture that it holds, which it copies as it stands.
+    bool borrowed_ = false;
     const SDL_Renderer* backend_ = nullptr;
     Size output_;
     /// That of the drawing that it holds.
@@ -43,6 +45,8 @@ private:
     /// What its shapes covered, in pixels: a frame that copies it counts them as drawn, so that it goes on
     /// deciding as before how to draw what lies over it.
     float covered_ = 0;
+    /// How many shapes its content drew.
+    std::uint64_t shapesDrawn_ = 0;
     /// Whether it covers enough to be worth copying instead of drawing what it holds.
     bool worthCopying_ = false;
     /// The shapes drawn into it, if they are known, which a copy draws exactly as they would be drawn; and

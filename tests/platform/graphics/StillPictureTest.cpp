@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -351,6 +352,76 @@ TEST(StillPictureTest, WhatAnOpaquePictureHidesInBothFramesNeedNotBeDrawnAgain) 
             }
         }
         EXPECT_GE(drawnInAreas, 3);
+    }
+}
+
+// A picture of the output's size drawn one to one over all of it, opaque and untinted, as a loading screen's
+// backdrop is, is its own still picture: none is filled from the output for it. Scaled, tinted or with
+// another shape, the part is read back as before, and never into that picture. Either way the frames are
+// those drawn without stills.
+TEST(StillPictureTest, APictureOfTheOutputCopiedOneToOneIsItsOwnStillPicture) {
+    const auto opaque = [](int width, int height) {
+        Image picture = noise(width, height);
+        std::for_each_n(picture.data(), width * height, [](Color& pixel) { pixel.a = 255; });
+        return picture;
+    };
+    TemporaryFolder folder;
+    ASSERT_TRUE(opaque(WIDTH, HEIGHT).savePng(folder / "backdrop.png"));
+    ASSERT_TRUE(opaque(WIDTH - 1, HEIGHT).savePng(folder / "narrower.png"));
+    ASSERT_TRUE(noise(17, 13).savePng(folder / "spark.png"));
+    constexpr int FRAMES = 12;
+    struct Case {
+        const char* name;
+        const char* picture;
+        Color color;
+        /// The frames in which a panel lies over the backdrop.
+        int panelFrom;
+        int panelTo;
+        bool readsBack;
+    };
+    constexpr Color TINT{255, 250, 255};
+    const std::vector<Case> cases{{"one to one", "backdrop.png", WHITE, 0, 0, false},
+                                  {"scaled", "narrower.png", WHITE, 0, 0, true},
+                                  {"tinted", "backdrop.png", TINT, 0, 0, true},
+                                  {"under a panel", "backdrop.png", WHITE, 1, FRAMES, true},
+                                  {"under a panel for a while", "backdrop.png", WHITE, 4, 7, true}};
+    // Those through OpenGL last, as they are skipped where nothing draws through it.
+    for (const Backend backend : {Backend::Software, Backend::OpenGl}) {
+        for (const Case& drawn : cases) {
+            SCOPED_TRACE(
+                fmt::format("{}, {}", backend == Backend::OpenGl ? "OpenGL" : "software", drawn.name));
+            Stage kept(folder.path(), backend);
+            Stage plain(folder.path(), backend);
+            if (backend == Backend::OpenGl && !kept.drawsThroughOpenGl())
+                GTEST_SKIP() << "nothing here draws through OpenGL";
+            plain.renderer.setKeepsStillPictures(false);
+            for (Stage* stage : {&kept, &plain}) {
+                stage->renderer.setReadsStillsBack(true);
+                Resources& resources = stage->director.resources();
+                auto& backdrop = stage->scene->add<Sprite>(resources, drawn.picture);
+                // A point is half a pixel.
+                backdrop.setScale(CANVAS.width / backdrop.size().width,
+                                  CANVAS.height / backdrop.size().height);
+                backdrop.setPosition(CANVAS.width / 2, CANVAS.height / 2).setColor(drawn.color);
+                stage->scene->add<ColorLayer>(Color{250, 200, 30}, Size{300, 100})
+                    .setPosition(51, 603)
+                    .setName("panel");
+                stage->scene->add<Sprite>(resources, "spark.png").setScale(2.7F).setName("spark");
+            }
+            for (int frame = 1; frame <= FRAMES; ++frame) {
+                SCOPED_TRACE(fmt::format("frame {}", frame));
+                for (Stage* stage : {&kept, &plain}) {
+                    stage->scene->childByName("panel")->setVisible(frame >= drawn.panelFrom &&
+                                                                   frame <= drawn.panelTo);
+                    stage->scene->childByName("spark")->setPosition(
+                        100.3F + 51.7F * static_cast<float>(frame),
+                        700.6F - 43.1F * static_cast<float>(frame));
+                }
+                const Image withStills = kept.draw();
+                EXPECT_EQ(differingPixels(withStills, plain.draw()), 0);
+            }
+            EXPECT_EQ(kept.renderer.stillsReadBack() > 0, drawn.readsBack);
+        }
     }
 }
 
