@@ -187,9 +187,8 @@ std::vector<bool> inLongestRise(const std::vector<std::size_t>& places) {
 using Covers = std::vector<std::pair<std::size_t, PixelArea>>;
 
 /// Marks the pixels of a shape that comes in this place in its frame, but those inside the covers that come
-/// after it; or unless told to mark it in part, all of them, if any is left.
-void markUncovered(Tiles& tiles, std::size_t place, const PixelArea& bounds, const Covers& covers,
-                   bool inPart) {
+/// after it.
+void markUncovered(Tiles& tiles, std::size_t place, const PixelArea& bounds, const Covers& covers) {
     if (covers.empty() || covers.back().first <= place) { // As most are: nothing opaque comes after them.
         tiles.mark(bounds);
         return;
@@ -221,10 +220,6 @@ void markUncovered(Tiles& tiles, std::size_t place, const PixelArea& bounds, con
             }
         }
         left.swap(next);
-    }
-    if (!inPart && !left.empty()) {
-        tiles.mark(bounds);
-        return;
     }
     for (const SDL_Rect& part : left)
         tiles.mark(fromSdl(part));
@@ -279,7 +274,7 @@ std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
     // that differ there, and it is the last of the shapes in order to cover it; it and the same shapes
     // after it give the pixel in both. A cover that comes before the shape, in either frame, hides nothing.
     for (const std::size_t index : added)
-        markUncovered(tiles, index, after[index].bounds, coversAfter, grain.hiddenInPart); // New.
+        markUncovered(tiles, index, after[index].bounds, coversAfter); // New.
     // The fewest that, once left out, leave the others in their order: those are drawn before shapes that
     // they were drawn after, or after ones that they were drawn before.
     const std::vector<bool> inOrder = inLongestRise(places);
@@ -289,7 +284,7 @@ std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
     }
     for (std::size_t index = 0; index < before.size(); ++index) {
         if (!kept[index])
-            markUncovered(tiles, index, before[index].bounds, coversBefore, grain.hiddenInPart); // Gone.
+            markUncovered(tiles, index, before[index].bounds, coversBefore); // Gone.
     }
     std::vector<SDL_Rect> areas = tiles.areas();
     joinToFew(areas, grain.mostAreas);

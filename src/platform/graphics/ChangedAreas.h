@@ -34,16 +34,10 @@ struct DrawnShape {
 struct AreaGrain {
     std::size_t mostAreas = 16;
     bool narrowed = false;
-    /// Whether a shape of only one frame is drawn again only where no cover hides it, or, if any of it shows,
-    /// whole: a backend that cuts shapes at the areas' edges gives the cut parts of a scaled picture pixels
-    /// that may differ by a step of colour from those of the whole, so there a shape that changed is never
-    /// cut.
-    bool hiddenInPart = true;
 };
-/// As fine as SDL's software renderer draws best: it fills few pixels, however many the rectangles.
+/// As fine as SDL's software renderer draws best, and a backend that cuts shapes at the areas' edges: they
+/// fill few pixels, however many the rectangles.
 constexpr AreaGrain FINE_AREAS{.mostAreas = 64, .narrowed = true};
-/// As fine, for a backend that cuts shapes at the areas' edges.
-constexpr AreaGrain CUT_AREAS{.mostAreas = FINE_AREAS.mostAreas, .narrowed = true, .hiddenInPart = false};
 
 [[nodiscard]] std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
                                                   const std::vector<DrawnShape>& after, PixelArea output,

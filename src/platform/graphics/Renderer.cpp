@@ -156,9 +156,8 @@ void Renderer::beginFrame(Size canvas, bool gathersUndecoded) {
     gathering_.clear();
     dropBatches(); // What a frame that was cut short left unsent.
     // Areas cost a draw call each where shapes are not cut to them.
-    recordedFrame_.begin(backend_ && keepsOutput_ && !gathers_, softwareBackend_              ? FINE_AREAS
-                                                                : recordedFrame_.cutsShapes() ? CUT_AREAS
-                                                                                              : AreaGrain{});
+    recordedFrame_.begin(backend_ && keepsOutput_ && !gathers_,
+                         softwareBackend_ || recordedFrame_.cutsShapes() ? FINE_AREAS : AreaGrain{});
 
     if (backend_) {
         SDL_RenderSetClipRect(backend_.get(), nullptr);

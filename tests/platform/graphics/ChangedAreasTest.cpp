@@ -50,6 +50,7 @@ TEST(ChangedAreasTest, HoldWhatChangedAndWhatIsDrawnInAnotherOrder) {
     const DrawnShape panel{8, {50, 50, 150, 150}, {52, 52, 146, 146}};
     const DrawnShape hidden{9, {60, 60, 10, 10}};
     const DrawnShape straddling{10, {190, 60, 20, 10}};
+    const DrawnShape beside{11, {195, 50, 60, 60}, {198, 52, 50, 50}};
     const std::vector<
         std::tuple<const char*, std::vector<DrawnShape>, std::vector<DrawnShape>, std::vector<PixelArea>>>
         cases{
@@ -72,6 +73,7 @@ TEST(ChangedAreasTest, HoldWhatChangedAndWhatIsDrawnInAnotherOrder) {
              {back, panel},
              {back, straddling, panel},
              areas({{198, 60, 12, 10}})},
+            {"new under covers side by side", {back, panel, beside}, {back, straddling, panel, beside}, {}},
             {"new over a cover", {back, panel}, {back, panel, hidden}, areas({{60, 60, 10, 10}})},
             {"gone from over a cover", {back, panel, hidden}, {back, panel}, areas({{60, 60, 10, 10}})},
             {"under a cover that is new", {back}, {back, hidden, panel}, areas({{50, 50, 150, 150}})},
@@ -80,14 +82,6 @@ TEST(ChangedAreasTest, HoldWhatChangedAndWhatIsDrawnInAnotherOrder) {
              {back, one, moved, hidden, panel},
              areas({{50, 50, 150, 150}})},
         };
-    // Where shapes are cut at the areas' edges, one that shows in part is drawn again whole.
-    EXPECT_EQ(changedAreas({back, panel}, {back, straddling, panel}, OUTPUT, CUT_AREAS),
-              areas({straddling.bounds}));
-    EXPECT_TRUE(changedAreas({back, panel}, {back, hidden, panel}, OUTPUT, CUT_AREAS).empty());
-    // Or none shows, under covers side by side.
-    const DrawnShape beside{11, {195, 50, 60, 60}, {198, 52, 50, 50}};
-    EXPECT_TRUE(
-        changedAreas({back, panel, beside}, {back, straddling, panel, beside}, OUTPUT, CUT_AREAS).empty());
     for (const auto& [what, before, after, expected] : cases) {
         SCOPED_TRACE(what);
         const std::vector<PixelArea> found = changedAreas(before, after, OUTPUT);

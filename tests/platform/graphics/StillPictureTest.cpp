@@ -62,7 +62,8 @@ public:
             return;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        // Shaded as the game's window has it.
+        // Shaded as the game's window has it: Mesa's linear shading gives a scaled picture cut at an area's
+        // edge other pixels than whole.
         preferGeneralSoftwareShading();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return;
