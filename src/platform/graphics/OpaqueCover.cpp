@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quillomo {
 namespace {
@@ -61,10 +62,32 @@ PixelArea opaqueCoverOf(const Quad& pixels, Texture* texture, const Rect& clip) 
     const auto bottom = static_cast<int>(std::min(std::floor(bounds.maxY()) - 1, std::floor(clip.maxY())));
     if (right - left < LEAST_SIDE || bottom - top < LEAST_SIDE)
         return {};
-    if (texture && !texture->isOpaqueRound(
-                       Rect(sourceLeft, sourceTop, sourceRight - sourceLeft, sourceBottom - sourceTop)))
+    if (!texture)
+        return {left, top, right - left, bottom - top};
+    const Rect source(sourceLeft, sourceTop, sourceRight - sourceLeft, sourceBottom - sourceTop);
+    const std::optional<Rect> opaque = texture->opaqueRoundPart(source);
+    if (!opaque)
         return {};
-    return {left, top, right - left, bottom - top};
+    if (*opaque == source)
+        return {left, top, right - left, bottom - top};
+    // The opaque part in pixels, each side that it leaves out moved in as the texture's pixels lie on them.
+    const float across = bounds.width / (sourceRight - sourceLeft);
+    const float down = bounds.height / (sourceBottom - sourceTop);
+    const auto kept = [CLOSE](float side, float was) { return std::abs(side - was) < CLOSE; };
+    const float fromLeft =
+        kept(opaque->x, sourceLeft) ? bounds.x : bounds.x + (opaque->x - sourceLeft) * across;
+    const float fromTop = kept(opaque->y, sourceTop) ? bounds.y : bounds.y + (opaque->y - sourceTop) * down;
+    const float toRight =
+        kept(opaque->maxX(), sourceRight) ? bounds.maxX() : bounds.x + (opaque->maxX() - sourceLeft) * across;
+    const float toBottom =
+        kept(opaque->maxY(), sourceBottom) ? bounds.maxY() : bounds.y + (opaque->maxY() - sourceTop) * down;
+    const auto partLeft = static_cast<int>(std::max(std::ceil(fromLeft) + 1, std::ceil(clip.x)));
+    const auto partTop = static_cast<int>(std::max(std::ceil(fromTop) + 1, std::ceil(clip.y)));
+    const auto partRight = static_cast<int>(std::min(std::floor(toRight) - 1, std::floor(clip.maxX())));
+    const auto partBottom = static_cast<int>(std::min(std::floor(toBottom) - 1, std::floor(clip.maxY())));
+    if (partRight - partLeft < LEAST_SIDE || partBottom - partTop < LEAST_SIDE)
+        return {};
+    return {partLeft, partTop, partRight - partLeft, partBottom - partTop};
 }
 
 } // namespace quillomo

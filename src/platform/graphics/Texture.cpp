@@ -123,11 +123,11 @@ void Texture::paste(const Image& part, int x, int y) {
         send(part, &area);
 }
 
-bool Texture::isOpaqueRound(const Rect& region) {
+std::optional<Rect> Texture::opaqueRoundPart(const Rect& region) {
     if (opaque_)
-        return true;
+        return region;
     if (opaqueTexels_.width() == 0 || size_.width <= 0 || size_.height <= 0)
-        return false;
+        return std::nullopt;
     // In the uploaded pixels, rounded out, a pixel more each way for filtering, and kept inside, as the edge
     // pixels stand for those past them.
     const float across = static_cast<float>(opaqueTexels_.width()) / size_.width;
@@ -143,13 +143,75 @@ bool Texture::isOpaqueRound(const Rect& region) {
     constexpr std::size_t MOST_ASKED = 1024;
     const auto key = static_cast<std::uint64_t>(left) | static_cast<std::uint64_t>(top) << 16U |
                      static_cast<std::uint64_t>(right) << 32U | static_cast<std::uint64_t>(bottom) << 48U;
-    if (const auto asked = askedRegions_.find(key); asked != askedRegions_.end())
-        return asked->second;
-    if (askedRegions_.size() == MOST_ASKED)
-        askedRegions_.clear();
-    const bool opaque = opaqueTexels_.holds(left, top, right - left, bottom - top);
-    askedRegions_.emplace(key, opaque);
-    return opaque;
+    auto asked = askedRegions_.find(key);
+    if (asked == askedRegions_.end()) {
+        if (askedRegions_.size() == MOST_ASKED)
+            askedRegions_.clear();
+        asked = askedRegions_.emplace(key, opaquePart({left, top, right, bottom})).first;
+    }
+    // Sides left out lie a pixel in from the opaque ones, for filtering; the others stay the region's.
+    if (asked->second == std::array{left, top, right, bottom})
+        return region;
+    const auto [partLeft, partTop, partRight, partBottom] = asked->second;
+    if (partLeft >= partRight)
+        return std::nullopt;
+    const float fromLeft = partLeft == left ? region.x : static_cast<float>(partLeft + 1) / across;
+    const float fromTop = partTop == top ? region.y : static_cast<float>(partTop + 1) / down;
+    const float toRight = partRight == right ? region.maxX() : static_cast<float>(partRight - 1) / across;
+    const float toBottom = partBottom == bottom ? region.maxY() : static_cast<float>(partBottom - 1) / down;
+    if (fromLeft >= toRight || fromTop >= toBottom)
+        return std::nullopt;
+    return Rect(fromLeft, fromTop, toRight - fromLeft, toBottom - fromTop);
+}
+
+std::array<int, 4> Texture::opaquePart(const std::array<int, 4>& sides) const {
+    const int left = sides[0];
+    const int top = sides[1];
+    const int right = sides[2];
+    const int bottom = sides[3];
+    const auto opaque = [this](const std::array<int, 4>& part) {
+        return opaqueTexels_.holds(part[0], part[1], part[2] - part[0], part[3] - part[1]);
+    };
+    if (opaque(sides))
+        return sides;
+    // Bands of the same width along the sides that each way leaves out: a part that is opaque holds only
+    // opaque parts, so the narrowest is found by halving.
+    constexpr std::array<std::array<int, 4>, 9> WAYS{{{1, 0, 0, 0},
+                                                      {0, 1, 0, 0},
+                                                      {0, 0, 1, 0},
+                                                      {0, 0, 0, 1},
+                                                      {1, 1, 0, 0},
+                                                      {0, 1, 1, 0},
+                                                      {0, 0, 1, 1},
+                                                      {1, 0, 0, 1},
+                                                      {1, 1, 1, 1}}};
+    std::array<int, 4> best{};
+    long long bestArea = 0;
+    for (const auto& way : WAYS) {
+        const auto inset = [&](int band) {
+            return std::array<int, 4>{left + way[0] * band, top + way[1] * band, right - way[2] * band,
+                                      bottom - way[3] * band};
+        };
+        // The widest bands that leave a pixel.
+        const int sideways = way[0] + way[2];
+        const int upways = way[1] + way[3];
+        int enough = std::min(sideways > 0 ? (right - left - 1) / sideways : right - left,
+                              upways > 0 ? (bottom - top - 1) / upways : bottom - top);
+        if (enough <= 0 || !opaque(inset(enough)))
+            continue;
+        int clear = 0; // Too narrow a band.
+        while (enough - clear > 1) {
+            const int band = (clear + enough) / 2;
+            (opaque(inset(band)) ? enough : clear) = band;
+        }
+        const std::array<int, 4> part = inset(enough);
+        const long long area = static_cast<long long>(part[2] - part[0]) * (part[3] - part[1]);
+        if (area > bestArea) {
+            bestArea = area;
+            best = part;
+        }
+    }
+    return best;
 }
 
 SpriteFrame Texture::filtered(const Rect& region, Filter filter) {

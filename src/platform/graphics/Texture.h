@@ -4,6 +4,7 @@
 #include "platform/graphics/OpaqueTexels.h"
 #include "platform/graphics/SpriteFrame.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,9 +58,11 @@ public:
     [[nodiscard]] std::uint64_t pastes() const { return pastes_; }
     /// Whether every pixel of it was opaque when it was uploaded, and has stayed so.
     [[nodiscard]] bool isOpaque() const { return opaque_; }
-    /// Whether every pixel that a filtered drawing of a region (in the file's pixels) may read, those of the
-    /// region and a pixel round it, was opaque when it was uploaded, and has stayed so.
-    [[nodiscard]] bool isOpaqueRound(const Rect& region);
+    /// The largest part of a region (in the file's pixels) whose filtered drawing reads only pixels, those of
+    /// the part and a pixel round it, that were opaque when they were uploaded and have stayed so: of the
+    /// region itself and those that leave out bands along one side, two sides that meet or all four (as the
+    /// clear rims and rounded corners of panels and their pieces do); none if it has none.
+    [[nodiscard]] std::optional<Rect> opaqueRoundPart(const Rect& region);
     /// A region of this texture, greyed or blurred.
     [[nodiscard]] SpriteFrame filtered(const Rect& region, Filter filter);
 
@@ -71,6 +74,10 @@ public:
     void uploadAhead(const std::shared_ptr<SDL_Renderer>& backend, bool premultiplied);
 
 private:
+    /// Of the opaque parts of `opaqueRoundPart`, the largest in a region of the uploaded pixels (left, top,
+    /// right and bottom), or an empty one.
+    [[nodiscard]] std::array<int, 4> opaquePart(const std::array<int, 4>& sides) const;
+
     struct Variant {
         Rect region;
         Filter filter;
@@ -105,7 +112,8 @@ private:
     /// Where the uploaded pixels are opaque, unless they are wholly or have been pasted into; and the regions
     /// asked about lately, in its pixels, with the answers.
     OpaqueTexels opaqueTexels_;
-    std::unordered_map<std::uint64_t, bool> askedRegions_;
+    /// Found by `opaqueRoundPart`, in the uploaded pixels: the opaque part, or an empty one.
+    std::unordered_map<std::uint64_t, std::array<int, 4>> askedRegions_;
     std::vector<Variant> variants_;
 };
 

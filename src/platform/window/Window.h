@@ -110,8 +110,8 @@ void setClipboardText(const std::string& text);
 
 /// Mesa's software rasteriser has a shortcut for simple textured shapes that, for pictures drawn scaled and
 /// blended as the game draws them, is slower than its general path. Unless the player has chosen its
-/// options, it is told to leave the shortcut out. Other drivers ignore this. Call it before the first
-/// renderer is made.
+/// options, it is told to leave the shortcut out; the option (`no_linear`) also has it sample textures
+/// nearest, not filtered. Other drivers ignore this. Call it before the first renderer is made.
 void preferGeneralSoftwareShading();
 
 /// Left to itself, SDL shows the frames of its software renderer through a texture of OpenGL's, which on a

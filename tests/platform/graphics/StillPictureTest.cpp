@@ -267,17 +267,30 @@ Image opaqueNoise(int width, int height, int clearRing) {
 
 // What an opaque picture hides in both frames is not drawn again: sparkles under a panel, wholly or in part,
 // and under one whose filtered edges let some of them show, with sparkles over it and some brought over the
-// panel and back, and the panel to the front and back. Whatever is drawn again, the frame is the one drawn
-// whole.
+// panel and back, and the panel to the front and back; and under scaled pictures opaque only in part, within
+// a clear rim or past clear bands along two sides. Whatever is drawn again, the frame is the one drawn whole.
 TEST(StillPictureTest, WhatAnOpaquePictureHidesInBothFramesNeedNotBeDrawnAgain) {
     TemporaryFolder folder;
     ASSERT_TRUE(opaqueNoise(12, 12, 0).savePng(folder / "panel.png"));
     ASSERT_TRUE(opaqueNoise(10, 10, 1).savePng(folder / "framed.png"));
+    ASSERT_TRUE(opaqueNoise(40, 30, 3).savePng(folder / "rimmed.png"));
+    Image banded = opaqueNoise(36, 28, 0);
+    for (int y = 0; y < banded.height(); ++y) {
+        for (int x = 0; x < banded.width(); ++x)
+            banded.at(x, y).a = x < 5 || y < 3 ? static_cast<std::uint8_t>(x * 9 % 200) : 255;
+    }
+    ASSERT_TRUE(banded.savePng(folder / "banded.png"));
     ASSERT_TRUE(noise(17, 13).savePng(folder / "spark.png"));
     ASSERT_TRUE(noise(113, 97).savePng(folder / "noise.png"));
     constexpr int UNDER = 10;
     constexpr int OVER = 3;
-    const auto build = [](Stage& stage) {
+    constexpr int EDGES = 12;
+    // Two of the window's pixels to each of theirs, and a quarter of one off: through OpenGL, pictures are
+    // sampled nearest, and the pieces of one cut where a pixel's middle falls on the edge of one of its own
+    // may take the pixel on the other side.
+    const Vec2 rimmedAt{660.5F, 300.5F};
+    const Vec2 bandedAt{655.5F, 700.5F};
+    const auto build = [&](Stage& stage) {
         Resources& resources = stage.director.resources();
         Scene& scene = *stage.scene;
         scene.add<ColorLayer>(Color{20, 60, 200}, CANVAS);
@@ -290,6 +303,9 @@ TEST(StillPictureTest, WhatAnOpaquePictureHidesInBothFramesNeedNotBeDrawnAgain) 
         auto& framed = scene.add<Sprite>(resources, "framed.png");
         framed.setNineSlice({400, 240}, {1, 1});
         framed.setPosition(400.6F, 960.2F).setName("framed");
+        addSparks(stage, EDGES, "edge");
+        scene.add<Sprite>(resources, "rimmed.png").setScale(4).setPosition(rimmedAt);
+        scene.add<Sprite>(resources, "banded.png").setScale(4).setPosition(bandedAt);
         for (int spark = 0; spark < OVER; ++spark)
             scene.add<Sprite>(resources, "spark.png").setScale(2.3F).setName(fmt::format("over {}", spark));
     };
@@ -324,6 +340,16 @@ TEST(StillPictureTest, WhatAnOpaquePictureHidesInBothFramesNeedNotBeDrawnAgain) 
                                        : framed  ? Vec2{200 + out, 120 + out}
                                                  : Vec2{250 + out, 300 + out};
                     sprite.setPosition(middle + Vec2{reach.x * std::cos(turn), reach.y * std::sin(turn)});
+                }
+                // Round the rims and bands of the pictures opaque in part, inside and out.
+                for (int spark = 0; spark < EDGES; ++spark) {
+                    const auto turn = static_cast<float>(frame) * 0.3F + static_cast<float>(spark);
+                    const auto out = static_cast<float>(spark % 6) * 5 - 24;
+                    const bool rimmed = spark % 2 == 0;
+                    const Vec2 reach = rimmed ? Vec2{80 + out, 60 + out} : Vec2{72 + out, 56 + out};
+                    named(fmt::format("edge {}", spark))
+                        .setPosition((rimmed ? rimmedAt : bandedAt) +
+                                     Vec2{reach.x * std::cos(turn), reach.y * std::sin(turn)});
                 }
                 // A sparkle over the panel and back, and the panel to the front and back.
                 named("under 1").setDepth(frame >= 5 && frame < 9 ? 1 : 0);
