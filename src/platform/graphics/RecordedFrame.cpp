@@ -304,9 +304,12 @@ void RecordedFrame::drawRecorded(SDL_Renderer* backend, const std::vector<PixelA
         drawInPieces(backend, areas, draw);
         return;
     }
-    for (const PixelArea& redrawn : areas) {
-        const SDL_Rect area = toSdl(redrawn);
-        for (const Recorded& recorded : recorded_) {
+    // Each batch is drawn into all the areas before the next: the areas are apart, so each pixel still takes
+    // the batches in their order, and the shapes that the renderer gathers meanwhile are drawn together until
+    // SDL is to draw over them, rather than once or more for each area.
+    for (const Recorded& recorded : recorded_) {
+        for (const PixelArea& redrawn : areas) {
+            const SDL_Rect area = toSdl(redrawn);
             const SDL_Rect recordedClip = toSdl(recorded.clip);
             SDL_Rect clip{};
             if (!SDL_IntersectRect(&recordedClip, &area, &clip))

@@ -28,7 +28,7 @@ constexpr int LARGEST_OUTPUT = 4096;
 /// Drawing fewer pixels than this is not worth waking other threads for.
 constexpr std::int64_t PIXELS_WORTH_SHARING = 40000;
 /// Bands for each thread, so that one that meets fewer shapes takes another.
-constexpr int BANDS_PER_THREAD = 4;
+constexpr int BANDS_PER_THREAD = 8;
 constexpr unsigned MOST_THREADS = 16;
 
 } // namespace
@@ -170,6 +170,51 @@ bool SoftwareBlitter::meets(const SDL_Rect& rectangle) const {
     });
 }
 
+void SoftwareBlitter::cutIntoBands(int bands) {
+    bandEdges_.assign({firstRow_});
+    if (bands > 1) {
+        // Each band takes about as many of the pieces' pixels, counted over their bounds, as the next, so
+        // that none of the last bands to be taken holds the others up for long. The rows' costs are summed
+        // from where each piece begins and ends.
+        rowCosts_.assign(static_cast<std::size_t>(endRow_ - firstRow_) + 1, 0);
+        const auto count = [&](int top, int width, int height) {
+            const auto from = static_cast<std::size_t>(std::max(top, firstRow_) - firstRow_);
+            const auto to = static_cast<std::size_t>(std::min(top + height, endRow_) - firstRow_);
+            if (width > 0 && from < to) {
+                rowCosts_[from] += width;
+                rowCosts_[to] -= width;
+            }
+        };
+        for (const Piece& piece : pieces_) {
+            if (piece.stretched) {
+                const SDL_Rect& area = stretches_[piece.index].area;
+                count(area.y, area.w, area.h);
+            } else {
+                const Area& area = triangles_[piece.index].area;
+                count(area.y, area.w, area.h);
+            }
+        }
+        std::int64_t row = 0;
+        std::int64_t all = 0;
+        for (std::int64_t& cost : rowCosts_) {
+            row += cost;
+            cost = row;
+            all += row;
+        }
+        std::int64_t reached = 0;
+        int band = 1;
+        for (int top = firstRow_; top + 1 < endRow_ && band < bands; ++top) {
+            reached += rowCosts_[static_cast<std::size_t>(top - firstRow_)];
+            if (reached * bands < all * band)
+                continue;
+            bandEdges_.push_back(top + 1);
+            while (band < bands && reached * bands >= all * band)
+                ++band;
+        }
+    }
+    bandEdges_.push_back(endRow_);
+}
+
 void SoftwareBlitter::finish() {
     if (pieces_.empty() || surface_ == nullptr) {
         pieces_.clear();
@@ -189,6 +234,7 @@ void SoftwareBlitter::finish() {
         gatheredPixels_ < PIXELS_WORTH_SHARING || bands_.threads() == 1
             ? 1
             : std::min(endRow - firstRow, static_cast<int>(bands_.threads()) * BANDS_PER_THREAD);
+    cutIntoBands(bands);
     const bool noAlphaOrLast = format.Amask == 0 || format.Ashift == 24;
     const Order bytes =
         format.Rshift == 0 && format.Gshift == 8 && format.Bshift == 16 && noAlphaOrLast   ? Order::Rgba
@@ -196,18 +242,23 @@ void SoftwareBlitter::finish() {
                                                                                            : Order::Any;
     // Each band takes all the pieces in their order, so each pixel is drawn as if by one thread.
     const auto fillBand = [&]<Order ORDER>(int top, int bottom) {
+        // A piece that the band's rows miss is passed over before any of its setting up.
+        const auto meetsBand = [&](int y, int h) { return y < bottom && y + h > top; };
         for (const Piece& piece : pieces_) {
-            if (piece.stretched)
-                fill<ORDER>(stretches_[piece.index], *piece.texture, surface, layout, piece.adds, top,
-                            bottom);
-            else
-                fill<ORDER>(triangles_[piece.index], *piece.texture, surface, layout, piece.adds, top,
-                            bottom);
+            if (piece.stretched) {
+                const Stretch& stretch = stretches_[piece.index];
+                if (meetsBand(stretch.area.y, stretch.area.h))
+                    fill<ORDER>(stretch, *piece.texture, surface, layout, piece.adds, top, bottom);
+            } else {
+                const Triangle& triangle = triangles_[piece.index];
+                if (meetsBand(triangle.area.y, triangle.area.h))
+                    fill<ORDER>(triangle, *piece.texture, surface, layout, piece.adds, top, bottom);
+            }
         }
     };
     const std::function<void(int)> job = [&](int band) {
-        const int top = firstRow + (endRow - firstRow) * band / bands;
-        const int bottom = firstRow + (endRow - firstRow) * (band + 1) / bands;
+        const int top = bandEdges_[static_cast<std::size_t>(band)];
+        const int bottom = bandEdges_[static_cast<std::size_t>(band) + 1];
         if (bytes == Order::Rgba)
             fillBand.template operator()<Order::Rgba>(top, bottom);
         else if (bytes == Order::Bgra)
@@ -215,7 +266,7 @@ void SoftwareBlitter::finish() {
         else
             fillBand.template operator()<Order::Any>(top, bottom);
     };
-    bands_.run(bands, job);
+    bands_.run(static_cast<int>(bandEdges_.size()) - 1, job);
     pieces_.clear();
     triangles_.clear();
     stretches_.clear();

@@ -96,6 +96,9 @@ private:
         bool adds = false;
     };
 
+    /// Cuts the rows that the gathered pieces meet into about so many bands of about equal work.
+    void cutIntoBands(int bands);
+
     RowBands bands_;
     TexturePixelCache pixels_;
     bool holdsBack_ = false;
@@ -108,6 +111,10 @@ private:
     /// The rows that the gathered pieces meet, which the bands share.
     int firstRow_ = std::numeric_limits<int>::max();
     int endRow_ = std::numeric_limits<int>::min();
+    /// The first row of each band, and the end of the last.
+    std::vector<int> bandEdges_;
+    /// For each of those rows, the pixels of the pieces' bounds in it.
+    std::vector<std::int64_t> rowCosts_;
 };
 
 } // namespace quillomo

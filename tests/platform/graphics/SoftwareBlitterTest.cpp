@@ -251,8 +251,12 @@ TEST(SoftwareBlitterTest, DrawShapesHeldBackInTheOrderSent) {
                                             *byUs) != SoftwareBlitter::Kind::Sdl)
                     taken.insert(taken.end(), corners.begin() + 4 * shape, corners.begin() + 4 * shape + 4);
             }
+            // Now and then all of a run in a strip of a few rows, so that the bands, cut to share the work,
+            // are cut unevenly.
+            const bool strip = round % 2 == 1 && run % 3 == 0;
             const SDL_Rect clip{static_cast<int>(random() % 150), static_cast<int>(random() % 120),
-                                static_cast<int>(40 + random() % 250), static_cast<int>(40 + random() % 200)};
+                                static_cast<int>(40 + random() % 250),
+                                static_cast<int>(strip ? 1 + random() % 4 : 40 + random() % 200)};
             SDL_RenderSetClipRect(backend.get(), &clip);
             SDL_SetTextureBlendMode(texture.get(), static_cast<SDL_BlendMode>(mode));
             std::vector<int> order;
