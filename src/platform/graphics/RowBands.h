@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -25,17 +26,20 @@ public:
 
 private:
     void work();
+    /// Takes bands of the run of this number, one after another, until none is left.
+    void takeBands(std::uint32_t run, int bands, const std::function<void(int)>* job);
 
     std::vector<std::jthread> workers_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable done_;
     const std::function<void(int)>* job_ = nullptr;
     int bands_ = 0;
-    int nextBand_ = 0;
-    int unfinished_ = 0;
-    std::uint64_t generation_ = 0;
+    std::uint32_t run_ = 0;
     bool stopping_ = false;
+    /// The number of the run in the upper half and the next band to take in the lower one: a band is taken
+    /// without a lock, and a thread late for a run takes nothing from the next.
+    std::atomic<std::uint64_t> next_{0};
+    std::atomic<int> unfinished_{0};
 };
 
 } // namespace quillomo
