@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace quillomo {
 namespace {
 
@@ -36,6 +38,13 @@ float wholeCostOf(const Quad& pixels, SDL_Texture* texture, Size output) {
     return shape.drawn == SoftwareShape::Drawn::Copied && scaled && overTheEdge
                ? static_cast<float>(width) * static_cast<float>(height)
                : 0;
+}
+
+/// Whether two rectangles share any pixels, as their intersection is not empty: told without making it, for
+/// the many shapes of a frame that meet none of the areas drawn again.
+bool overlaps(const Rect& one, const Rect& two) {
+    return std::min(one.maxX(), two.maxX()) > std::max(one.x, two.x) &&
+           std::min(one.maxY(), two.maxY()) > std::max(one.y, two.y);
 }
 
 } // namespace
@@ -196,6 +205,8 @@ float RecordedFrame::costOfDrawing(const std::vector<PixelArea>& areas) const {
         const Rect inside(area.x, area.y, area.w, area.h);
         cost += inside.width * inside.height; // The clearing.
         for (std::size_t shape = 0; shape < recordedBounds_.size(); ++shape) {
+            if (!overlaps(recordedBounds_[shape], inside))
+                continue;
             const Rect shown = recordedBounds_[shape].intersection(inside);
             if (!shown.size().isEmpty())
                 cost +=
@@ -265,7 +276,10 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             std::size_t meeting = 0;
             double shownPixels = 0;
             for (const PixelArea& part : met_) {
-                const Rect shown = bounds.intersection(Rect(part.x, part.y, part.w, part.h));
+                const Rect area(part.x, part.y, part.w, part.h);
+                if (!overlaps(bounds, area))
+                    continue;
+                const Rect shown = bounds.intersection(area);
                 if (shown.size().isEmpty())
                     continue;
                 ++meeting;
@@ -283,7 +297,7 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             if (!cuts)
                 send();
             for (const PixelArea& part : met_) {
-                if (bounds.intersection(Rect(part.x, part.y, part.w, part.h)).size().isEmpty())
+                if (!overlaps(bounds, Rect(part.x, part.y, part.w, part.h)))
                     continue;
                 if (cuts) {
                     addPieceIn(corners, part, corners_);
