@@ -47,6 +47,13 @@ bool overlaps(const Rect& one, const Rect& two) {
            std::min(one.maxY(), two.maxY()) > std::max(one.y, two.y);
 }
 
+/// Where shapes are cut to the areas, the first pictures that cover them a little more than once, such as the
+/// still picture and the backdrop, are handed on to the rasteriser while the rest is cut and sent, if the
+/// last frame sent many pieces after those: each hand-on costs the rasteriser's threads a round of their own,
+/// which a frame that sends less does not win back.
+constexpr double HANDED_ON_COVER = 1.25;
+constexpr std::size_t LEAST_PIECES_AFTER_HAND_ON = 160;
+
 } // namespace
 
 Rect touchedBy(const Quad& pixels) {
@@ -237,7 +244,18 @@ void RecordedFrame::clearInPieces(SDL_Renderer* backend, Size output, const Draw
 
 void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelArea>& areas,
                                  const DrawShapes& draw) {
+    double areasPixels = 0;
+    for (const PixelArea& area : areas)
+        areasPixels += static_cast<double>(area.w) * area.h;
+    double sentPixels = 0;
+    bool covered = false;
+    std::size_t piecesAfterCover = 0;
     for (const Recorded& recorded : recorded_) {
+        if (!covered && sentPixels >= HANDED_ON_COVER * areasPixels) {
+            covered = true;
+            if (handOn_ && piecesAfterCover_ >= LEAST_PIECES_AFTER_HAND_ON)
+                handOn_();
+        }
         met_.clear();
         for (const PixelArea& area : areas) {
             if (const auto part = sharedBy(area, recorded.clip))
@@ -254,6 +272,7 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             SDL_RenderSetClipRect(backend, &clip);
             draw(recorded.texture, recorded.pastes, corners_.data(), corners_.size() / 4, mode, recorded.clip,
                  recorded.clip);
+            piecesAfterCover += covered ? corners_.size() / 4 : 0;
             corners_.clear();
         };
         if (recorded.shapes == 0) { // A still picture, copied one to one.
@@ -261,8 +280,10 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             int height = 0;
             SDL_QueryTexture(recorded.texture.get(), nullptr, nullptr, &width, &height);
             for (const PixelArea& part : met_) {
-                if (const auto copied = sharedBy(part, recorded.copied))
+                if (const auto copied = sharedBy(part, recorded.copied)) {
                     addCopyOf(*copied, width, height, corners_);
+                    sentPixels += static_cast<double>(copied->w) * copied->h;
+                }
             }
             send();
             continue;
@@ -287,6 +308,7 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             }
             if (meeting == 0)
                 continue;
+            sentPixels += shownPixels;
             // One that lies inside the areas needs no cutting; others are cut where that keeps their pixels,
             // and drawn clipped to each area where not, in their order.
             if (shownPixels == static_cast<double>(bounds.width) * bounds.height) {
@@ -306,10 +328,12 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
                 const SDL_Rect area = toSdl(part);
                 SDL_RenderSetClipRect(backend, &area);
                 draw(recorded.texture, recorded.pastes, corners, 1, mode, recorded.clip, part);
+                piecesAfterCover += covered ? 1 : 0;
             }
         }
         send();
     }
+    piecesAfterCover_ = piecesAfterCover;
 }
 
 void RecordedFrame::drawRecorded(SDL_Renderer* backend, const std::vector<PixelArea>& areas,

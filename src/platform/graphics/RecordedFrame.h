@@ -39,6 +39,9 @@ public:
     void setBeforeCopy(std::function<void(const PixelArea&)> beforeCopy) {
         beforeCopy_ = std::move(beforeCopy);
     }
+    /// Called where the backend may start to fill what it was sent while the rest is cut and sent, as OpenGL
+    /// does once it is flushed.
+    void setHandOn(std::function<void()> handOn) { handOn_ = std::move(handOn); }
     /// Unless told not to, frames are recorded where they can be.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     /// Whether the backend sends each shape at the cost of a draw call, as OpenGL does, and rasterises it
@@ -105,6 +108,9 @@ private:
     bool enabled_ = true;
     bool cutsShapes_ = false;
     std::function<void(const PixelArea&)> beforeCopy_;
+    std::function<void()> handOn_;
+    /// How many pieces the last frame drawn in pieces sent after those that covered the areas first.
+    std::size_t piecesAfterCover_ = 0;
     bool records_ = false;
     AreaGrain grain_;
     /// Whether the output holds what `lastDrawn_` says, and whether this frame will, too.

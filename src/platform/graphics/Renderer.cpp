@@ -119,6 +119,14 @@ void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
     backend_ = std::move(backend);
     premultiplies_ = backend_ && blendsPremultiplied(backend_.get());
     flushBackend_ = backend_ ? flushOf(backend_.get()) : nullptr;
+    // Where shapes are cut to the areas drawn again, the rasteriser may fill the first of them while the
+    // rest are cut and sent.
+    recordedFrame_.setHandOn(flushBackend_ ? std::function<void()>([this] {
+        SDL_RenderFlush(backend_.get());
+        flushBackend_();
+        ++handsOnPartWay_;
+    })
+                                           : nullptr);
     SDL_RendererInfo info{};
     keepsStillPictures_ = backend_ && SDL_GetRendererInfo(backend_.get(), &info) == 0;
     readsStillsBack_ = keepsStillPictures_ && std::string_view(info.name).starts_with("opengl");

@@ -110,6 +110,8 @@ public:
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
     /// How many still pictures were filled from the output, in all frames so far.
     [[nodiscard]] int stillsReadBack() const { return stillsReadBack_; }
+    /// How often frames drawn only where they changed were handed on to the rasteriser part of the way.
+    [[nodiscard]] int handsOnPartWay() const { return handsOnPartWay_; }
 
 private:
     /// Shapes that are yet to be sent, in the order that they are drawn in.
@@ -267,6 +269,7 @@ private:
     std::vector<int> cornerOrder_;
     int drawCalls_ = 0;
     int stillsReadBack_ = 0;
+    int handsOnPartWay_ = 0;
 };
 
 } // namespace quillomo

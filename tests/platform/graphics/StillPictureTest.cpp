@@ -251,6 +251,69 @@ TEST(StillPictureTest, AFrameDrawnInAreasThroughOpenGlLooksAsIfDrawnWhole) {
     EXPECT_GE(drawnInAreas, 10);
 }
 
+// Through OpenGL, a frame drawn in areas whose first pictures cover them and that has many shapes to cut
+// after those hands them on to the rasteriser part of the way, and is still the frame drawn whole.
+TEST(StillPictureTest, AFrameHandedOnPartOfTheWayLooksAsIfDrawnWhole) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(noise(113, 97).savePng(folder / "noise.png"));
+    ASSERT_TRUE(noise(17, 13).savePng(folder / "spark.png"));
+    ASSERT_TRUE(noise(9, 11).savePng(folder / "dot.png"));
+    Stage whole(folder.path(), Backend::OpenGl);
+    Stage areas(folder.path(), Backend::OpenGl);
+    if (!whole.drawsThroughOpenGl() || !areas.drawsThroughOpenGl())
+        GTEST_SKIP() << "nothing here draws through OpenGL";
+    whole.renderer.setRedrawsOnlyChanges(false);
+    constexpr int COLUMNS = 20;
+    constexpr int DOTS = 300;
+    // A backdrop that stands still, sparks that move over it, a faint picture over all of the window, and a
+    // grid of dots over that, every third one drifting by a fraction of a pixel, some turned or added.
+    for (Stage* stage : {&whole, &areas}) {
+        Resources& resources = stage->director.resources();
+        Scene& scene = *stage->scene;
+        scene.add<Sprite>(resources, "noise.png").setScale(6.9F, 11.8F).setPosition(384.3F, 568.6F);
+        addSparks(*stage, 12, "spark");
+        scene.add<Sprite>(resources, "noise.png")
+            .setScale(7.1F, 12.3F)
+            .setOpacity(90)
+            .setPosition(384.1F, 567.9F);
+        for (int dot = 0; dot < DOTS; ++dot) {
+            auto& sprite = scene.add<Sprite>(resources, "dot.png");
+            sprite.setName(fmt::format("dot {}", dot));
+            sprite.setPosition(30.3F + 36.1F * static_cast<float>(dot % COLUMNS),
+                               40.7F + 71.9F * static_cast<float>(dot / COLUMNS));
+            if (dot % 7 == 2)
+                sprite.setRotation(static_cast<float>(11 * dot));
+            if (dot % 11 == 5)
+                sprite.setBlend(Blend::Additive);
+        }
+    }
+    int drawnInAreas = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        for (Stage* stage : {&whole, &areas}) {
+            for (int spark = 0; spark < 12; ++spark) {
+                Node& sprite = *stage->scene->childByName(fmt::format("spark {}", spark));
+                const auto step = static_cast<float>(frame * (spark + 3));
+                sprite.setPosition(60.3F + 53.1F * static_cast<float>(spark) + 7.7F * step,
+                                   90.7F + 83.9F * static_cast<float>(spark) + 5.3F * step);
+            }
+            for (int dot = frame % 3; dot < DOTS; dot += 3) {
+                Node& sprite = *stage->scene->childByName(fmt::format("dot {}", dot));
+                sprite.setPosition(sprite.position() + Vec2{1.3F, -0.7F});
+            }
+        }
+        const Image drawnWhole = whole.draw();
+        const Image drawnAgain = areas.draw();
+        EXPECT_EQ(differingPixels(drawnWhole, drawnAgain), 0);
+        const auto redrawn = areas.renderer.redrawnAreas();
+        drawnInAreas += redrawn && redrawn->size() > 1 ? 1 : 0;
+    }
+    EXPECT_GE(drawnInAreas, 8);
+    // Each but the first, which follows none drawn in pieces.
+    EXPECT_GE(areas.renderer.handsOnPartWay(), drawnInAreas - 1) << drawnInAreas << " drawn in areas";
+    EXPECT_EQ(whole.renderer.handsOnPartWay(), 0);
+}
+
 /// Noise, opaque but for a clear ring this many pixels wide round it or, if none, its clear corners.
 Image opaqueNoise(int width, int height, int clearRing) {
     Image picture = noise(width, height);
