@@ -123,6 +123,29 @@ void addSparks(Stage& stage, int count, const std::string& name) {
     }
 }
 
+/// Moves the sparks named "spark 0" and on across the window, each at its pace, as in that frame, and turns
+/// them on if asked.
+void moveSparks(Stage& stage, int count, int frame, bool turning) {
+    for (int spark = 0; spark < count; ++spark) {
+        Node& sprite = *stage.scene->childByName(fmt::format("spark {}", spark));
+        const auto step = static_cast<float>(frame * (spark + 3));
+        sprite.setPosition(60.3F + 53.1F * static_cast<float>(spark) + 7.7F * step,
+                           90.7F + 83.9F * static_cast<float>(spark) + 5.3F * step);
+        if (turning)
+            sprite.setRotation(sprite.rotation() + 3.1F * static_cast<float>(spark % 3));
+    }
+}
+
+/// Draws a frame of each, which must look the same, and says whether the second was drawn again in more than
+/// one area.
+bool drawnAlikeInAreas(Stage& whole, Stage& areas) {
+    const Image drawnWhole = whole.draw();
+    const Image drawnAgain = areas.draw();
+    EXPECT_EQ(differingPixels(drawnWhole, drawnAgain), 0);
+    const auto redrawn = areas.renderer.redrawnAreas();
+    return redrawn && redrawn->size() > 1;
+}
+
 /// Under what stands still: a backdrop, a panel and a bar whose level edges run through the middles of rows
 /// of pixels, a turned square and a faint picture scaled by a fraction; over it, a sparkle that changes in
 /// every frame.
@@ -232,20 +255,9 @@ TEST(StillPictureTest, AFrameDrawnInAreasThroughOpenGlLooksAsIfDrawnWhole) {
     int drawnInAreas = 0;
     for (int frame = 0; frame < 16; ++frame) {
         SCOPED_TRACE(fmt::format("frame {}", frame));
-        for (Stage* stage : {&whole, &areas}) {
-            for (int spark = 0; spark < 12; ++spark) {
-                Node& sprite = *stage->scene->childByName(fmt::format("spark {}", spark));
-                const auto step = static_cast<float>(frame * (spark + 3));
-                sprite.setPosition(60.3F + 53.1F * static_cast<float>(spark) + 7.7F * step,
-                                   90.7F + 83.9F * static_cast<float>(spark) + 5.3F * step);
-                sprite.setRotation(sprite.rotation() + 3.1F * static_cast<float>(spark % 3));
-            }
-        }
-        const Image drawnWhole = whole.draw();
-        const Image drawnAgain = areas.draw();
-        EXPECT_EQ(differingPixels(drawnWhole, drawnAgain), 0);
-        const auto redrawn = areas.renderer.redrawnAreas();
-        drawnInAreas += redrawn && redrawn->size() > 1 ? 1 : 0;
+        for (Stage* stage : {&whole, &areas})
+            moveSparks(*stage, 12, frame, true);
+        drawnInAreas += drawnAlikeInAreas(whole, areas) ? 1 : 0;
     }
     // All but the first frames and those that fill still pictures.
     EXPECT_GE(drawnInAreas, 10);
@@ -279,8 +291,9 @@ TEST(StillPictureTest, AFrameHandedOnPartOfTheWayLooksAsIfDrawnWhole) {
         for (int dot = 0; dot < DOTS; ++dot) {
             auto& sprite = scene.add<Sprite>(resources, "dot.png");
             sprite.setName(fmt::format("dot {}", dot));
+            const int row = dot / COLUMNS;
             sprite.setPosition(30.3F + 36.1F * static_cast<float>(dot % COLUMNS),
-                               40.7F + 71.9F * static_cast<float>(dot / COLUMNS));
+                               40.7F + 71.9F * static_cast<float>(row));
             if (dot % 7 == 2)
                 sprite.setRotation(static_cast<float>(11 * dot));
             if (dot % 11 == 5)
@@ -291,22 +304,13 @@ TEST(StillPictureTest, AFrameHandedOnPartOfTheWayLooksAsIfDrawnWhole) {
     for (int frame = 0; frame < 12; ++frame) {
         SCOPED_TRACE(fmt::format("frame {}", frame));
         for (Stage* stage : {&whole, &areas}) {
-            for (int spark = 0; spark < 12; ++spark) {
-                Node& sprite = *stage->scene->childByName(fmt::format("spark {}", spark));
-                const auto step = static_cast<float>(frame * (spark + 3));
-                sprite.setPosition(60.3F + 53.1F * static_cast<float>(spark) + 7.7F * step,
-                                   90.7F + 83.9F * static_cast<float>(spark) + 5.3F * step);
-            }
+            moveSparks(*stage, 12, frame, false);
             for (int dot = frame % 3; dot < DOTS; dot += 3) {
                 Node& sprite = *stage->scene->childByName(fmt::format("dot {}", dot));
                 sprite.setPosition(sprite.position() + Vec2{1.3F, -0.7F});
             }
         }
-        const Image drawnWhole = whole.draw();
-        const Image drawnAgain = areas.draw();
-        EXPECT_EQ(differingPixels(drawnWhole, drawnAgain), 0);
-        const auto redrawn = areas.renderer.redrawnAreas();
-        drawnInAreas += redrawn && redrawn->size() > 1 ? 1 : 0;
+        drawnInAreas += drawnAlikeInAreas(whole, areas) ? 1 : 0;
     }
     EXPECT_GE(drawnInAreas, 8);
     // Each but the first, which follows none drawn in pieces.
