@@ -288,6 +288,11 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             send();
             continue;
         }
+        int textureWidth = 0;
+        int textureHeight = 0;
+        if (recorded.texture)
+            SDL_QueryTexture(recorded.texture.get(), nullptr, nullptr, &textureWidth, &textureHeight);
+        const Size texels(static_cast<float>(textureWidth), static_cast<float>(textureHeight));
         for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes;
              ++shape) {
             const Rect bounds = recordedBounds_[shape];
@@ -316,15 +321,13 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
                 continue;
             }
             const bool cuts = cutsExactly(corners);
-            if (!cuts)
-                send();
             for (const PixelArea& part : met_) {
                 if (!overlaps(bounds, Rect(part.x, part.y, part.w, part.h)))
                     continue;
-                if (cuts) {
-                    addPieceIn(corners, part, corners_);
+                if (cuts && addPieceIn(corners, part, texels, corners_))
                     continue;
-                }
+                // The areas are apart, so what goes before this in the others may wait in the call.
+                send();
                 const SDL_Rect area = toSdl(part);
                 SDL_RenderSetClipRect(backend, &area);
                 draw(recorded.texture, recorded.pastes, corners, 1, mode, recorded.clip, part);

@@ -318,6 +318,64 @@ TEST(StillPictureTest, AFrameHandedOnPartOfTheWayLooksAsIfDrawnWhole) {
     EXPECT_EQ(whole.renderer.handsOnPartWay(), 0);
 }
 
+// Through OpenGL, where llvmpipe samples pictures nearest, a picture whose texture coordinates at the middles
+// of pixels fall on the edges between its texture's pixels, or near them, and that is cut at an area's edge
+// still gives the pixels of the picture drawn whole.
+TEST(StillPictureTest, APictureCutToTheAreasTakesTheTexturesPixelsOfThePictureDrawnWhole) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(noise(17, 13).savePng(folder / "spark.png"));
+    ASSERT_TRUE(noise(80, 56).savePng(folder / "noise.png"));
+    ASSERT_TRUE(noise(30, 200).savePng(folder / "tall.png"));
+    struct Case {
+        std::string_view name;
+        std::string_view picture;
+        Vec2 scale;
+        /// Where the first of the copies, in a grid over the window, stands; a point is half a pixel.
+        Vec2 first;
+        /// Stretched to this size, nine-sliced with corners of 3 points, if not empty.
+        Size sliced;
+    };
+    const Case cases[] = {
+        {"one texture's pixel to a pixel, their edges at the middles of pixels",
+         "noise.png",
+         {2, 2},
+         {71, 93},
+         {}},
+        {"shrunk by two, whose every pixel's middle lies on an edge", "noise.png", {1, 1}, {70, 92}, {}},
+        {"shrunk by two, a tall one", "tall.png", {1, 1}, {120, 400}, {}},
+        {"nine-sliced, stretched", "tall.png", {1, 1}, {150, 560}, {160, 1100}},
+        {"scaled by fractions", "noise.png", {2.6F, 3.3F}, {101.3F, 151.7F}, {}},
+    };
+    for (const Case& drawn : cases) {
+        SCOPED_TRACE(drawn.name);
+        Stage whole(folder.path(), Backend::OpenGl);
+        Stage areas(folder.path(), Backend::OpenGl);
+        if (!whole.drawsThroughOpenGl() || !areas.drawsThroughOpenGl())
+            GTEST_SKIP() << "nothing here draws through OpenGL";
+        whole.renderer.setRedrawsOnlyChanges(false);
+        for (Stage* stage : {&whole, &areas}) {
+            Resources& resources = stage->director.resources();
+            for (int copy = 0; copy < 12; ++copy) {
+                auto& sprite = stage->scene->add<Sprite>(resources, std::string(drawn.picture));
+                if (!drawn.sliced.isEmpty())
+                    sprite.setNineSlice(drawn.sliced, {3, 3});
+                sprite.setScale(drawn.scale.x, drawn.scale.y);
+                sprite.setPosition(drawn.first + Vec2{static_cast<float>(copy % 3) * 250,
+                                                      static_cast<float>(copy / 3) * 280});
+            }
+            addSparks(*stage, 12, "spark");
+        }
+        int drawnInAreas = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            SCOPED_TRACE(fmt::format("frame {}", frame));
+            for (Stage* stage : {&whole, &areas})
+                moveSparks(*stage, 12, frame, frame % 2 == 1);
+            drawnInAreas += drawnAlikeInAreas(whole, areas) ? 1 : 0;
+        }
+        EXPECT_GE(drawnInAreas, 8);
+    }
+}
+
 /// Noise, opaque but for a clear ring this many pixels wide round it or, if none, its clear corners.
 Image opaqueNoise(int width, int height, int clearRing) {
     Image picture = noise(width, height);
