@@ -266,14 +266,41 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
         corners_.clear();
         const auto mode = static_cast<SDL_BlendMode>(recorded.mode);
         const SDL_Rect clip = toSdl(recorded.clip);
+        // Shapes to be drawn whole but clipped to one area wait for one call to that area, and pieces and
+        // shapes inside the areas for one call to all. The areas are apart, so only the order of what meets
+        // in one area counts: a piece and a waiting shape there that overlap make all that waits be sent
+        // first, in the order of the calls, which holds as nothing waiting in one overlaps the other.
+        clipped_.resize(std::max(clipped_.size(), met_.size()));
+        for (Waiting& waiting : clipped_) {
+            waiting.corners.clear();
+            waiting.clippedBounds.clear();
+            waiting.cutBounds.clear();
+        }
         const auto send = [&] {
-            if (corners_.empty())
-                return;
-            SDL_RenderSetClipRect(backend, &clip);
-            draw(recorded.texture, recorded.pastes, corners_.data(), corners_.size() / 4, mode, recorded.clip,
-                 recorded.clip);
-            piecesAfterCover += covered ? corners_.size() / 4 : 0;
-            corners_.clear();
+            if (!corners_.empty()) {
+                SDL_RenderSetClipRect(backend, &clip);
+                draw(recorded.texture, recorded.pastes, corners_.data(), corners_.size() / 4, mode,
+                     recorded.clip, recorded.clip);
+                piecesAfterCover += covered ? corners_.size() / 4 : 0;
+                corners_.clear();
+            }
+            for (std::size_t part = 0; part < met_.size(); ++part) {
+                Waiting& waiting = clipped_[part];
+                if (!waiting.corners.empty()) {
+                    const SDL_Rect area = toSdl(met_[part]);
+                    SDL_RenderSetClipRect(backend, &area);
+                    draw(recorded.texture, recorded.pastes, waiting.corners.data(),
+                         waiting.corners.size() / 4, mode, recorded.clip, met_[part]);
+                    piecesAfterCover += covered ? waiting.corners.size() / 4 : 0;
+                }
+                waiting.corners.clear();
+                waiting.clippedBounds.clear();
+                waiting.cutBounds.clear();
+            }
+        };
+        const auto meetsAny = [](const std::vector<Rect>& waiting, const Rect& bounds) {
+            return std::any_of(waiting.begin(), waiting.end(),
+                               [&bounds](const Rect& other) { return overlaps(other, bounds); });
         };
         if (recorded.shapes == 0) { // A still picture, copied one to one.
             int width = 0;
@@ -317,21 +344,45 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             // One that lies inside the areas needs no cutting; others are cut where that keeps their pixels,
             // and drawn clipped to each area where not, in their order.
             if (shownPixels == static_cast<double>(bounds.width) * bounds.height) {
+                for (std::size_t part = 0; part < met_.size(); ++part) {
+                    if (meetsAny(clipped_[part].clippedBounds, bounds)) {
+                        send();
+                        break;
+                    }
+                }
+                for (std::size_t part = 0; part < met_.size(); ++part) {
+                    const PixelArea& area = met_[part];
+                    if (overlaps(bounds, Rect(area.x, area.y, area.w, area.h)))
+                        clipped_[part].cutBounds.push_back(bounds);
+                }
                 corners_.insert(corners_.end(), corners, corners + 4);
                 continue;
             }
             const bool cuts = cutsExactly(corners);
-            for (const PixelArea& part : met_) {
-                if (!overlaps(bounds, Rect(part.x, part.y, part.w, part.h)))
+            for (std::size_t part = 0; part < met_.size(); ++part) {
+                const PixelArea& area = met_[part];
+                const Rect inArea(area.x, area.y, area.w, area.h);
+                if (!overlaps(bounds, inArea))
                     continue;
-                if (cuts && addPieceIn(corners, part, texels, corners_))
+                const Rect shown = bounds.intersection(inArea);
+                Waiting& waiting = clipped_[part];
+                const std::size_t before = corners_.size();
+                if (cuts && addPieceIn(corners, area, texels, corners_)) {
+                    if (corners_.size() == before)
+                        continue;
+                    if (meetsAny(waiting.clippedBounds, shown)) {
+                        const std::vector<Vertex> piece(corners_.end() - 4, corners_.end());
+                        corners_.resize(before);
+                        send();
+                        corners_.insert(corners_.end(), piece.begin(), piece.end());
+                    }
+                    waiting.cutBounds.push_back(shown);
                     continue;
-                // The areas are apart, so what goes before this in the others may wait in the call.
-                send();
-                const SDL_Rect area = toSdl(part);
-                SDL_RenderSetClipRect(backend, &area);
-                draw(recorded.texture, recorded.pastes, corners, 1, mode, recorded.clip, part);
-                piecesAfterCover += covered ? 1 : 0;
+                }
+                if (meetsAny(waiting.cutBounds, shown))
+                    send();
+                waiting.corners.insert(waiting.corners.end(), corners, corners + 4);
+                waiting.clippedBounds.push_back(shown);
             }
         }
         send();

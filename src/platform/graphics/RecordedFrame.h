@@ -133,6 +133,15 @@ private:
     bool redrewChanges_ = false;
     std::vector<Vertex> corners_;
     std::vector<PixelArea> met_;
+    /// What waits to be sent in one of the areas of `met_`, while a batch is drawn in pieces: the shapes to
+    /// be drawn clipped to it and their bounds there, and the bounds there of the pieces waiting in the call
+    /// to all areas.
+    struct Waiting {
+        std::vector<Vertex> corners;
+        std::vector<Rect> clippedBounds;
+        std::vector<Rect> cutBounds;
+    };
+    std::vector<Waiting> clipped_;
 };
 
 } // namespace quillomo
