@@ -136,6 +136,15 @@ void moveSparks(Stage& stage, int count, int frame, bool turning) {
     }
 }
 
+/// Whether both draw through OpenGL; if so, the first draws each frame whole from now on, to be compared with
+/// the second.
+bool drawsWholeBeside(Stage& whole, const Stage& areas) {
+    if (!whole.drawsThroughOpenGl() || !areas.drawsThroughOpenGl())
+        return false;
+    whole.renderer.setRedrawsOnlyChanges(false);
+    return true;
+}
+
 /// Draws a frame of each, which must look the same, and says whether the second was drawn again in more than
 /// one area.
 bool drawnAlikeInAreas(Stage& whole, Stage& areas) {
@@ -228,9 +237,8 @@ TEST(StillPictureTest, AFrameDrawnInAreasThroughOpenGlLooksAsIfDrawnWhole) {
     ASSERT_TRUE(noise(17, 13).savePng(folder / "spark.png"));
     Stage whole(folder.path(), Backend::OpenGl);
     Stage areas(folder.path(), Backend::OpenGl);
-    if (!whole.drawsThroughOpenGl() || !areas.drawsThroughOpenGl())
+    if (!drawsWholeBeside(whole, areas))
         GTEST_SKIP() << "nothing here draws through OpenGL";
-    whole.renderer.setRedrawsOnlyChanges(false);
     // What stands still under what moves, over the edges of the areas that these change: a backdrop scaled
     // by a fraction, a turned picture, one tinted and faded, one added, and one flipped.
     for (Stage* stage : {&whole, &areas}) {
@@ -272,9 +280,8 @@ TEST(StillPictureTest, AFrameHandedOnPartOfTheWayLooksAsIfDrawnWhole) {
     ASSERT_TRUE(noise(9, 11).savePng(folder / "dot.png"));
     Stage whole(folder.path(), Backend::OpenGl);
     Stage areas(folder.path(), Backend::OpenGl);
-    if (!whole.drawsThroughOpenGl() || !areas.drawsThroughOpenGl())
+    if (!drawsWholeBeside(whole, areas))
         GTEST_SKIP() << "nothing here draws through OpenGL";
-    whole.renderer.setRedrawsOnlyChanges(false);
     constexpr int COLUMNS = 20;
     constexpr int DOTS = 300;
     // A backdrop that stands still, sparks that move over it, a faint picture over all of the window, and a
@@ -348,22 +355,23 @@ TEST(StillPictureTest, APictureCutToTheAreasTakesTheTexturesPixelsOfThePictureDr
     };
     for (const Case& drawn : cases) {
         SCOPED_TRACE(drawn.name);
-        Stage whole(folder.path(), Backend::OpenGl);
-        Stage areas(folder.path(), Backend::OpenGl);
-        if (!whole.drawsThroughOpenGl() || !areas.drawsThroughOpenGl())
+        // Drawn whole, and in areas.
+        Stage stages[]{{folder.path(), Backend::OpenGl}, {folder.path(), Backend::OpenGl}};
+        Stage& whole = stages[0];
+        Stage& areas = stages[1];
+        if (!drawsWholeBeside(whole, areas))
             GTEST_SKIP() << "nothing here draws through OpenGL";
-        whole.renderer.setRedrawsOnlyChanges(false);
-        for (Stage* stage : {&whole, &areas}) {
-            Resources& resources = stage->director.resources();
+        for (Stage& stage : stages) {
             for (int copy = 0; copy < 12; ++copy) {
-                auto& sprite = stage->scene->add<Sprite>(resources, std::string(drawn.picture));
+                auto& sprite =
+                    stage.scene->add<Sprite>(stage.director.resources(), std::string(drawn.picture));
                 if (!drawn.sliced.isEmpty())
                     sprite.setNineSlice(drawn.sliced, {3, 3});
                 sprite.setScale(drawn.scale.x, drawn.scale.y);
                 sprite.setPosition(drawn.first + Vec2{static_cast<float>(copy % 3) * 250,
                                                       static_cast<float>(copy / 3) * 280});
             }
-            addSparks(*stage, 12, "spark");
+            addSparks(stage, 12, "spark");
         }
         int drawnInAreas = 0;
         for (int frame = 0; frame < 12; ++frame) {
