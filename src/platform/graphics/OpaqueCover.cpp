@@ -73,7 +73,7 @@ PixelArea opaqueCoverOf(const Quad& pixels, Texture* texture, const Rect& clip) 
     // The opaque part in pixels, each side that it leaves out moved in as the texture's pixels lie on them.
     const float across = bounds.width / (sourceRight - sourceLeft);
     const float down = bounds.height / (sourceBottom - sourceTop);
-    const auto kept = [CLOSE](float side, float was) { return std::abs(side - was) < CLOSE; };
+    const auto kept = [](float side, float was) { return std::abs(side - was) < CLOSE; };
     const float fromLeft =
         kept(opaque->x, sourceLeft) ? bounds.x : bounds.x + (opaque->x - sourceLeft) * across;
     const float fromTop = kept(opaque->y, sourceTop) ? bounds.y : bounds.y + (opaque->y - sourceTop) * down;
