@@ -55,6 +55,10 @@ struct Rect {
     [[nodiscard]] bool contains(Vec2 p) const {
         return p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY();
     }
+    /// Whether all of the other lies inside this one.
+    [[nodiscard]] bool holds(const Rect& inner) const {
+        return inner.x >= x && inner.y >= y && inner.maxX() <= maxX() && inner.maxY() <= maxY();
+    }
     [[nodiscard]] Rect intersection(const Rect& other) const;
     /// The smallest rectangle that holds both.
     [[nodiscard]] Rect united(const Rect& other) const;

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Blending.h"
 #include "platform/graphics/OpaqueCover.h"
+#include "platform/graphics/ShapeHash.h"
 #include "platform/graphics/SoftwareShapes.h"
 #include "platform/graphics/Stencil.h"
 #include "platform/graphics/StillPicture.h"
@@ -33,9 +34,6 @@ constexpr float CALMER_COVER = 1;
 /// after a frame that covered it many times over; a calm one would be slowed down by the extra flush.
 constexpr float HANDED_ON_COVER = 1.25F;
 constexpr float BUSY_ENOUGH_TO_HAND_ON = 4;
-/// Copying a still picture costs about as much as drawing it once over the whole of the canvas; what covers
-/// less is drawn.
-constexpr float LEAST_STILL_COVER = 1;
 /// How many batches back a shape may join one of its kind.
 constexpr std::size_t BATCHES_LOOKED_BACK = 8;
 
@@ -61,22 +59,6 @@ void (*flushOf(SDL_Renderer* backend))() {
 Rect wholePixelsBetween(Vec2 one, Vec2 two) {
     return Rect::around({{std::round(one.x), std::round(one.y)}, {std::round(two.x), std::round(two.y)}});
 }
-
-bool holds(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() &&
-           inner.maxY() <= outer.maxY();
-}
-
-/// Mixes the bytes of a value into a hash.
-template <typename T>
-std::uint64_t mixed(std::uint64_t hash, const T& value) {
-    constexpr std::uint64_t PRIME = 0x100000001b3;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    for (std::size_t byte = 0; byte < sizeof value; ++byte)
-        hash = (hash ^ bytes[byte]) * PRIME;
-    return hash;
-}
-constexpr std::uint64_t HASH_START = 0xcbf29ce484222325;
 
 /// Mixes into a hash what decides the pixels of a shape, its sources from 0 to 1, that SDL's software
 /// renderer draws: the whole pixels that it draws it from, where it cuts off the fractions of its corners.
@@ -283,122 +265,6 @@ void Renderer::drawIntoReducedLayer(int reduction, const std::function<void()>& 
     backToOutput();
     settleClear(false);
     drawCalls_ += reducedLayer_.layOver(backend_.get(), reduction);
-}
-
-void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std::function<void()>& content) {
-    const bool first = drawCalls_ == 0 && batchCount_ == 0 && covered_ == 0;
-    if (!keepsStillPictures_ || !stillsEnabled_ || gathers_ || recording_ || target_ || drawnReduction_ > 1 ||
-        !first) {
-        content();
-        return;
-    }
-    // Content that is new in this frame may well change in the next, as a fading picture does; drawing it
-    // into the picture and copying that would cost more than drawing it.
-    if (revision != std::exchange(still.seen_, revision)) {
-        content();
-        return;
-    }
-    if (still.revision_ == revision && !still.worthCopying_) {
-        content();
-        return;
-    }
-    if (!still.holds(revision, backend_.get(), output_) && readsStillsBackNow()) {
-        // The output holds the content now, and the next frame copies it; if it cannot be read back, its
-        // content is drawn from now on.
-        drawNotingStill(still, content);
-        still.revision_ = revision;
-        if (still.shapesDrawn_ == 1 && stillShapeCopied_) {
-            // A picture of the output's size, copied one to one, is its own still picture: reading it back
-            // would make a second of it.
-            still.texture_ = std::exchange(stillShapeCopied_, nullptr);
-            still.borrowed_ = true;
-            still.backend_ = backend_.get();
-            still.output_ = output_;
-            still.worthCopying_ = true;
-            return;
-        }
-        still.worthCopying_ =
-            still.covered_ >= LEAST_STILL_COVER * clip_.width * clip_.height && readBackInto(still);
-        if (!still.worthCopying_)
-            still.forget();
-        return;
-    }
-    if (!still.holds(revision, backend_.get(), output_)) {
-        drawIntoStill(still, content);
-        if (!still.texture_) {
-            content();
-            return;
-        }
-        still.revision_ = revision;
-        still.worthCopying_ = still.covered_ >= LEAST_STILL_COVER * clip_.width * clip_.height;
-    }
-    flush();
-    const SDL_Rect area = toSdl(clip_);
-    if (recordedFrame_.records()) {
-        recordedFrame_.addCopy(clip_, still.texture_);
-        // A frame that copies it is told apart from one that draws its shapes only where they differ.
-        if (still.shapesKnown_)
-            recordedFrame_.noteCopied(still.shapes_, still.textures_);
-        else
-            recordedFrame_.noteDrawn(
-                mixed(mixed(mixed(HASH_START, still.texture_.get()), still.revision_), area), clip_);
-    } else {
-        settleClear(holds(clip_, Rect(output_)));
-        SDL_SetTextureBlendMode(still.texture_.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);
-    }
-    ++drawCalls_;
-    covered_ += still.covered_;
-    if (!still.worthCopying_)
-        still.forget(); // Its content is drawn from now on.
-}
-
-void Renderer::drawNotingStill(StillPicture& still, const std::function<void()>& content) {
-    const float coveredBefore = covered_;
-    const std::uint64_t shapesBefore = shapesCounted_;
-    stillShapeCopied_.reset();
-    still.shapes_.clear();
-    still.textures_.clear();
-    still.shapesKnown_ = recordedFrame_.records();
-    drawnStill_ = &still;
-    try {
-        content();
-        flush();
-    } catch (...) {
-        drawnStill_ = nullptr;
-        still.forget();
-        throw;
-    }
-    drawnStill_ = nullptr;
-    still.shapesKnown_ = still.shapesKnown_ && recordedFrame_.records();
-    still.covered_ = covered_ - coveredBefore;
-    still.shapesDrawn_ = shapesCounted_ - shapesBefore;
-}
-
-bool Renderer::readBackInto(StillPicture& still) {
-    drawRecordedNow(); // The content is read as drawn over the black of a frame's start.
-    settleClear(false);
-    if (!still.readBack(backend_, output_, pixelsOf(clip_)))
-        return false;
-    ++stillsReadBack_;
-    return true;
-}
-
-void Renderer::drawIntoStill(StillPicture& still, const std::function<void()>& content) {
-    if (!still.makeTexture(backend_, output_, SDL_TEXTUREACCESS_TARGET))
-        return;
-    setTarget(still.texture_.get());
-    SDL_SetRenderDrawColor(backend_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(backend_.get());
-    const float coveredBefore = covered_;
-    try {
-        drawNotingStill(still, content);
-    } catch (...) {
-        setTarget(nullptr);
-        throw;
-    }
-    setTarget(nullptr);
-    covered_ = coveredBefore;
 }
 
 void Renderer::setTarget(SDL_Texture* target) {
@@ -634,7 +500,7 @@ void Renderer::send(const Batch& batch) {
 }
 
 bool Renderer::coversOutputOpaquely(const Texture* texture, const Quad& pixels, Blend blend) const {
-    if (texture == nullptr || !texture->isOpaque() || blend != Blend::Normal || !holds(clip_, Rect(output_)))
+    if (texture == nullptr || !texture->isOpaque() || blend != Blend::Normal || !clip_.holds(Rect(output_)))
         return false;
     // An upright rectangle takes every pixel whose middle it holds.
     constexpr float CLOSE = 0.001F;
@@ -647,23 +513,7 @@ bool Renderer::coversOutputOpaquely(const Texture* texture, const Quad& pixels, 
         if (!atSide || !atEnd || corner.color.a != 255)
             return false;
     }
-    return holds(bounds, Rect(output_));
-}
-
-bool Renderer::copiesOneToOne(const Texture* texture, SDL_Texture* uploaded, const Quad& pixels,
-                              Blend blend) const {
-    int width = 0;
-    int height = 0;
-    if (!coversOutputOpaquely(texture, pixels, blend) || texture->pastes() > 0 ||
-        SDL_QueryTexture(uploaded, nullptr, nullptr, &width, &height) != 0 || Size(width, height) != output_)
-        return false;
-    constexpr float CLOSE = 0.001F;
-    const Size size = texture->size();
-    return std::ranges::all_of(pixels, [&](const Vertex& corner) {
-        return corner.color == WHITE &&
-               std::abs(corner.position.x - corner.source.x / size.width * output_.width) < CLOSE &&
-               std::abs(corner.position.y - corner.source.y / size.height * output_.height) < CLOSE;
-    });
+    return bounds.holds(Rect(output_));
 }
 
 void Renderer::settleClear(bool covered) {
