@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quillomo {
@@ -42,5 +43,23 @@ constexpr AreaGrain FINE_AREAS{.mostAreas = 64, .narrowed = true};
 [[nodiscard]] std::vector<PixelArea> changedAreas(const std::vector<DrawnShape>& before,
                                                   const std::vector<DrawnShape>& after, PixelArea output,
                                                   AreaGrain grain = FINE_AREAS);
+
+/// Finds the changed areas of frame after frame, keeping what it works with from one to the next, so that
+/// once it has met frames of a size it no longer asks for memory.
+class ChangedAreaFinder {
+public:
+    ChangedAreaFinder();
+    ChangedAreaFinder(ChangedAreaFinder&&) noexcept;
+    ChangedAreaFinder& operator=(ChangedAreaFinder&&) noexcept;
+    ~ChangedAreaFinder();
+
+    /// Sets `found` to the areas that `changedAreas` gives.
+    void find(const std::vector<DrawnShape>& before, const std::vector<DrawnShape>& after, PixelArea output,
+              AreaGrain grain, std::vector<PixelArea>& found);
+
+private:
+    struct Work;
+    std::unique_ptr<Work> work_;
+};
 
 } // namespace quillomo

@@ -154,7 +154,12 @@ void RecordedFrame::endRecordedFrame(SDL_Renderer* backend, Size output, const D
     records_ = false;
     const PixelArea whole = pixelsOf(Rect(output));
     redrewChanges_ = lastKnown_;
-    redrawn_ = lastKnown_ ? changedAreas(lastDrawn_, drawn_, whole, grain_) : std::vector{whole};
+    if (lastKnown_) {
+        changedAreas_.find(lastDrawn_, drawn_, whole, grain_, redrawn_);
+    } else {
+        redrawn_.clear();
+        redrawn_.push_back(whole);
+    }
     // Many areas cost more than one round them all where pictures are drawn in full for each.
     if (redrawn_.size() > 1) {
         SDL_Rect around = toSdl(redrawn_.front());

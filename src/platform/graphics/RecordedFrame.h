@@ -129,6 +129,7 @@ private:
     std::vector<std::shared_ptr<SDL_Texture>> lastTextures_;
     /// Those of the shapes of still pictures that this frame copied.
     std::vector<std::shared_ptr<SDL_Texture>> copiedTextures_;
+    ChangedAreaFinder changedAreas_;
     std::vector<PixelArea> redrawn_;
     bool redrewChanges_ = false;
     std::vector<Vertex> corners_;

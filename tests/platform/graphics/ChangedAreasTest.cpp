@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -116,6 +118,131 @@ TEST(ChangedAreasTest, AreFewAndApartAndHoldEveryChange) {
         for (std::size_t one = 0; one < found.size(); ++one) {
             for (std::size_t two = one + 1; two < found.size(); ++two)
                 EXPECT_FALSE(SDL_HasIntersection(&found[one], &found[two]));
+        }
+    }
+}
+
+/// Where two frames differ, told pixel by pixel: in the shapes of one frame alone, but where a shape of both
+/// frames covers them after it; then, in each square of 32 pixels that holds any, round those that differ
+/// there; the squares that hold some in a run along a row, and runs of the same columns one under the other
+/// joined.
+std::vector<PixelArea> differingPixels(const std::vector<DrawnShape>& before,
+                                       const std::vector<DrawnShape>& after, const std::vector<bool>& inBoth,
+                                       PixelArea output, bool narrowed) {
+    std::vector<bool> differs(static_cast<std::size_t>(output.w * output.h));
+    for (const std::vector<DrawnShape>* frame : {&before, &after}) {
+        // From the last shape to the first, the pixels that a shape of both covers after it.
+        std::vector<bool> covered(differs.size());
+        for (auto shape = frame->rbegin(); shape != frame->rend(); ++shape) {
+            const bool both = inBoth[shape->signature];
+            const PixelArea& drawn = both ? shape->cover : shape->bounds;
+            for (int y = std::max(drawn.y, output.y); y < std::min(drawn.y + drawn.h, output.y + output.h);
+                 ++y) {
+                for (int x = std::max(drawn.x, output.x);
+                     x < std::min(drawn.x + drawn.w, output.x + output.w); ++x) {
+                    const auto pixel = static_cast<std::size_t>((y - output.y) * output.w + x - output.x);
+                    if (both)
+                        covered[pixel] = true;
+                    else if (!covered[pixel])
+                        differs[pixel] = true;
+                }
+            }
+        }
+    }
+    const int columns = (output.w + 31) / 32;
+    const int rows = (output.h + 31) / 32;
+    // Each square's pixels that differ, as the first and past the last column and row.
+    std::vector<std::optional<std::array<int, 4>>> squares(static_cast<std::size_t>(columns * rows));
+    for (int y = 0; y < output.h; ++y) {
+        for (int x = 0; x < output.w; ++x) {
+            if (!differs[static_cast<std::size_t>(y * output.w + x)])
+                continue;
+            auto& square = squares[static_cast<std::size_t>(y / 32 * columns + x / 32)];
+            const std::array<int, 4> pixel{output.x + x, output.y + y, output.x + x + 1, output.y + y + 1};
+            square = square ? std::array{std::min((*square)[0], pixel[0]), std::min((*square)[1], pixel[1]),
+                                         std::max((*square)[2], pixel[2]), std::max((*square)[3], pixel[3])}
+                            : pixel;
+        }
+    }
+    // Runs of squares, first and past the last column and row.
+    std::vector<std::array<int, 4>> runs;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (!squares[static_cast<std::size_t>(row * columns + column)])
+                continue;
+            const int first = column;
+            while (column < columns && squares[static_cast<std::size_t>(row * columns + column)])
+                ++column;
+            const auto above = std::ranges::find_if(runs, [&](const std::array<int, 4>& run) {
+                return run[0] == first && run[2] == column && run[3] == row;
+            });
+            if (above != runs.end())
+                (*above)[3] = row + 1;
+            else
+                runs.push_back({first, row, column, row + 1});
+        }
+    }
+    std::vector<PixelArea> found;
+    for (const auto& [left, top, right, bottom] : runs) {
+        std::array<int, 4> held{output.x + left * 32, output.y + top * 32,
+                                std::min(output.x + right * 32, output.x + output.w),
+                                std::min(output.y + bottom * 32, output.y + output.h)};
+        if (narrowed) {
+            std::optional<std::array<int, 4>> round;
+            for (int row = top; row < bottom; ++row) {
+                for (int column = left; column < right; ++column) {
+                    const auto& square = squares[static_cast<std::size_t>(row * columns + column)];
+                    round = round ? std::array{std::min((*round)[0], (*square)[0]),
+                                               std::min((*round)[1], (*square)[1]),
+                                               std::max((*round)[2], (*square)[2]),
+                                               std::max((*round)[3], (*square)[3])}
+                                  : *square;
+                }
+            }
+            held = *round;
+        }
+        found.push_back({held[0], held[1], held[2] - held[0], held[3] - held[1]});
+    }
+    return found;
+}
+
+TEST(ChangedAreasTest, HoldThePixelsOfShapesOfOneFrameAloneThatNoLaterCoverOfBothHides) {
+    std::mt19937 random(7);
+    const auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        // Not whole squares wide or high, and not always from the corner.
+        const PixelArea output{trial % 3 == 0 ? between(-20, 20) : 0, trial % 3 == 0 ? between(-20, 20) : 0,
+                               between(40, 150), between(40, 120)};
+        const int shapes = between(1, 40);
+        std::vector<bool> inBoth;
+        std::vector<DrawnShape> before;
+        std::vector<DrawnShape> after;
+        for (int index = 0; index < shapes; ++index) {
+            const int size = between(0, 9) == 0 ? 120 : 40;
+            DrawnShape shape{static_cast<std::uint64_t>(index),
+                             {output.x + between(-30, output.w), output.y + between(-30, output.h),
+                              between(1, size), between(1, size)}};
+            // Most shapes of both frames cover some of their pixels, many all.
+            if (between(0, 3) != 0) {
+                const PixelArea& bounds = shape.bounds;
+                const int inset = between(0, 1) * between(0, std::min(bounds.w, bounds.h) / 2);
+                shape.cover = {bounds.x + inset, bounds.y + between(0, 1) * inset, bounds.w - 2 * inset,
+                               bounds.h - inset};
+            }
+            const int kind = between(0, 5);
+            inBoth.push_back(kind >= 2);
+            if (kind != 0)
+                before.push_back(shape);
+            if (kind != 1)
+                after.push_back(shape);
+        }
+        for (const bool narrowed : {false, true}) {
+            SCOPED_TRACE(narrowed);
+            EXPECT_EQ(changedAreas(before, after, output, {.mostAreas = 1000, .narrowed = narrowed}),
+                      differingPixels(before, after, inBoth, output, narrowed));
         }
     }
 }
