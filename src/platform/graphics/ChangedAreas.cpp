@@ -19,35 +19,35 @@ struct Edges {
     int bottom = 0;
 };
 
-Edges edgesOf(const PixelArea& area) {
+[[gnu::always_inline]] inline Edges edgesOf(const PixelArea& area) {
     return {area.x, area.y, area.x + area.w, area.y + area.h};
 }
 
-PixelArea areaOf(const Edges& edges) {
+[[gnu::always_inline]] inline PixelArea areaOf(const Edges& edges) {
     return {edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top};
 }
 
-bool isEmpty(const Edges& edges) {
+[[gnu::always_inline]] inline bool isEmpty(const Edges& edges) {
     return edges.right <= edges.left || edges.bottom <= edges.top;
 }
 
 /// The pixels of both, empty if they share none.
-Edges sharedBy(const Edges& one, const Edges& two) {
+[[gnu::always_inline]] inline Edges sharedBy(const Edges& one, const Edges& two) {
     return {std::max(one.left, two.left), std::max(one.top, two.top), std::min(one.right, two.right),
             std::min(one.bottom, two.bottom)};
 }
 
 /// The least that holds both, which hold pixels.
-Edges around(const Edges& one, const Edges& two) {
+[[gnu::always_inline]] inline Edges around(const Edges& one, const Edges& two) {
     return {std::min(one.left, two.left), std::min(one.top, two.top), std::max(one.right, two.right),
             std::max(one.bottom, two.bottom)};
 }
 
-bool overlap(const Edges& one, const Edges& two) {
+[[gnu::always_inline]] inline bool overlap(const Edges& one, const Edges& two) {
     return !isEmpty(sharedBy(one, two));
 }
 
-long long pixelsIn(const Edges& edges) {
+[[gnu::always_inline]] inline long long pixelsIn(const Edges& edges) {
     return static_cast<long long>(edges.right - edges.left) * (edges.bottom - edges.top);
 }
 

@@ -42,7 +42,7 @@ float wholeCostOf(const Quad& pixels, SDL_Texture* texture, Size output) {
 
 /// Whether two rectangles share any pixels, as their intersection is not empty: told without making it, for
 /// the many shapes of a frame that meet none of the areas drawn again.
-bool overlaps(const Rect& one, const Rect& two) {
+[[gnu::always_inline]] inline bool overlaps(const Rect& one, const Rect& two) {
     return std::min(one.maxX(), two.maxX()) > std::max(one.x, two.x) &&
            std::min(one.maxY(), two.maxY()) > std::max(one.y, two.y);
 }
