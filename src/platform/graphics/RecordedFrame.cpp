@@ -262,12 +262,28 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
                 handOn_();
         }
         met_.clear();
+        metRects_.clear();
         for (const PixelArea& area : areas) {
-            if (const auto part = sharedBy(area, recorded.clip))
+            if (const auto part = sharedBy(area, recorded.clip)) {
                 met_.push_back(*part);
+                metRects_.emplace_back(part->x, part->y, part->w, part->h);
+            }
         }
         if (met_.empty())
             continue;
+        // A shape outside the span of the areas meets none of them.
+        float metLeft = metRects_.front().x;
+        float metTop = metRects_.front().y;
+        float metRight = metRects_.front().maxX();
+        float metBottom = metRects_.front().maxY();
+        for (const Rect& part : metRects_) {
+            metLeft = std::min(metLeft, part.x);
+            metTop = std::min(metTop, part.y);
+            metRight = std::max(metRight, part.maxX());
+            metBottom = std::max(metBottom, part.maxY());
+        }
+        // How many shapes wait to be drawn clipped to one of the areas.
+        std::size_t clippedWaiting = 0;
         corners_.clear();
         const auto mode = static_cast<SDL_BlendMode>(recorded.mode);
         const SDL_Rect clip = toSdl(recorded.clip);
@@ -302,6 +318,7 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
                 waiting.clippedBounds.clear();
                 waiting.cutBounds.clear();
             }
+            clippedWaiting = 0;
         };
         const auto meetsAny = [](const std::vector<Rect>& waiting, const Rect& bounds) {
             return std::any_of(waiting.begin(), waiting.end(),
@@ -328,15 +345,20 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
         for (std::size_t shape = recorded.firstShape; shape < recorded.firstShape + recorded.shapes;
              ++shape) {
             const Rect bounds = recordedBounds_[shape];
+            if (!(bounds.maxX() > metLeft && metRight > bounds.x && bounds.maxY() > metTop &&
+                  metBottom > bounds.y))
+                continue;
             const Vertex* const corners = recordedCorners_.data() + 4 * shape;
             // The areas are apart, so those that meet it hold all of its pixels if their shares add up to
             // them.
             std::size_t meeting = 0;
             double shownPixels = 0;
-            for (const PixelArea& part : met_) {
-                const Rect area(part.x, part.y, part.w, part.h);
+            overlapping_.clear();
+            for (std::size_t part = 0; part < met_.size(); ++part) {
+                const Rect& area = metRects_[part];
                 if (!overlaps(bounds, area))
                     continue;
+                overlapping_.push_back(part);
                 const Rect shown = bounds.intersection(area);
                 if (shown.size().isEmpty())
                     continue;
@@ -349,27 +371,21 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             // One that lies inside the areas needs no cutting; others are cut where that keeps their pixels,
             // and drawn clipped to each area where not, in their order.
             if (shownPixels == static_cast<double>(bounds.width) * bounds.height) {
-                for (std::size_t part = 0; part < met_.size(); ++part) {
+                for (std::size_t part = 0; part < met_.size() && clippedWaiting > 0; ++part) {
                     if (meetsAny(clipped_[part].clippedBounds, bounds)) {
                         send();
                         break;
                     }
                 }
-                for (std::size_t part = 0; part < met_.size(); ++part) {
-                    const PixelArea& area = met_[part];
-                    if (overlaps(bounds, Rect(area.x, area.y, area.w, area.h)))
-                        clipped_[part].cutBounds.push_back(bounds);
-                }
+                for (const std::size_t part : overlapping_)
+                    clipped_[part].cutBounds.push_back(bounds);
                 corners_.insert(corners_.end(), corners, corners + 4);
                 continue;
             }
             const bool cuts = cutsExactly(corners);
-            for (std::size_t part = 0; part < met_.size(); ++part) {
+            for (const std::size_t part : overlapping_) {
                 const PixelArea& area = met_[part];
-                const Rect inArea(area.x, area.y, area.w, area.h);
-                if (!overlaps(bounds, inArea))
-                    continue;
-                const Rect shown = bounds.intersection(inArea);
+                const Rect shown = bounds.intersection(metRects_[part]);
                 Waiting& waiting = clipped_[part];
                 const std::size_t before = corners_.size();
                 if (cuts && addPieceIn(corners, area, texels, corners_)) {
@@ -388,6 +404,7 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
                     send();
                 waiting.corners.insert(waiting.corners.end(), corners, corners + 4);
                 waiting.clippedBounds.push_back(shown);
+                ++clippedWaiting;
             }
         }
         send();

@@ -134,6 +134,9 @@ private:
     bool redrewChanges_ = false;
     std::vector<Vertex> corners_;
     std::vector<PixelArea> met_;
+    /// The same as rectangles, and those of them that the shape being cut overlaps.
+    std::vector<Rect> metRects_;
+    std::vector<std::size_t> overlapping_;
     /// What waits to be sent in one of the areas of `met_`, while a batch is drawn in pieces: the shapes to
     /// be drawn clipped to it and their bounds there, and the bounds there of the pieces waiting in the call
     /// to all areas.
