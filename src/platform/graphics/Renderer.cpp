@@ -536,17 +536,26 @@ void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint
     int height = 0;
     if (surface != nullptr)
         SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+    // So is one cut short by a part of its clip: scaled whole and clipped, as it shows in that clip.
+    const SDL_Rect* const wholeClip = surface != nullptr && cut != nullptr &&
+                                              ownShapes_->pixelsOf(backend_.get(), texture, pastes) != nullptr
+                                          ? &cut->whole
+                                          : nullptr;
+    const auto drawnHereWhole = [&](const Vertex* quad) {
+        return surface != nullptr &&
+               (SoftwareBlitter::scalesWholeItself(quad, mode, width, height, *surface) ||
+                (wholeClip != nullptr && SoftwareBlitter::kindOf(quad, mode, width, height, *surface) ==
+                                             SoftwareBlitter::Kind::Upright));
+    };
     std::size_t unsent = 0;
     for (std::size_t shape = 0; shape < shapes; ++shape) {
         SDL_Texture* const scaled =
-            softwareBackend_ && !target_ &&
-                    (surface == nullptr ||
-                     !SoftwareBlitter::scalesWholeItself(corners + 4 * shape, mode, width, height, *surface))
+            softwareBackend_ && !target_ && !drawnHereWhole(corners + 4 * shape)
                 ? scaledAhead_.pictureFor(backend_, texture, pastes, corners + 4 * shape, output_, cut)
                 : nullptr;
         if (scaled == nullptr)
             continue;
-        sendTextured(texture, pastes, corners + 4 * unsent, shape - unsent, mode);
+        sendTextured(texture, pastes, corners + 4 * unsent, shape - unsent, mode, wholeClip);
         std::array<Vertex, 4> whole{};
         std::copy_n(corners + 4 * shape, 4, whole.begin());
         whole[0].source = {0, 0};
@@ -556,11 +565,11 @@ void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint
         sendShapes(scaled, whole.data(), 1, mode);
         unsent = shape + 1;
     }
-    sendTextured(texture, pastes, corners + 4 * unsent, shapes - unsent, mode);
+    sendTextured(texture, pastes, corners + 4 * unsent, shapes - unsent, mode, wholeClip);
 }
 
 void Renderer::sendTextured(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
-                            const Vertex* corners, std::size_t shapes, int mode) {
+                            const Vertex* corners, std::size_t shapes, int mode, const SDL_Rect* wholeClip) {
     SDL_Surface* const surface = texture && shapes > 0 ? surfaceForOwnShapes() : nullptr;
     if (surface == nullptr) {
         sendShapes(texture.get(), corners, shapes, mode);
@@ -579,7 +588,8 @@ void Renderer::sendTextured(const std::shared_ptr<SDL_Texture>& texture, std::ui
         std::size_t end = shape + 1;
         while (end < shapes && taken(end) == drawnHere)
             ++end;
-        if (!drawnHere || !drawOwnShapes(*surface, texture, pastes, corners + 4 * shape, end - shape, mode))
+        if (!drawnHere ||
+            !drawOwnShapes(*surface, texture, pastes, corners + 4 * shape, end - shape, mode, wholeClip))
             sendShapes(texture.get(), corners + 4 * shape, end - shape, mode);
         shape = end;
     }

@@ -143,20 +143,23 @@ private:
     /// covers it.
     void settleClear(bool covered);
     /// Draws shapes, four corners each, with the backend; those that it would scale past the edge of the
-    /// output, or that are drawn again cut short by a part of their clip, from the picture scaled ahead.
+    /// output, or that are drawn again cut short by a part of their clip, from the picture scaled ahead,
+    /// unless the renderer draws them itself, scaled whole as from such a picture.
     void drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
                     std::size_t shapes, int mode, const ScaledAheadPictures::Cut* cut = nullptr);
     void sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode);
     /// Sends shapes of a texture, drawing itself, where it can, those of the kinds that SDL's software
-    /// backend draws slowly.
+    /// backend draws slowly; a picture scaled upright that `wholeClip` holds as it is drawn there.
     void sendTextured(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
-                      const Vertex* corners, std::size_t shapes, int mode);
+                      const Vertex* corners, std::size_t shapes, int mode,
+                      const SDL_Rect* wholeClip = nullptr);
     /// The window's surface that SDL's software backend draws into, if the renderer may draw shapes there.
     [[nodiscard]] SDL_Surface* surfaceForOwnShapes();
     /// Draws shapes as the backend would draw them, once it has drawn what it was sent; false if the
     /// texture's pixels cannot be read.
     bool drawOwnShapes(SDL_Surface& surface, const std::shared_ptr<SDL_Texture>& texture,
-                       std::uint64_t pastes, const Vertex* corners, std::size_t shapes, int mode);
+                       std::uint64_t pastes, const Vertex* corners, std::size_t shapes, int mode,
+                       const SDL_Rect* wholeClip);
     /// Draws the shapes that the renderer gathered to draw itself, before the backend draws over them.
     void finishOwnShapes();
     /// The pixels that the backend may touch drawing the shapes, four corners each, in its clip.

@@ -49,7 +49,8 @@ SDL_Surface* Renderer::surfaceForOwnShapes() {
 }
 
 bool Renderer::drawOwnShapes(SDL_Surface& surface, const std::shared_ptr<SDL_Texture>& texture,
-                             std::uint64_t pastes, const Vertex* corners, std::size_t shapes, int mode) {
+                             std::uint64_t pastes, const Vertex* corners, std::size_t shapes, int mode,
+                             const SDL_Rect* wholeClip) {
     const TexturePixels* const pixels = ownShapes_->pixelsOf(backend_.get(), texture, pastes);
     if (pixels == nullptr)
         return false;
@@ -64,7 +65,7 @@ bool Renderer::drawOwnShapes(SDL_Surface& surface, const std::shared_ptr<SDL_Tex
         SDL_IntersectRect(&viewport, &set, &clip);
     }
     SDL_SetClipRect(&surface, &clip);
-    ownShapes_->draw(surface, *pixels, corners, shapes, mode);
+    ownShapes_->draw(surface, *pixels, corners, shapes, mode, wholeClip);
     if (gathersOwnShapes_)
         ownShapesTextures_.push_back(texture);
     return true;

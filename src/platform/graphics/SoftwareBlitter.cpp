@@ -108,7 +108,7 @@ bool SoftwareBlitter::scalesWholeItself(const Vertex* corners, int mode, int tex
 }
 
 void SoftwareBlitter::draw(SDL_Surface& surface, const TexturePixels& texture, const Vertex* corners,
-                           std::size_t shapes, int mode) {
+                           std::size_t shapes, int mode, const SDL_Rect* wholeClip) {
     if (&surface != surface_ || surface.format != format_)
         finish();
     surface_ = &surface;
@@ -128,7 +128,7 @@ void SoftwareBlitter::draw(SDL_Surface& surface, const TexturePixels& texture, c
         const Vertex* const quad = corners + 4 * shape;
         if (!drawnAsTriangles(quad)) {
             Stretch stretch;
-            if (!setUp(stretch, quad, texture, surface, clipRect, mode))
+            if (!setUp(stretch, quad, texture, surface, clipRect, mode, wholeClip))
                 continue;
             take(stretch.area);
             pieces_.push_back(

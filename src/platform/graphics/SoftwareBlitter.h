@@ -55,9 +55,10 @@ public:
     /// Draws the shapes, four corners each, none of which is of the kind that SDL draws, into the surface,
     /// which must have 32 bits a pixel of 8 a channel, inside its clip, as SDL's software backend would with
     /// a texture of these pixels in this blend mode. While held back, they are drawn at `finish`, after
-    /// those sent before them; the texture's pixels must last until then.
+    /// those sent before them; the texture's pixels must last until then. A picture scaled upright that
+    /// `wholeClip` holds is drawn as it is in that clip, cut short by the surface's.
     void draw(SDL_Surface& surface, const TexturePixels& texture, const Vertex* corners, std::size_t shapes,
-              int mode);
+              int mode, const SDL_Rect* wholeClip = nullptr);
     /// While held back, shapes sent are gathered and drawn together, on all the threads at once.
     void holdBack(bool holds) {
         holdsBack_ = holds;

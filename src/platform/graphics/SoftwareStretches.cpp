@@ -58,13 +58,16 @@ bool blendsPlainly(const SDL_PixelFormat& output) {
 }
 
 bool setUp(Stretch& stretch, const Vertex* quad, const TexturePixels& texture, const SDL_Surface& surface,
-           const SDL_Rect& clip, int mode) {
+           const SDL_Rect& clip, int mode, const SDL_Rect* wholeClip) {
     SDL_Rect source{};
     SDL_Rect target{};
-    const Copy copy =
-        uprightCopyOf(quad, texture.width, texture.height, surface.w, surface.h, source, target);
+    Copy copy = uprightCopyOf(quad, texture.width, texture.height, surface.w, surface.h, source, target);
     if (copy == Copy::None)
         return false;
+    if (SDL_Rect held{}; copy == Copy::Scaled && wholeClip != nullptr &&
+                         SDL_IntersectRect(wholeClip, &target, &held) == SDL_TRUE &&
+                         SDL_RectEquals(&held, &target))
+        copy = Copy::ScaledAhead;
     if (copy == Copy::ScaledAhead) {
         // Scaled whole into a picture of the target's size, which is then blitted as it is.
         SDL_Rect inPicture{};

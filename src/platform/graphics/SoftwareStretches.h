@@ -64,9 +64,11 @@ struct Stretch {
 };
 
 /// Sets up the upright copy of the shape, four corners, as SDL's software backend makes it, clipped to
-/// `clip`; false if it draws nothing.
+/// `clip`; false if it draws nothing. A picture scaled inside the output that `wholeClip`, if given, holds
+/// is scaled whole and then clipped, as it is from a picture scaled ahead: so a part of it shows what it
+/// shows drawn whole in that clip, where SDL would scale it from where `clip` starts.
 bool setUp(Stretch& stretch, const Vertex* quad, const TexturePixels& texture, const SDL_Surface& surface,
-           const SDL_Rect& clip, int mode);
+           const SDL_Rect& clip, int mode, const SDL_Rect* wholeClip = nullptr);
 
 /// Fills the stretched picture's pixels in the rows from `top` to before `bottom`. Lines of texels are mixed
 /// first, then the two mixtures, without rounding in between, as SDL's scaling does with SSE2.

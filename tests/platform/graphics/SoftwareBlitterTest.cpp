@@ -184,7 +184,11 @@ TEST(SoftwareBlitterTest, DrawTheShapesThatTheyTakeToThePixelsThatSdlGives) {
                                                                     static_cast<int>(random() % 100),
                                                                     static_cast<int>(20 + random() % 250),
                                                                     static_cast<int>(20 + random() % 200)};
-                    SDL_RenderSetClipRect(backend.get(), &clip);
+                    // Now and then SDL draws them in the whole output, and they are drawn again only in a
+                    // part of it, where those scaled upright show as they do drawn whole.
+                    const bool inPart = round % 3 == 2;
+                    const SDL_Rect whole{0, 0, WIDTH, HEIGHT};
+                    SDL_RenderSetClipRect(backend.get(), inPart ? &whole : &clip);
                     std::vector<int> order;
                     for (std::size_t shape = 0; shape < shapes; ++shape) {
                         for (const int corner : {0, 1, 2, 0, 2, 3})
@@ -197,10 +201,25 @@ TEST(SoftwareBlitterTest, DrawTheShapesThatTheyTakeToThePixelsThatSdlGives) {
                               0);
                     SDL_RenderFlush(backend.get());
                     SDL_Rect shown{};
-                    SDL_Rect whole{0, 0, WIDTH, HEIGHT};
                     SDL_IntersectRect(&whole, &clip, &shown);
                     SDL_SetClipRect(byUs.get(), &shown);
-                    drawer.draw(*byUs, *read, taken.data(), shapes, mode);
+                    drawer.draw(*byUs, *read, taken.data(), shapes, mode, inPart ? &whole : nullptr);
+                    if (inPart) {
+                        // Outside the part, what SDL drew is taken over, so that the rounds go on alike.
+                        for (int row = 0; row < HEIGHT; ++row) {
+                            const auto* const from =
+                                static_cast<const char*>(bySdl->pixels) + row * bySdl->pitch;
+                            char* const to = static_cast<char*>(byUs->pixels) + row * byUs->pitch;
+                            if (row < shown.y || row >= shown.y + shown.h) {
+                                std::memcpy(to, from, 4 * WIDTH);
+                                continue;
+                            }
+                            std::memcpy(to, from, 4 * static_cast<std::size_t>(shown.x));
+                            const int right = shown.x + shown.w;
+                            std::memcpy(to + 4 * right, from + 4 * right,
+                                        4 * static_cast<std::size_t>(WIDTH - right));
+                        }
+                    }
                     ASSERT_TRUE(samePixels(*bySdl, *byUs)) << "round " << round;
                 }
             }
