@@ -102,8 +102,10 @@ bool setUp(Stretch& stretch, const Vertex* quad, const TexturePixels& texture, c
 }
 
 template <Order ORDER>
-void fill(const Stretch& stretch, const TexturePixels& texture, SDL_Surface& surface, const Layout& layout,
-          bool adds, int top, int bottom) {
+void fill(const Stretch& stretch, const TexturePixels& texture, SDL_Surface& surface,
+          const Layout& outputLayout, bool adds, int top, int bottom) {
+    // A copy, which the pixels written cannot be taken to change, so that it is not read again for each.
+    const Layout layout = outputLayout;
     const SDL_Rect& area = stretch.area;
     const Rows drawn = rowsWithin(area, top, bottom);
     const auto* const texels = reinterpret_cast<const std::uint8_t*>(texture.data);
@@ -125,7 +127,7 @@ void fill(const Stretch& stretch, const TexturePixels& texture, SDL_Surface& sur
         if constexpr (ORDER != Order::Any) {
             const __m128i upperWeights = _mm_set1_epi16(static_cast<short>(upperWeight));
             const __m128i lowerWeights = _mm_set1_epi16(static_cast<short>(lowerWeight));
-            const auto blend = [&](std::uint32_t& pixel, __m128i texel) {
+            const auto blend = [&](std::uint32_t & pixel, __m128i texel) __attribute__((always_inline)) {
                 if (stretch.plain) {
                     blendPlainly(pixel, static_cast<std::uint32_t>(
                                             _mm_cvtsi128_si32(_mm_packus_epi16(texel, _mm_setzero_si128()))));
@@ -133,11 +135,20 @@ void fill(const Stretch& stretch, const TexturePixels& texture, SDL_Surface& sur
                     blendLanes<ORDER == Order::Bgra>(pixel, texel, modulation, adds, layout);
                 }
             };
+            // Where every texel mixed is clear, so is the mixture, and it leaves the pixel as it was, but
+            // for bits that hold no colour, which blending other than plainly clears.
+            const auto leavesAsIs = [&](std::uint32_t alphas, std::uint32_t pixel)
+                __attribute__((always_inline)) {
+                return alphas == 0 && (stretch.plain || (pixel & layout.noColor) == 0);
+            };
             if (down.weight == 0) {
                 // The lower line weighs nothing: each mixture is the upper one's texels times 128, which the
                 // shift by 14 takes back; and a column that weighs nothing is its first texel.
                 for (int column = 0; column < area.w; ++column) {
                     const Sample& across = stretch.columns[column];
+                    if (leavesAsIs(upper[4 * across.first + 3] | upper[4 * across.second + 3],
+                                   pixels[column]))
+                        continue;
                     if (across.weight == 0) {
                         blend(pixels[column], lanesOf(upper + 4 * across.first));
                         continue;
@@ -154,6 +165,10 @@ void fill(const Stretch& stretch, const TexturePixels& texture, SDL_Surface& sur
             }
             for (int column = 0; column < area.w; ++column) {
                 const Sample& across = stretch.columns[column];
+                if (leavesAsIs(upper[4 * across.first + 3] | upper[4 * across.second + 3] |
+                                   lower[4 * across.first + 3] | lower[4 * across.second + 3],
+                               pixels[column]))
+                    continue;
                 const __m128i left =
                     _mm_add_epi16(_mm_mullo_epi16(lanesOf(upper + 4 * across.first), upperWeights),
                                   _mm_mullo_epi16(lanesOf(lower + 4 * across.first), lowerWeights));

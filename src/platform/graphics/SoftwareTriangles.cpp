@@ -122,8 +122,11 @@ bool setUp(Triangle& triangle, std::array<Point, 3> d, std::array<Point, 3> s, s
 }
 
 template <Order ORDER>
-void fill(const Triangle& triangle, const TexturePixels& texture, SDL_Surface& surface, const Layout& layout,
-          bool adds, int top, int bottom) {
+void fill(const Triangle& triangle, const TexturePixels& texture, SDL_Surface& surface,
+          const Layout& outputLayout, bool adds, int top, int bottom) {
+    // Copies, which the pixels written cannot be taken to change, so that they are not read again for each.
+    const Layout layout = outputLayout;
+    const std::ptrdiff_t stride = texture.stride;
     const Area& area = triangle.area;
     const Rows drawn = rowsWithin(area, top, bottom);
     const std::int64_t doubledArea = triangle.doubledArea;
@@ -180,7 +183,7 @@ void fill(const Triangle& triangle, const TexturePixels& texture, SDL_Surface& s
                 ++vWhole;
             }
             const std::uint8_t* const texel =
-                source + 4 * (static_cast<std::ptrdiff_t>(sourceY) * texture.stride + sourceX);
+                source + 4 * (static_cast<std::ptrdiff_t>(sourceY) * stride + sourceX);
 #if defined(__SSE2__)
             if constexpr (ORDER != Order::Any) {
                 if (triangle.uniform) {
