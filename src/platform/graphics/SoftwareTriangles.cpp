@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 namespace quillomo::blitting {
 namespace {
@@ -42,6 +43,25 @@ void narrowTo(std::int64_t value, std::int64_t step, int& first, int& last) {
         last = static_cast<int>(std::min<std::int64_t>(last, value / -step));
     }
 }
+
+/// A texture's coordinate along a row, as SDL takes it for each pixel: a sum truncated by the doubled area,
+/// here divided once and then stepped, its whole part and the rest apart.
+struct Coordinate {
+    std::int64_t whole = 0;
+    std::int64_t rest = 0;
+    std::int64_t stepWhole = 0;
+    std::int64_t stepRest = 0;
+    std::int64_t divisor = 1;
+
+    void advance() {
+        whole += stepWhole;
+        rest += stepRest;
+        if (rest >= divisor) {
+            rest -= divisor;
+            ++whole;
+        }
+    }
+};
 
 } // namespace
 
@@ -163,45 +183,39 @@ void fill(const Triangle& triangle, const TexturePixels& texture, SDL_Surface& s
         const std::int64_t u = w[0] * triangle.s2s0x + w[1] * triangle.s2s1x + triangle.s2AreaX;
         const std::int64_t v = w[0] * triangle.s2s0y + w[1] * triangle.s2s1y + triangle.s2AreaY;
         // Inside the triangle, u and v are not negative: SDL's truncating division is taken step by step.
-        std::int64_t uWhole = u / doubledArea;
-        std::int64_t uRest = u - uWhole * doubledArea;
-        std::int64_t vWhole = v / doubledArea;
-        std::int64_t vRest = v - vWhole * doubledArea;
-        for (int x = first; x <= last; ++x) {
-            const auto sourceX = static_cast<int>(uWhole);
-            const auto sourceY = static_cast<int>(vWhole);
-            uWhole += stepUWhole;
-            uRest += stepURest;
-            if (uRest >= doubledArea) {
-                uRest -= doubledArea;
-                ++uWhole;
-            }
-            vWhole += stepVWhole;
-            vRest += stepVRest;
-            if (vRest >= doubledArea) {
-                vRest -= doubledArea;
-                ++vWhole;
-            }
+        Coordinate across{u / doubledArea, u % doubledArea, stepUWhole, stepURest, doubledArea};
+        Coordinate downward{v / doubledArea, v % doubledArea, stepVWhole, stepVRest, doubledArea};
+        const auto nextTexel = [&] {
             const std::uint8_t* const texel =
-                source + 4 * (static_cast<std::ptrdiff_t>(sourceY) * stride + sourceX);
+                source + 4 * (static_cast<std::ptrdiff_t>(downward.whole) * stride + across.whole);
+            across.advance();
+            downward.advance();
+            return texel;
+        };
 #if defined(__SSE2__)
-            if constexpr (ORDER != Order::Any) {
-                if (triangle.uniform) {
-                    for (int index = 0; index < 3; ++index)
-                        w[index] += triangle.stepX[index];
-                    // A clear texel stays clear however it is modulated, and leaves the pixel as it was.
-                    if (texel[3] == 0 && (pixels[x] & layout.noColor) == 0)
-                        continue;
-                    if (modulated)
-                        blendLanes<ORDER == Order::Bgra>(pixels[x], lanesOf(texel), uniformLanes, adds,
-                                                         layout);
-                    else
-                        blendLanes<ORDER == Order::Bgra, false>(pixels[x], lanesOf(texel), uniformLanes, adds,
-                                                                layout);
-                    continue;
-                }
+        if constexpr (ORDER != Order::Any) {
+            if (triangle.uniform) {
+                // Of one colour, it needs no weights of its corners.
+                const auto blendRow = [&](auto modulates) {
+                    for (int x = first; x <= last; ++x) {
+                        const std::uint8_t* const texel = nextTexel();
+                        // A clear texel stays clear however it is modulated, and leaves the pixel as it was.
+                        if (texel[3] == 0 && (pixels[x] & layout.noColor) == 0)
+                            continue;
+                        blendLanes<ORDER == Order::Bgra, decltype(modulates)::value>(
+                            pixels[x], lanesOf(texel), uniformLanes, adds, layout);
+                    }
+                };
+                if (modulated)
+                    blendRow(std::true_type{});
+                else
+                    blendRow(std::false_type{});
+                continue;
             }
+        }
 #endif
+        for (int x = first; x <= last; ++x) {
+            const std::uint8_t* const texel = nextTexel();
             Color modulation = uniform;
             if (!triangle.uniform) {
                 const auto mixed = [&](auto channel) {
