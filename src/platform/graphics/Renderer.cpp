@@ -536,7 +536,8 @@ void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint
     int height = 0;
     if (surface != nullptr)
         SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-    // So is one cut short by a part of its clip: scaled whole and clipped, as it shows in that clip.
+    // So is one cut short by a part of its clip, scaled whole and clipped as it shows in that clip, unless
+    // it is drawn so frame after frame, when copying it scaled ahead costs less.
     const SDL_Rect* const wholeClip = surface != nullptr && cut != nullptr &&
                                               ownShapes_->pixelsOf(backend_.get(), texture, pastes) != nullptr
                                           ? &cut->whole
@@ -544,8 +545,10 @@ void Renderer::drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint
     const auto drawnHereWhole = [&](const Vertex* quad) {
         return surface != nullptr &&
                (SoftwareBlitter::scalesWholeItself(quad, mode, width, height, *surface) ||
-                (wholeClip != nullptr && SoftwareBlitter::kindOf(quad, mode, width, height, *surface) ==
-                                             SoftwareBlitter::Kind::Upright));
+                (wholeClip != nullptr &&
+                 SoftwareBlitter::kindOf(quad, mode, width, height, *surface) ==
+                     SoftwareBlitter::Kind::Upright &&
+                 !scaledAhead_.isSteady(texture, pastes, quad, output_, cut)));
     };
     std::size_t unsent = 0;
     for (std::size_t shape = 0; shape < shapes; ++shape) {

@@ -101,6 +101,19 @@ void ScaledAheadPictures::noteShown(const std::shared_ptr<SDL_Texture>& texture,
     }
 }
 
+bool ScaledAheadPictures::isSteady(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                                   const Vertex* corners, Size output, const Cut* cut) {
+    const std::optional<SDL_Rect> placed = scaledWholePastTheEdge(corners, output, cut);
+    if (!enabled_ || !texture || !placed)
+        return false;
+    const std::array region = regionOf(corners);
+    if (find(texture, pastes, region, *placed) != nullptr)
+        return true;
+    const Asked asked{texture.get(), pastes, region, placed->w, placed->h};
+    asked_.push_back(asked);
+    return std::ranges::find(askedBefore_, asked) != askedBefore_.end();
+}
+
 bool ScaledAheadPictures::scalesAhead(const Vertex* corners, Size output) const {
     return enabled_ && scaledWholePastTheEdge(corners, output);
 }
@@ -156,6 +169,8 @@ SDL_Texture* ScaledAheadPictures::pictureFor(const std::shared_ptr<SDL_Renderer>
 }
 
 void ScaledAheadPictures::endFrame() {
+    askedBefore_.swap(asked_);
+    asked_.clear();
     // A picture scaled ahead is kept while it is drawn now and then; one that has been drawn in one frame
     // alone, such as a spark that grows from frame to frame, only until a frame goes by without it.
     std::erase_if(pictures_, [](Picture& picture) {

@@ -37,6 +37,11 @@ public:
     SDL_Texture* pictureFor(const std::shared_ptr<SDL_Renderer>& backend,
                             const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
                             const Vertex* corners, Size output, const Cut* cut = nullptr);
+    /// Whether the shape, cut short so, has a picture scaled ahead, or was drawn so in the frame before: a
+    /// picture drawn at one scale frame after frame is worth scaling once, and one whose size changes from
+    /// frame to frame, as a spark's, is not. Notes the shape for the next frame.
+    [[nodiscard]] bool isSteady(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
+                                const Vertex* corners, Size output, const Cut* cut);
     /// A frame that is drawn only where it changed holds the shape, whether or not an area drawn again meets
     /// it: the picture scaled ahead for it is still in use.
     void noteShown(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
@@ -44,7 +49,11 @@ public:
     /// Lets go of those not drawn for a while, and of those drawn in one frame alone once one goes by without
     /// them.
     void endFrame();
-    void clear() { pictures_.clear(); }
+    void clear() {
+        pictures_.clear();
+        asked_.clear();
+        askedBefore_.clear();
+    }
     [[nodiscard]] std::size_t size() const { return pictures_.size(); }
 
 private:
@@ -61,6 +70,18 @@ private:
         bool drawnAgain = false;
     };
 
+    /// A shape asked about by `isSteady`. Its texture is only compared: one freed and made again at its
+    /// address is at worst scaled ahead.
+    struct Asked {
+        const SDL_Texture* texture = nullptr;
+        std::uint64_t pastes = 0;
+        std::array<float, 4> region{};
+        int width = 0;
+        int height = 0;
+
+        bool operator==(const Asked&) const = default;
+    };
+
     [[nodiscard]] static std::array<float, 4> regionOf(const Vertex* corners);
     [[nodiscard]] Picture* find(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,
                                 const std::array<float, 4>& region, const SDL_Rect& placed);
@@ -68,6 +89,9 @@ private:
 
     bool enabled_ = true;
     std::vector<Picture> pictures_;
+    /// Those asked about in this frame and in the one before.
+    std::vector<Asked> asked_;
+    std::vector<Asked> askedBefore_;
 };
 
 } // namespace quillomo
