@@ -32,6 +32,10 @@ constexpr int MOST_STEPS_A_FRAME = 5;
 constexpr float SHARE_OF_SCREEN = 0.92F;
 constexpr float SMALLEST_SCALE = 0.25F;
 constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
+/// How much freed memory the allocator keeps at the top of its heap. Mesa's rasteriser takes the room it bins
+/// a frame's shapes in 64 KB at a time and gives it back once the frame is filled; with the allocator's own
+/// figure, 128 KB, that room went back to the system each frame and faulted in again in the next.
+constexpr int KEPT_TOP_BYTES = 2 * 1024 * 1024;
 
 [[noreturn]] void fail(const std::string& what) {
     throw WindowError(what + ": " + SDL_GetError());
@@ -120,6 +124,7 @@ Window::Window(Director& director, const WindowOptions& options)
     : director_(director), drawing_(options.drawing) {
     // Left to itself, the allocator keeps the memory of freed pictures from the system.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, KEPT_TOP_BYTES);
 
     // Each deleter holds what must outlive its object: textures may keep the renderer after the window is
     // gone.
