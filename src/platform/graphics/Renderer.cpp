@@ -646,6 +646,11 @@ void Renderer::mayHandOn() {
         return;
     handedOn_ = true;
     flush();
+    // A frame that is recorded has sent nothing to the backend yet, and hands on what it draws at its end by
+    // itself: flushing the backend now would only wake the rasteriser's threads for what an earlier frame
+    // left.
+    if (recordedFrame_.records())
+        return;
     SDL_RenderFlush(backend_.get());
     flushBackend_();
 }
