@@ -8,13 +8,27 @@
 namespace quillomo {
 namespace {
 
-/// Presenting an offscreen surface shows nothing and leaves its pixels as they are.
+template <typename Function>
+Function entryPoint(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+using Finish = void (*)();
+
+/// Presenting an offscreen surface shows nothing and leaves its pixels as they are. Each frame is finished as it
+/// is presented, as a window on X11 finishes it to copy it to the screen: otherwise Mesa's rasteriser gathers
+/// frame after frame until its room for them is full, some 30 MB, and fills them together, frames later.
 class OffscreenOutput final : public KeptOutput {
 public:
     bool present(SDL_Renderer* backend, std::span<const PixelArea> /*areas*/) override {
         SDL_RenderPresent(backend);
+        if (finish_ != nullptr)
+            finish_();
         return true;
     }
+
+private:
+    Finish finish_ = entryPoint<Finish>("glFinish");
 };
 
 // Those of GLX's entry points that are used here, taken from the driver that SDL loaded.
@@ -30,11 +44,6 @@ using CopySubBuffer = void (*)(GlxDisplay, GlxDrawable, int, int, int, int);
 using GetString = const unsigned char* (*)(unsigned);
 constexpr int GLX_SCREEN = 0x800C;
 constexpr unsigned GL_RENDERER = 0x1F01;
-
-template <typename Function>
-Function entryPoint(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
 
 bool hasWord(std::string_view list, std::string_view word) {
     for (std::size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1)) {
