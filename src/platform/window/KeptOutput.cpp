@@ -15,9 +15,10 @@ Function entryPoint(const char* name) {
 
 using Finish = void (*)();
 
-/// Presenting an offscreen surface shows nothing and leaves its pixels as they are. Each frame is finished as it
-/// is presented, as a window on X11 finishes it to copy it to the screen: otherwise Mesa's rasteriser gathers
-/// frame after frame until its room for them is full, some 30 MB, and fills them together, frames later.
+/// Presenting an offscreen surface shows nothing and leaves its pixels as they are. Each frame is finished as
+/// it is presented, as a window on X11 finishes it to copy it to the screen: otherwise Mesa's rasteriser
+/// gathers frame after frame until its room for them is full, some 30 MB, and fills them together, frames
+/// later.
 class OffscreenOutput final : public KeptOutput {
 public:
     bool present(SDL_Renderer* backend, std::span<const PixelArea> /*areas*/) override {
