@@ -25,7 +25,9 @@ T* required(T* made) {
 
 BareLoop::BareLoop(int width, int height) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // The same renderer as the game's, set up alike.
+    // The same renderer as the game's, drawing pictures alike. The game fills with fewer of Mesa's rasteriser
+    // threads than it would take by itself, to spare the processor in light frames; the bare loop keeps them
+    // all, and so stands for the fastest that such a frame is drawn here.
     preferGeneralSoftwareShading();
     const char* const chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     presentSoftwareFramesDirectly(chosen && SDL_strcasecmp(chosen, "software") == 0);

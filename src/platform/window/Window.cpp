@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <thread>
 
 namespace quillomo {
@@ -41,8 +42,19 @@ constexpr int KEPT_TOP_BYTES = 2 * 1024 * 1024;
     throw WindowError(what + ": " + SDL_GetError());
 }
 
+/// How many threads Mesa's software rasteriser fills with at most, unless the player has said. Each frame
+/// wakes every one of them, whatever it fills: a menu that only sparkles spent a quarter of its processor on
+/// that with fifteen, while eight still fill the busiest frames of play well inside a frame's time.
+constexpr int MOST_RASTERISER_THREADS = 8;
+
+void limitSoftwareRasteriserThreads() {
+    const int threads = std::min(SDL_GetCPUCount(), MOST_RASTERISER_THREADS);
+    SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 std::shared_ptr<void> startVideo(bool offscreen) {
     preferGeneralSoftwareShading();
+    limitSoftwareRasteriserThreads();
     // Without its runtime folder, the Wayland library prints a complaint of its own.
     const char* const onScreen = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : onScreen,
