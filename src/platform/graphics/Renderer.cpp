@@ -56,6 +56,13 @@ void (*flushOf(SDL_Renderer* backend))() {
     return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
+/// Whether the corners make a rectangle with sides along the axes, in their order round it.
+bool isUpright(const Renderer::Quad& corners) {
+    const auto at = [&](int corner) { return corners[corner].position; };
+    return (at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(3).x && at(1).x == at(2).x) ||
+           (at(0).x == at(1).x && at(2).x == at(3).x && at(0).y == at(3).y && at(1).y == at(2).y);
+}
+
 Rect wholePixelsBetween(Vec2 one, Vec2 two) {
     return Rect::around({{std::round(one.x), std::round(one.y)}, {std::round(two.x), std::round(two.y)}});
 }
@@ -208,10 +215,26 @@ void Renderer::fillRect(const Rect& rect, const Transform& transform, Color colo
     drawQuad(nullptr, quadOver(rect, transform, color, {}));
 }
 
+void Renderer::drawPiece(const SpriteFrame& frame, const Rect& target, const Transform& transform,
+                         Color color, Blend blend) {
+    if (!frame || color.a == 0)
+        return;
+    Quad pixels = toPixels(quadOver(target, transform, color, frame.region));
+    // SDL's software backend cuts the fractions off an upright picture's corner and off its size apart, so
+    // where two pieces meet between pixels, the column or row there could be left to neither. From whole
+    // pixels each piece ends where the next begins.
+    if (softwareBackend_ && isUpright(pixels)) {
+        for (Vertex& vertex : pixels)
+            vertex.position = {std::floor(vertex.position.x), std::floor(vertex.position.y)};
+    }
+    drawInPixels(frame.texture.get(), pixels, blend);
+}
+
 void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {
-    Quad pixels = quad;
-    for (Vertex& vertex : pixels)
-        vertex.position = toPixels(vertex.position);
+    drawInPixels(texture, toPixels(quad), blend);
+}
+
+void Renderer::drawInPixels(Texture* texture, const Quad& pixels, Blend blend) {
     if (recording_)
         recording_->add(texture, pixels);
     else if (!boundsOf(pixels).intersection(clip_).size().isEmpty())
@@ -329,6 +352,13 @@ Vec2 Renderer::snapToPixel(Vec2 world) const {
 
 Vec2 Renderer::toPixels(Vec2 world) const {
     return {origin_.x + world.x * pixelsPerPoint_, origin_.y - world.y * pixelsPerPoint_};
+}
+
+Renderer::Quad Renderer::toPixels(const Quad& world) const {
+    Quad pixels = world;
+    for (Vertex& vertex : pixels)
+        vertex.position = toPixels(vertex.position);
+    return pixels;
 }
 
 Image Renderer::readPixels(const Rect& area) {

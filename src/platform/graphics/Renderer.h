@@ -77,6 +77,10 @@ public:
     /// Draws a picture over the rectangle `target`, which `transform` maps into the world.
     void drawFrame(const SpriteFrame& frame, const Rect& target, const Transform& transform, Color color,
                    Blend blend = Blend::Normal);
+    /// The same, for one of the pieces of a picture that meet edge to edge, as a nine-sliced one's: no pixel
+    /// between two of them is left out.
+    void drawPiece(const SpriteFrame& frame, const Rect& target, const Transform& transform, Color color,
+                   Blend blend);
     /// Draws any four-cornered shape; without a texture, in its colours alone.
     void drawQuad(Texture* texture, const Quad& quad, Blend blend = Blend::Normal);
     void fillRect(const Rect& rect, const Transform& transform, Color color);
@@ -184,6 +188,8 @@ private:
     [[nodiscard]] RecordedFrame::DrawShapes shapesDrawer();
 
     [[nodiscard]] Vec2 toPixels(Vec2 world) const;
+    [[nodiscard]] Quad toPixels(const Quad& world) const;
+    void drawInPixels(Texture* texture, const Quad& pixels, Blend blend);
     [[nodiscard]] Image readPixels(const Rect& area);
     void drawPixels(Image image, const Rect& area);
     void batch(Texture* texture, Quad pixels, Blend blend);

@@ -90,7 +90,7 @@ void Sprite::drawSlices(Renderer& renderer, const SpriteFrame& frame, const Draw
                             fromY[row + 1] - fromY[row]);
             const Rect to(toX[column], size().height - toY[row + 1], toX[column + 1] - toX[column],
                           toY[row + 1] - toY[row]);
-            renderer.drawFrame(frame.cropped(from), to, state.transform, state.color, blend_);
+            renderer.drawPiece(frame.cropped(from), to, state.transform, state.color, blend_);
         }
     }
 }

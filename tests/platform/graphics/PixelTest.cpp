@@ -160,6 +160,31 @@ TEST_P(PixelTest, DrawsOutlinedTextInItsBox) {
                   {{300, 370}, BLUE}});
 }
 
+TEST_P(PixelTest, NineSlicedPiecesMeetWithNothingBetweenThem) {
+    // Corners of a third of 33 texels, 5.5 pixels, so that the edges between the pieces fall between pixels.
+    Sprite& panel = scene->add<Sprite>(resources, picture("panel.png", Image(33, 33, RED)));
+    panel.setAnchor(anchors::TOP_LEFT);
+    // The left and top edges of the panel and its size, in pixels. In the first, the corners end at 106.25
+    // and 206.25, a pixel past where SDL's software renderer draws them to.
+    const std::array<std::array<float, 4>, 4> placements{{{100.75F, 200.75F, 100, 50},
+                                                          {100.9F, 200.6F, 60.3F, 40.45F},
+                                                          {150.25F, 300.5F, 100.5F, 80.2F},
+                                                          {50.7F, 100.4F, 31.7F, 20.8F}}};
+    for (const auto& [left, top, width, height] : placements) {
+        SCOPED_TRACE(fmt::format("at {}, {} of {} x {}", left, top, width, height));
+        // Half a pixel a point, the canvas from the bar on the left and from the bottom.
+        panel.setPosition(2 * (left - BAR), 2 * (static_cast<float>(CANVAS.height) / 2 - top));
+        panel.setNineSlice({2 * width, 2 * height});
+        const Image frame = window.capture();
+        int uncovered = 0;
+        for (auto y = static_cast<int>(top) + 1; y + 1 < static_cast<int>(top + height); ++y) {
+            for (auto x = static_cast<int>(left) + 1; x + 1 < static_cast<int>(left + width); ++x)
+                uncovered += frame.at(x, y) == RED ? 0 : 1;
+        }
+        EXPECT_EQ(uncovered, 0);
+    }
+}
+
 TEST_P(PixelTest, SpritesOfOneTextureAreOneDrawCall) {
     for (int i = 0; i < 50; ++i)
         square(*scene, {10 * i, 100}).setBlend(i < 25 ? Blend::Normal : Blend::Additive);
