@@ -40,6 +40,27 @@ float wholeCostOf(const Quad& pixels, SDL_Texture* texture, Size output) {
                : 0;
 }
 
+/// Adds an area to areas that are apart, joined with those that it meets, so that they stay apart.
+void addApart(std::vector<PixelArea>& areas, const PixelArea& added) {
+    SDL_Rect joined = toSdl(added);
+    for (bool meets = true; meets;) {
+        meets = false;
+        for (auto area = areas.begin(); area != areas.end(); ++area) {
+            SDL_Rect rect = toSdl(*area);
+            SDL_Rect shared{};
+            if (!SDL_IntersectRect(&rect, &joined, &shared))
+                continue;
+            if (SDL_RectEquals(&shared, &joined))
+                return; // It holds them all.
+            SDL_UnionRect(&rect, &joined, &joined);
+            areas.erase(area);
+            meets = true;
+            break;
+        }
+    }
+    areas.push_back({joined.x, joined.y, joined.w, joined.h});
+}
+
 /// Whether two rectangles share any pixels, as their intersection is not empty: told without making it, for
 /// the many shapes of a frame that meet none of the areas drawn again.
 [[gnu::always_inline]] inline bool overlaps(const Rect& one, const Rect& two) {
@@ -78,6 +99,7 @@ void RecordedFrame::begin(bool keepsOutput, AreaGrain grain) {
     recordedBounds_.clear();
     recordedWholeCosts_.clear();
     redrawn_.clear();
+    drawnPartWay_.clear();
 }
 
 void RecordedFrame::addShapes(const Rect& clip, const std::shared_ptr<SDL_Texture>& texture, int mode,
@@ -135,6 +157,19 @@ void RecordedFrame::drawNow(SDL_Renderer* backend, Size output, const DrawShapes
     recorded_.clear();
 }
 
+void RecordedFrame::drawPartNow(SDL_Renderer* backend, const PixelArea& area, const DrawShapes& draw) {
+    if (!isCopiedOverFirst(area)) {
+        const SDL_Rect cleared = toSdl(area);
+        SDL_RenderSetClipRect(backend, &cleared);
+        SDL_SetRenderDrawBlendMode(backend, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(backend, 0, 0, 0, 255);
+        SDL_RenderFillRect(backend, &cleared);
+    }
+    drawnPartWay_.push_back(area);
+    drawRecorded(backend, {drawnPartWay_.back()}, draw);
+    SDL_RenderSetClipRect(backend, nullptr);
+}
+
 void RecordedFrame::end(SDL_Renderer* backend, Size output, const DrawShapes& draw) {
     if (records_)
         endRecordedFrame(backend, output, draw);
@@ -156,6 +191,12 @@ void RecordedFrame::endRecordedFrame(SDL_Renderer* backend, Size output, const D
     redrewChanges_ = lastKnown_;
     if (lastKnown_) {
         changedAreas_.find(lastDrawn_, drawn_, whole, grain_, redrawn_);
+        // Elsewhere the output holds the last frame, which is this one there; but an area drawn early holds
+        // only the part drawn before it.
+        for (const PixelArea& drawnEarly : drawnPartWay_) {
+            if (const auto inside = sharedBy(drawnEarly, whole))
+                addApart(redrawn_, *inside);
+        }
     } else {
         redrawn_.clear();
         redrawn_.push_back(whole);

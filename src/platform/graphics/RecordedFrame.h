@@ -74,6 +74,10 @@ public:
     /// it comes: for drawing that reads the output back or lays pictures over it. The next frame is drawn
     /// whole. The backend's clip is left open.
     void drawNow(SDL_Renderer* backend, Size output, const DrawShapes& draw);
+    /// Draws what the frame recorded so far inside an area of the output, as it would be drawn whole, and
+    /// goes on recording: for drawing that reads those pixels back. The area is drawn again at the frame's
+    /// end, with the rest. The backend's clip is left open.
+    void drawPartNow(SDL_Renderer* backend, const PixelArea& area, const DrawShapes& draw);
     /// Draws the frame, if it was recorded, over the areas where it differs from the last.
     void end(SDL_Renderer* backend, Size output, const DrawShapes& draw);
     /// The areas of the output, in pixels, that the last frame drew, if it drew only where it changed.
@@ -131,6 +135,8 @@ private:
     std::vector<std::shared_ptr<SDL_Texture>> copiedTextures_;
     ChangedAreaFinder changedAreas_;
     std::vector<PixelArea> redrawn_;
+    /// The areas that hold only a part of this frame, drawn early to be read back.
+    std::vector<PixelArea> drawnPartWay_;
     bool redrewChanges_ = false;
     std::vector<Vertex> corners_;
     std::vector<PixelArea> met_;

@@ -333,7 +333,7 @@ void Renderer::clipToStencil(const std::function<void()>& stencil, float alphaTh
     }
 
     if (!target_)
-        drawRecordedNow(); // What lies below is read back.
+        drawRecordedIn(area); // What lies below is read back.
     Image kept = readPixels(area);
     if (inverted) {
         std::for_each_n(kept.data(), kept.width() * kept.height(), [](Color& pixel) { pixel.a = 0; });
@@ -342,6 +342,7 @@ void Renderer::clipToStencil(const std::function<void()>& stencil, float alphaTh
         clipToPixels(area, content);
     }
     shapes.mark(kept, area, alphaThreshold, inverted ? 255 : 0);
+    // A texture of its own in each frame, so that a recorded frame takes its pixels as changed in each.
     drawPixels(std::move(kept), area);
 }
 
@@ -660,6 +661,14 @@ void Renderer::drawRecordedNow() {
     }
     const SDL_Rect clip = toSdl(clip_);
     SDL_RenderSetClipRect(backend_.get(), &clip);
+}
+
+void Renderer::drawRecordedIn(const Rect& area) {
+    if (!recordedFrame_.records())
+        return;
+    flush();
+    const GatheredOwnShapes gathered(*this);
+    recordedFrame_.drawPartNow(backend_.get(), pixelsOf(area), shapesDrawer());
 }
 
 RecordedFrame::DrawShapes Renderer::shapesDrawer() {

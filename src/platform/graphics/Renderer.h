@@ -184,6 +184,9 @@ private:
     /// Draws what the frame recorded so far, over the whole of the output, and the rest as it comes: for
     /// drawing that reads the output back or lays pictures over it. The next frame is drawn whole.
     void drawRecordedNow();
+    /// Draws what the frame recorded so far inside an area, as it would be drawn whole, for reading it back;
+    /// the frame goes on being recorded, and is drawn there again at its end.
+    void drawRecordedIn(const Rect& area);
     /// Draws with `drawShapes`, for the recorded frame.
     [[nodiscard]] RecordedFrame::DrawShapes shapesDrawer();
 

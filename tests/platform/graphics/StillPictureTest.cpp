@@ -1,5 +1,6 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/nodes/Clipping.h"
 #include "platform/nodes/ColorLayer.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/resources/Resources.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,9 +48,12 @@ int differingPixels(const Image& one, const Image& two) {
     return differing;
 }
 
-enum class Backend { OpenGl, Software };
+/// Through OpenGL or SDL's software renderer into an offscreen window, or by SDL's software renderer into
+/// memory.
+enum class Backend { OpenGl, Software, SoftwareWindow };
 
-/// A scene drawn through OpenGL into an offscreen window, or by SDL's software renderer into memory that it
+/// A scene drawn through OpenGL into an offscreen window, by SDL's software renderer into one, where the
+/// renderer draws itself the shapes that SDL draws slowly, or by SDL's software renderer into memory that it
 /// keeps from frame to frame.
 class Stage {
 public:
@@ -70,25 +75,36 @@ public:
         // The renderer outlives the textures that the scene uploaded, the window the renderer and the video
         // the window.
         const std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+        const bool bySoftware = backend == Backend::SoftwareWindow;
         const std::shared_ptr<SDL_Window> window(
-            SDL_CreateWindow("", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL),
+            SDL_CreateWindow("", 0, 0, WIDTH, HEIGHT,
+                             SDL_WINDOW_HIDDEN | (bySoftware ? 0 : SDL_WINDOW_OPENGL)),
             [video](SDL_Window* old) {
                 if (old)
                     SDL_DestroyWindow(old);
             });
-        SDL_Renderer* const made = window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr;
+        SDL_Renderer* const made =
+            window ? SDL_CreateRenderer(window.get(), -1, bySoftware ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
         if (!made)
             return;
         std::shared_ptr<SDL_Renderer> kept(made, [window](SDL_Renderer* old) { SDL_DestroyRenderer(old); });
+        if (bySoftware) {
+            renderer.setBackend(std::move(kept));
+            drawsInWindow_ = true;
+            return;
+        }
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(made, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
             return;
         renderer.setBackend(std::move(kept));
         renderer.setOutputKept(true); // An offscreen window holds its pixels from one frame to the next.
         drawsThroughOpenGl_ = true;
+        drawsInWindow_ = true;
     }
 
     [[nodiscard]] bool drawsThroughOpenGl() const { return drawsThroughOpenGl_; }
+    /// Whether it draws into a window, if it was to.
+    [[nodiscard]] bool drawsInWindow() const { return drawsInWindow_; }
 
     Image draw() {
         renderer.beginFrame(CANVAS);
@@ -106,6 +122,7 @@ private:
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{
         SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
     bool drawsThroughOpenGl_ = false;
+    bool drawsInWindow_ = false;
 };
 
 /// Sparks "spark.png" named "`name` 0" and on: upright, scaled, turned, tinted and added.
@@ -581,6 +598,124 @@ TEST(StillPictureTest, APictureOfTheOutputCopiedOneToOneIsItsOwnStillPicture) {
                 EXPECT_EQ(differingPixels(withStills, plain.draw()), 0);
             }
             EXPECT_EQ(kept.renderer.stillsReadBack() > 0, drawn.readsBack);
+        }
+    }
+}
+
+/// A disc, clear round it and faint at its rim.
+Image disc(int diameter) {
+    Image picture(diameter, diameter);
+    const float middle = static_cast<float>(diameter) / 2;
+    for (int y = 0; y < diameter; ++y) {
+        for (int x = 0; x < diameter; ++x) {
+            const float away =
+                std::hypot(static_cast<float>(x) + 0.5F - middle, static_cast<float>(y) + 0.5F - middle);
+            picture.at(x, y) = Color{255, 255, 255}.withAlpha(
+                static_cast<std::uint8_t>(std::clamp((middle - 2 - away) * 64 + 128, 0.F, 255.F)));
+        }
+    }
+    return picture;
+}
+
+// A frame with stencils, one that dims all but a hole and one that shows a picture only inside one, is drawn
+// again only where it changed, whatever changes under them, in them or over them, and is the frame drawn
+// whole: through OpenGL and through SDL's software renderer, into memory and into a window.
+TEST(StillPictureTest, AFrameWithStencilsIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(noise(113, 97).savePng(folder / "noise.png"));
+    ASSERT_TRUE(noise(17, 13).savePng(folder / "spark.png"));
+    ASSERT_TRUE(disc(40).savePng(folder / "disc.png"));
+    constexpr int SPARKS = 10;
+    struct Parts {
+        Node* hole;
+        Node* underHole;
+        Node* dimming;
+        Node* overDimming;
+        Node* shownInside;
+    };
+    const auto build = [](Stage& stage) {
+        Resources& resources = stage.director.resources();
+        Scene& scene = *stage.scene;
+        scene.add<Sprite>(resources, "noise.png").setScale(6.9F, 11.8F).setPosition(384.3F, 568.6F);
+        addSparks(stage, SPARKS, "spark");
+        Parts parts{};
+        parts.underHole =
+            &scene.add<Sprite>(resources, "spark.png").setScale(2.3F).setPosition(401.3F, 603.7F);
+        auto& dimmed = scene.add<StencilClip>(0.5F, true);
+        parts.hole =
+            &dimmed.stencil().add<Sprite>(resources, "disc.png").setScale(2.7F).setPosition(400.5F, 600.3F);
+        parts.dimming = &dimmed.add<ColorLayer>(Color{0, 0, 0}, CANVAS).setOpacity(150);
+        parts.overDimming =
+            &scene.add<Sprite>(resources, "noise.png").setRotation(17).setPosition(500.2F, 900.7F);
+        auto& shown = scene.add<StencilClip>(0.5F, false);
+        shown.stencil()
+            .add<Sprite>(resources, "disc.png")
+            .setRotation(31)
+            .setScale(1.9F, 1.3F)
+            .setPosition(200.7F, 250.2F);
+        parts.shownInside = &shown.add<Sprite>(resources, "noise.png").setPosition(210.4F, 240.9F);
+        return parts;
+    };
+    struct Step {
+        const char* what;
+        std::function<void(const Parts&, int)> change;
+        /// Whether the frame is drawn again in less than a quarter of the window.
+        bool inPart;
+    };
+    const std::vector<Step> steps{
+        {"sparks move", [](const Parts&, int) {}, true},
+        {"what the hole shows moves",
+         [](const Parts& parts, int frame) {
+             parts.underHole->setPosition(395.1F + 3.7F * static_cast<float>(frame), 598.2F);
+         },
+         true},
+        {"the hole moves and grows",
+         [](const Parts& parts, int) { parts.hole->setScale(3.1F).setPosition(430.3F, 640.6F); }, true},
+        {"what lies over the dimming moves",
+         [](const Parts& parts, int) { parts.overDimming->setPosition(470.6F, 880.1F); }, true},
+        {"what shows inside the other stencil moves",
+         [](const Parts& parts, int) { parts.shownInside->setPosition(205.2F, 251.3F); }, true},
+        {"the dimming fades", [](const Parts& parts, int) { parts.dimming->setOpacity(110); }, false},
+        {"sparks move again", [](const Parts&, int) {}, true},
+    };
+    // Those through OpenGL last, as they are skipped where nothing draws through it.
+    for (const Backend backend : {Backend::Software, Backend::SoftwareWindow, Backend::OpenGl}) {
+        SCOPED_TRACE(backend == Backend::OpenGl           ? "OpenGL"
+                     : backend == Backend::SoftwareWindow ? "software, in a window"
+                                                          : "software");
+        Stage whole(folder.path(), backend);
+        Stage areas(folder.path(), backend);
+        if (backend != Backend::Software && !(whole.drawsInWindow() && areas.drawsInWindow()))
+            GTEST_SKIP() << "nothing here draws into such a window";
+        if (backend == Backend::OpenGl && !drawsWholeBeside(whole, areas))
+            GTEST_SKIP() << "nothing here draws through OpenGL";
+        whole.renderer.setRedrawsOnlyChanges(false);
+        const Parts wholeParts = build(whole);
+        const Parts areasParts = build(areas);
+        // The first frames are drawn whole, and the backdrop's still picture filled and then copied.
+        int frame = 0;
+        for (; frame < 4; ++frame) {
+            for (Stage* stage : {&whole, &areas})
+                moveSparks(*stage, SPARKS, frame, true);
+            EXPECT_EQ(differingPixels(whole.draw(), areas.draw()), 0) << "frame " << frame;
+        }
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            for (int again = 0; again < 2; ++again, ++frame) {
+                moveSparks(whole, SPARKS, frame, true);
+                moveSparks(areas, SPARKS, frame, true);
+                step.change(wholeParts, frame);
+                step.change(areasParts, frame);
+                EXPECT_EQ(differingPixels(whole.draw(), areas.draw()), 0) << "frame " << frame;
+                const auto redrawn = areas.renderer.redrawnAreas();
+                ASSERT_TRUE(redrawn) << "frame " << frame << " was drawn whole";
+                int pixels = 0;
+                for (const PixelArea& area : *redrawn)
+                    pixels += area.w * area.h;
+                if (step.inPart) {
+                    EXPECT_LT(pixels, WIDTH * HEIGHT / 4) << "frame " << frame;
+                }
+            }
         }
     }
 }
