@@ -212,22 +212,29 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Rect& target, const Tra
 }
 
 void Renderer::fillRect(const Rect& rect, const Transform& transform, Color color) {
-    drawQuad(nullptr, quadOver(rect, transform, color, {}));
+    drawInPixels(nullptr, inWholePixels(toPixels(quadOver(rect, transform, color, {}))), Blend::Normal);
 }
 
 void Renderer::drawPiece(const SpriteFrame& frame, const Rect& target, const Transform& transform,
                          Color color, Blend blend) {
     if (!frame || color.a == 0)
         return;
-    Quad pixels = toPixels(quadOver(target, transform, color, frame.region));
-    // SDL's software backend cuts the fractions off an upright picture's corner and off its size apart, so
-    // where two pieces meet between pixels, the column or row there could be left to neither. From whole
-    // pixels each piece ends where the next begins.
-    if (softwareBackend_ && isUpright(pixels)) {
-        for (Vertex& vertex : pixels)
-            vertex.position = {std::floor(vertex.position.x), std::floor(vertex.position.y)};
-    }
-    drawInPixels(frame.texture.get(), pixels, blend);
+    drawInPixels(frame.texture.get(),
+                 inWholePixels(toPixels(quadOver(target, transform, color, frame.region))), blend);
+}
+
+Renderer::Quad Renderer::inWholePixels(Quad pixels) const {
+    // SDL's software backend cuts the fractions off an upright shape's corner and off its size apart, so a
+    // shape could end a pixel short of where OpenGL fills it, and where two pieces meet between pixels, the
+    // column or row there could be left to neither. From whole pixels it takes those whose middles it holds,
+    // as OpenGL does, and each piece ends where the next begins. One thinner than that is left to SDL, which
+    // draws it a pixel wide.
+    if (!softwareBackend_ || !isUpright(pixels))
+        return pixels;
+    Quad whole = pixels;
+    for (Vertex& vertex : whole)
+        vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
+    return boundsOf(whole).size().isEmpty() ? pixels : whole;
 }
 
 void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {

@@ -192,6 +192,9 @@ private:
 
     [[nodiscard]] Vec2 toPixels(Vec2 world) const;
     [[nodiscard]] Quad toPixels(const Quad& world) const;
+    /// On SDL's software backend, an upright shape with its corners moved to whole pixels; any other as it
+    /// is.
+    [[nodiscard]] Quad inWholePixels(Quad pixels) const;
     void drawInPixels(Texture* texture, const Quad& pixels, Blend blend);
     [[nodiscard]] Image readPixels(const Rect& area);
     void drawPixels(Image image, const Rect& area);

@@ -185,6 +185,31 @@ TEST_P(PixelTest, NineSlicedPiecesMeetWithNothingBetweenThem) {
     }
 }
 
+TEST_P(PixelTest, AColourFillsThePixelsWhoseMiddlesItHolds) {
+    // Left and top edges and sizes in pixels, their fractions off the middles of pixels; the last ends a
+    // hair short of a whole pixel, as a layer over the whole canvas may.
+    const std::array<std::array<float, 4>, 3> placements{
+        {{100.3F, 200.6F, 40.4F, 30.7F}, {60.9F, 100.2F, 20.2F, 10.45F}, {30, 20, 99.9999F, 49.9999F}}};
+    for (const auto& [left, top, width, height] : placements) {
+        SCOPED_TRACE(fmt::format("at {}, {} of {} x {}", left, top, width, height));
+        scene->removeAllChildren();
+        scene->add<ColorLayer>(RED, Size(2 * width, 2 * height))
+            .setPosition(2 * (left - BAR), static_cast<float>(CANVAS.height) - 2 * (top + height));
+        const Image frame = window.capture();
+        int wrong = 0;
+        for (auto y = static_cast<int>(top) - 2; y < static_cast<int>(top + height) + 2; ++y) {
+            for (auto x = static_cast<int>(left) - 2; x < static_cast<int>(left + width) + 2; ++x) {
+                const float middleX = static_cast<float>(x) + 0.5F;
+                const float middleY = static_cast<float>(y) + 0.5F;
+                const bool held =
+                    middleX > left && middleX < left + width && middleY > top && middleY < top + height;
+                wrong += (frame.at(x, y) == RED) == held ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_P(PixelTest, SpritesOfOneTextureAreOneDrawCall) {
     for (int i = 0; i < 50; ++i)
         square(*scene, {10 * i, 100}).setBlend(i < 25 ? Blend::Normal : Blend::Additive);
