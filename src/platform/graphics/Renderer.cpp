@@ -3,6 +3,7 @@
 #include "platform/graphics/Blending.h"
 #include "platform/graphics/OpaqueCover.h"
 #include "platform/graphics/ShapeHash.h"
+#include "platform/graphics/SoftwareBlitter.h"
 #include "platform/graphics/SoftwareShapes.h"
 #include "platform/graphics/Stencil.h"
 #include "platform/graphics/StillPicture.h"
@@ -14,8 +15,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quillomo {
 namespace {
@@ -61,6 +64,42 @@ bool isUpright(const Renderer::Quad& corners) {
     const auto at = [&](int corner) { return corners[corner].position; };
     return (at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(3).x && at(1).x == at(2).x) ||
            (at(0).x == at(1).x && at(2).x == at(3).x && at(0).y == at(3).y && at(1).y == at(2).y);
+}
+
+Vertex midway(const Vertex& one, const Vertex& two) {
+    const auto between = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>((static_cast<int>(a) + static_cast<int>(b) + 1) / 2);
+    };
+    return {(one.position + two.position) * 0.5F,
+            {between(one.color.r, two.color.r), between(one.color.g, two.color.g),
+             between(one.color.b, two.color.b), between(one.color.a, two.color.a)},
+            (one.source + two.source) * 0.5F};
+}
+
+/// Adds the shape's four corners, or those of its halves, cut across its longer sides, while `splits` holds
+/// for a piece and it is more than a pixel across; each piece keeps the shape's turn.
+template <typename Splits>
+void halveWhile(const Splits& splits, const Vertex* shape, std::vector<Vertex>& pieces) {
+    const Vec2 side = shape[1].position - shape[0].position;
+    const Vec2 end = shape[3].position - shape[0].position;
+    const float along = std::hypot(side.x, side.y);
+    const float across = std::hypot(end.x, end.y);
+    if (!splits(shape) || std::max(along, across) < 2) {
+        pieces.insert(pieces.end(), shape, shape + 4);
+        return;
+    }
+    std::array<Vertex, 8> halves{};
+    if (along >= across) {
+        const Vertex top = midway(shape[0], shape[1]);
+        const Vertex bottom = midway(shape[3], shape[2]);
+        halves = {shape[0], top, bottom, shape[3], top, shape[1], shape[2], bottom};
+    } else {
+        const Vertex right = midway(shape[1], shape[2]);
+        const Vertex left = midway(shape[0], shape[3]);
+        halves = {shape[0], shape[1], right, left, left, right, shape[2], shape[3]};
+    }
+    halveWhile(splits, halves.data(), pieces);
+    halveWhile(splits, halves.data() + 4, pieces);
 }
 
 Rect wholePixelsBetween(Vec2 one, Vec2 two) {
@@ -639,6 +678,31 @@ void Renderer::sendTextured(const std::shared_ptr<SDL_Texture>& texture, std::ui
 void Renderer::sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode) {
     if (shapes == 0)
         return;
+    if (softwareBackend_ && texture) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        const auto overflows = [&](const Vertex* shape) {
+            return SoftwareBlitter::drawnAsTriangles(shape) &&
+                   SoftwareBlitter::overflowsSdlSums(shape, width, height);
+        };
+        bool anyOverflows = false;
+        for (std::size_t shape = 0; shape < shapes && !anyOverflows; ++shape)
+            anyOverflows = overflows(corners + 4 * shape);
+        if (anyOverflows) {
+            // SDL would read such a shape's pixels from outside its texture (a mirrored picture of a wide
+            // texture shown large, say), so it goes in halves, and those in halves, until SDL can sum them.
+            std::vector<Vertex> pieces;
+            for (std::size_t shape = 0; shape < shapes; ++shape)
+                halveWhile(overflows, corners + 4 * shape, pieces);
+            sendWhole(texture, pieces.data(), pieces.size() / 4, mode);
+            return;
+        }
+    }
+    sendWhole(texture, corners, shapes, mode);
+}
+
+void Renderer::sendWhole(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode) {
     // The shapes gathered are drawn first where SDL would draw over them; pixels apart may be drawn in
     // either order.
     if (ownShapes_ && ownShapes_->meets(touchedByBackend(corners, shapes)))

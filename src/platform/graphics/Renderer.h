@@ -152,6 +152,8 @@ private:
     void drawShapes(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes, const Vertex* corners,
                     std::size_t shapes, int mode, const ScaledAheadPictures::Cut* cut = nullptr);
     void sendShapes(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode);
+    /// The same, each shape as it is.
+    void sendWhole(SDL_Texture* texture, const Vertex* corners, std::size_t shapes, int mode);
     /// Sends shapes of a texture, drawing itself, where it can, those of the kinds that SDL's software
     /// backend draws slowly; a picture scaled upright that `wholeClip` holds as it is drawn there.
     void sendTextured(const std::shared_ptr<SDL_Texture>& texture, std::uint64_t pastes,

@@ -59,6 +59,23 @@ bool SoftwareBlitter::drawnAsTriangles(const Vertex* corners) {
            color != colorBits(corners[c2].color);
 }
 
+bool SoftwareBlitter::overflowsSdlSums(const Vertex* corners, int textureWidth, int textureHeight) {
+    int farthest = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Point source = texturePoint(corners[corner], textureWidth, textureHeight);
+        farthest = std::max({farthest, source.x, source.y});
+    }
+    for (const std::array<int, 3> corner : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        const Point d0 = fixedPoint(corners[corner[0]]);
+        const Point d1 = fixedPoint(corners[corner[1]]);
+        const Point d2 = fixedPoint(corners[corner[2]]);
+        if (static_cast<std::int64_t>(std::abs(crossProduct(d0, d1, d2.x, d2.y))) * farthest >
+            std::numeric_limits<int>::max())
+            return true;
+    }
+    return false;
+}
+
 SoftwareBlitter::Kind SoftwareBlitter::kindOf(const Vertex* corners, int mode, int textureWidth,
                                               int textureHeight, const SDL_Surface& output) {
     if ((mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) || output.w > LARGEST_OUTPUT ||
@@ -70,21 +87,7 @@ SoftwareBlitter::Kind SoftwareBlitter::kindOf(const Vertex* corners, int mode, i
             if (!(std::abs(position.x) < FARTHEST_CORNER && std::abs(position.y) < FARTHEST_CORNER))
                 return Kind::Sdl;
         }
-        // SDL keeps a corner of the texture times the doubled area in an int, which may overflow.
-        int farthest = 0;
-        for (int corner = 0; corner < 4; ++corner) {
-            const Point source = texturePoint(corners[corner], textureWidth, textureHeight);
-            farthest = std::max({farthest, source.x, source.y});
-        }
-        for (const std::array<int, 3> corner : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-            const Point d0 = fixedPoint(corners[corner[0]]);
-            const Point d1 = fixedPoint(corners[corner[1]]);
-            const Point d2 = fixedPoint(corners[corner[2]]);
-            if (static_cast<std::int64_t>(std::abs(crossProduct(d0, d1, d2.x, d2.y))) * farthest >
-                std::numeric_limits<int>::max())
-                return Kind::Sdl;
-        }
-        return Kind::Triangles;
+        return overflowsSdlSums(corners, textureWidth, textureHeight) ? Kind::Sdl : Kind::Triangles;
     }
     SDL_Rect source{};
     SDL_Rect target{};

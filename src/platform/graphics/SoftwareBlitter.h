@@ -33,6 +33,10 @@ public:
     /// Whether SDL's software backend would draw the shape, four corners in pixels sent as the triangles 0 1
     /// 2 and 0 2 3, as two triangles rather than as a rectangle.
     [[nodiscard]] static bool drawnAsTriangles(const Vertex* corners);
+    /// Whether SDL, drawing such a shape with a texture of this size as two triangles, would overflow the int
+    /// in which it keeps a corner of the texture times a triangle's doubled area, and so read pixels from
+    /// outside the texture.
+    [[nodiscard]] static bool overflowsSdlSums(const Vertex* corners, int textureWidth, int textureHeight);
     /// How a shape, sent so with a texture of this size in a blend mode of SDL's, into this output, is drawn.
     enum class Kind {
         /// By SDL.

@@ -185,6 +185,31 @@ TEST_P(PixelTest, NineSlicedPiecesMeetWithNothingBetweenThem) {
     }
 }
 
+TEST_P(PixelTest, ALargeMirroredPictureOfAWideTextureTakesItsOwnPixels) {
+    // Red rises from left to right across 4000 texels, loaded at the window's scale; shown 500 pixels wide
+    // and 560 high, a texel's column times the area of the shape's triangles no longer fits in 31 bits.
+    constexpr int TEXELS = 4000;
+    Image ramp(TEXELS, 16);
+    for (int y = 0; y < ramp.height(); ++y) {
+        for (int x = 0; x < TEXELS; ++x)
+            ramp.at(x, y) = Color{static_cast<std::uint8_t>(x * 255 / (TEXELS - 1)), 0, 0};
+    }
+    Sprite& mirrored = scene->add<Sprite>(resources, picture("ramp.png", ramp));
+    mirrored.setPosition(static_cast<float>(CANVAS.width) / 2, static_cast<float>(CANVAS.height) / 2);
+    mirrored.setScale(2 * 500.F / TEXELS, 2 * 560.F / 16);
+    mirrored.setFlipped(true);
+    const Image frame = window.capture();
+    const float right = BAR + static_cast<float>(CANVAS.width) / 4 + 250;
+    int wrong = 0;
+    for (int x = BAR; x < BAR + CANVAS.width / 2; ++x) {
+        const float along = (right - (static_cast<float>(x) + 0.5F)) / 500;
+        const Color found = frame.at(x, frame.height() / 2);
+        wrong +=
+            std::abs(static_cast<float>(found.r) - along * 255) <= 3 && found.g == 0 && found.b == 0 ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_P(PixelTest, AColourFillsThePixelsWhoseMiddlesItHolds) {
     // Left and top edges and sizes in pixels, their fractions off the middles of pixels; the last ends a
     // hair short of a whole pixel, as a layer over the whole canvas may.
