@@ -683,7 +683,9 @@ void Renderer::sendShapes(SDL_Texture* texture, const Vertex* corners, std::size
         int height = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
         const auto overflows = [&](const Vertex* shape) {
-            return SoftwareBlitter::drawnAsTriangles(shape) &&
+            // One that reaches far past the window would be cut into countless pieces, so SDL draws it
+            // whole.
+            return SoftwareBlitter::drawnAsTriangles(shape) && SoftwareBlitter::cornersLieNear(shape) &&
                    SoftwareBlitter::overflowsSdlSums(shape, width, height);
         };
         bool anyOverflows = false;

@@ -59,6 +59,15 @@ bool SoftwareBlitter::drawnAsTriangles(const Vertex* corners) {
            color != colorBits(corners[c2].color);
 }
 
+bool SoftwareBlitter::cornersLieNear(const Vertex* corners) {
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 position = corners[corner].position;
+        if (!(std::abs(position.x) < FARTHEST_CORNER && std::abs(position.y) < FARTHEST_CORNER))
+            return false;
+    }
+    return true;
+}
+
 bool SoftwareBlitter::overflowsSdlSums(const Vertex* corners, int textureWidth, int textureHeight) {
     int farthest = 0;
     for (int corner = 0; corner < 4; ++corner) {
@@ -82,12 +91,9 @@ SoftwareBlitter::Kind SoftwareBlitter::kindOf(const Vertex* corners, int mode, i
         output.h > LARGEST_OUTPUT)
         return Kind::Sdl;
     if (drawnAsTriangles(corners)) {
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vec2 position = corners[corner].position;
-            if (!(std::abs(position.x) < FARTHEST_CORNER && std::abs(position.y) < FARTHEST_CORNER))
-                return Kind::Sdl;
-        }
-        return overflowsSdlSums(corners, textureWidth, textureHeight) ? Kind::Sdl : Kind::Triangles;
+        return cornersLieNear(corners) && !overflowsSdlSums(corners, textureWidth, textureHeight)
+                   ? Kind::Triangles
+                   : Kind::Sdl;
     }
     SDL_Rect source{};
     SDL_Rect target{};

@@ -33,6 +33,8 @@ public:
     /// Whether SDL's software backend would draw the shape, four corners in pixels sent as the triangles 0 1
     /// 2 and 0 2 3, as two triangles rather than as a rectangle.
     [[nodiscard]] static bool drawnAsTriangles(const Vertex* corners);
+    /// Whether every corner, in pixels, lies near enough to the output for sums of 32 bits to hold it.
+    [[nodiscard]] static bool cornersLieNear(const Vertex* corners);
     /// Whether SDL, drawing such a shape with a texture of this size as two triangles, would overflow the int
     /// in which it keeps a corner of the texture times a triangle's doubled area, and so read pixels from
     /// outside the texture.

@@ -210,6 +210,16 @@ TEST_P(PixelTest, ALargeMirroredPictureOfAWideTextureTakesItsOwnPixels) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_P(PixelTest, AMirroredPictureThatReachesFarPastTheWindowIsDrawn) {
+    // Cut until SDL could sum each piece, it made pieces without end.
+    Sprite& mirrored = scene->add<Sprite>(resources, picture("wide.png", Image(4000, 16, RED)));
+    mirrored.setPosition(static_cast<float>(CANVAS.width) / 2, static_cast<float>(CANVAS.height) / 2);
+    mirrored.setScale(1e6F);
+    mirrored.setRotation(10);
+    mirrored.setFlipped(true);
+    EXPECT_NO_THROW(window.capture());
+}
+
 TEST_P(PixelTest, AColourFillsThePixelsWhoseMiddlesItHolds) {
     // Left and top edges and sizes in pixels, their fractions off the middles of pixels; the last ends a
     // hair short of a whole pixel, as a layer over the whole canvas may.
