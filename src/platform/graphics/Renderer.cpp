@@ -76,30 +76,41 @@ Vertex midway(const Vertex& one, const Vertex& two) {
             (one.source + two.source) * 0.5F};
 }
 
-/// Adds the shape's four corners, or those of its halves, cut across its longer sides, while `splits` holds
-/// for a piece and it is more than a pixel across; each piece keeps the shape's turn.
+/// Adds the shape's four corners, or those of the pieces that halving it makes, while `splits` holds for any
+/// piece and they are more than a pixel across. Each time every piece is cut alike, across the longer sides,
+/// so that neighbours share their corners: a corner in the middle of another piece's side would move off it
+/// once SDL cuts the fractions off both, and leave a seam. Each piece keeps the shape's turn.
 template <typename Splits>
 void halveWhile(const Splits& splits, const Vertex* shape, std::vector<Vertex>& pieces) {
-    const Vec2 side = shape[1].position - shape[0].position;
-    const Vec2 end = shape[3].position - shape[0].position;
-    const float along = std::hypot(side.x, side.y);
-    const float across = std::hypot(end.x, end.y);
-    if (!splits(shape) || std::max(along, across) < 2) {
-        pieces.insert(pieces.end(), shape, shape + 4);
-        return;
+    std::vector<Vertex> cut(shape, shape + 4);
+    std::vector<Vertex> halved;
+    for (;;) {
+        const Vec2 side = cut[1].position - cut[0].position;
+        const Vec2 end = cut[3].position - cut[0].position;
+        bool anySplits = false;
+        for (std::size_t piece = 0; piece < cut.size() && !anySplits; piece += 4)
+            anySplits = splits(&cut[piece]);
+        if (!anySplits || std::max(std::hypot(side.x, side.y), std::hypot(end.x, end.y)) < 2)
+            break;
+        const bool alongSide = std::hypot(side.x, side.y) >= std::hypot(end.x, end.y);
+        halved.clear();
+        for (std::size_t piece = 0; piece < cut.size(); piece += 4) {
+            const Vertex* corner = &cut[piece];
+            if (alongSide) {
+                const Vertex top = midway(corner[0], corner[1]);
+                const Vertex bottom = midway(corner[3], corner[2]);
+                halved.insert(halved.end(),
+                              {corner[0], top, bottom, corner[3], top, corner[1], corner[2], bottom});
+            } else {
+                const Vertex right = midway(corner[1], corner[2]);
+                const Vertex left = midway(corner[0], corner[3]);
+                halved.insert(halved.end(),
+                              {corner[0], corner[1], right, left, left, right, corner[2], corner[3]});
+            }
+        }
+        cut.swap(halved);
     }
-    std::array<Vertex, 8> halves{};
-    if (along >= across) {
-        const Vertex top = midway(shape[0], shape[1]);
-        const Vertex bottom = midway(shape[3], shape[2]);
-        halves = {shape[0], top, bottom, shape[3], top, shape[1], shape[2], bottom};
-    } else {
-        const Vertex right = midway(shape[1], shape[2]);
-        const Vertex left = midway(shape[0], shape[3]);
-        halves = {shape[0], shape[1], right, left, left, right, shape[2], shape[3]};
-    }
-    halveWhile(splits, halves.data(), pieces);
-    halveWhile(splits, halves.data() + 4, pieces);
+    pieces.insert(pieces.end(), cut.begin(), cut.end());
 }
 
 Rect wholePixelsBetween(Vec2 one, Vec2 two) {

@@ -9,8 +9,10 @@
 #include "support/DriverLeaks.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <numbers>
 #include <stdexcept>
 #include <utility>
 
@@ -208,6 +210,47 @@ TEST_P(PixelTest, ALargeMirroredPictureOfAWideTextureTakesItsOwnPixels) {
             std::abs(static_cast<float>(found.r) - along * 255) <= 3 && found.g == 0 && found.b == 0 ? 0 : 1;
     }
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_P(PixelTest, ALargeTurnedMirroredPictureOfAWideTextureShowsNoSeams) {
+    constexpr int TEXELS = 16000;
+    // Half opaque over the blue, so that a pixel drawn twice shows as well as one left out. Shown large and
+    // turned, it is cut into pieces that SDL can sum, which must meet without a gap or an overlap.
+    const std::string texture = picture("wide.png", Image(TEXELS, 16, {255, 0, 0, 128}));
+    const float middleX = BAR + static_cast<float>(CANVAS.width) / 4;
+    const float middleY = static_cast<float>(CANVAS.height) / 4;
+    for (const auto& [wide, high, turn] :
+         {std::array{700.F, 600.F, 30.F}, {900.F, 500.F, 7.F}, {640.F, 700.F, 62.F}, {1000.F, 900.F, 45.F}}) {
+        SCOPED_TRACE(fmt::format("{} x {} turned {}", wide, high, turn));
+        scene->removeAllChildren();
+        Sprite& mirrored = scene->add<Sprite>(resources, texture);
+        mirrored.setPosition(static_cast<float>(CANVAS.width) / 2, static_cast<float>(CANVAS.height) / 2);
+        mirrored.setScale(2 * wide / static_cast<float>(TEXELS), 2 * high / 16);
+        mirrored.setRotation(turn);
+        mirrored.setFlipped(true);
+        const Image frame = window.capture();
+        const float cosine = std::cos(turn * std::numbers::pi_v<float> / 180);
+        const float sine = std::sin(turn * std::numbers::pi_v<float> / 180);
+        const Color once = frame.at(static_cast<int>(middleX), static_cast<int>(middleY));
+        int wrong = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = BAR; x < BAR + CANVAS.width / 2; ++x) {
+                const float dx = static_cast<float>(x) + 0.5F - middleX;
+                const float dy = static_cast<float>(y) + 0.5F - middleY;
+                // Turned clockwise on the screen, whose y runs down.
+                const float along = dx * cosine + dy * sine;
+                const float across = dy * cosine - dx * sine;
+                if (std::abs(along) > wide / 2 - 2 || std::abs(across) > high / 2 - 2)
+                    continue;
+                const Color found = frame.at(x, y);
+                wrong +=
+                    std::abs(found.r - once.r) <= 2 && found.g == once.g && std::abs(found.b - once.b) <= 2
+                        ? 0
+                        : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_P(PixelTest, AMirroredPictureThatReachesFarPastTheWindowIsDrawn) {
