@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -47,8 +48,16 @@ constexpr int KEPT_TOP_BYTES = 2 * 1024 * 1024;
 /// that with fifteen, while eight still fill the busiest frames of play well inside a frame's time.
 constexpr int MOST_RASTERISER_THREADS = 8;
 
+/// The cores that the game may run on, which the player may have narrowed.
+int usableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(1, CPU_COUNT(&cores))
+                                                           : SDL_GetCPUCount();
+}
+
 void limitSoftwareRasteriserThreads() {
-    const int threads = std::min(SDL_GetCPUCount(), MOST_RASTERISER_THREADS);
+    const int threads = std::min(usableCores(), MOST_RASTERISER_THREADS);
     SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 

@@ -11,7 +11,9 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -63,6 +65,28 @@ protected:
     Window window{director,
                   {.size = {584, 568}, .offscreen = true, .drawing = WindowOptions::Drawing::Software}};
 };
+
+TEST(WindowThreadsTest, MesasRasteriserFillsWithNoMoreThreadsThanTheGameHasCores) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    unsetenv("LP_NUM_THREADS");
+    {
+        Director director;
+        const Window window{
+            director, {.size = {64, 64}, .offscreen = true, .drawing = WindowOptions::Drawing::Software}};
+    }
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    const char* const threads = std::getenv("LP_NUM_THREADS");
+    ASSERT_NE(threads, nullptr);
+    EXPECT_STREQ(threads, "1");
+}
 
 TEST_F(WindowTest, ATouchMayEndOnABlackBarButNotBeginThere) {
     scene->add().setTouchHandler([this](const Touch&) {
