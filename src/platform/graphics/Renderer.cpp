@@ -3,7 +3,6 @@
 #include "platform/graphics/Blending.h"
 #include "platform/graphics/OpaqueCover.h"
 #include "platform/graphics/ShapeHash.h"
-#include "platform/graphics/SoftwareBlitter.h"
 #include "platform/graphics/SoftwareShapes.h"
 #include "platform/graphics/Stencil.h"
 #include "platform/graphics/StillPicture.h"
@@ -59,88 +58,8 @@ void (*flushOf(SDL_Renderer* backend))() {
     return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
-/// Whether the corners make a rectangle with sides along the axes, in their order round it.
-bool isUpright(const Renderer::Quad& corners) {
-    const auto at = [&](int corner) { return corners[corner].position; };
-    return (at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(3).x && at(1).x == at(2).x) ||
-           (at(0).x == at(1).x && at(2).x == at(3).x && at(0).y == at(3).y && at(1).y == at(2).y);
-}
-
-Vertex midway(const Vertex& one, const Vertex& two) {
-    const auto between = [](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>((static_cast<int>(a) + static_cast<int>(b) + 1) / 2);
-    };
-    return {(one.position + two.position) * 0.5F,
-            {between(one.color.r, two.color.r), between(one.color.g, two.color.g),
-             between(one.color.b, two.color.b), between(one.color.a, two.color.a)},
-            (one.source + two.source) * 0.5F};
-}
-
-/// Adds the shape's four corners, or those of the pieces that halving it makes, while `splits` holds for any
-/// piece and they are more than a pixel across. Each time every piece is cut alike, across the longer sides,
-/// so that neighbours share their corners: a corner in the middle of another piece's side would move off it
-/// once SDL cuts the fractions off both, and leave a seam. Each piece keeps the shape's turn.
-template <typename Splits>
-void halveWhile(const Splits& splits, const Vertex* shape, std::vector<Vertex>& pieces) {
-    std::vector<Vertex> cut(shape, shape + 4);
-    std::vector<Vertex> halved;
-    for (;;) {
-        const Vec2 side = cut[1].position - cut[0].position;
-        const Vec2 end = cut[3].position - cut[0].position;
-        bool anySplits = false;
-        for (std::size_t piece = 0; piece < cut.size() && !anySplits; piece += 4)
-            anySplits = splits(&cut[piece]);
-        if (!anySplits || std::max(std::hypot(side.x, side.y), std::hypot(end.x, end.y)) < 2)
-            break;
-        const bool alongSide = std::hypot(side.x, side.y) >= std::hypot(end.x, end.y);
-        halved.clear();
-        for (std::size_t piece = 0; piece < cut.size(); piece += 4) {
-            const Vertex* corner = &cut[piece];
-            if (alongSide) {
-                const Vertex top = midway(corner[0], corner[1]);
-                const Vertex bottom = midway(corner[3], corner[2]);
-                halved.insert(halved.end(),
-                              {corner[0], top, bottom, corner[3], top, corner[1], corner[2], bottom});
-            } else {
-                const Vertex right = midway(corner[1], corner[2]);
-                const Vertex left = midway(corner[0], corner[3]);
-                halved.insert(halved.end(),
-                              {corner[0], corner[1], right, left, left, right, corner[2], corner[3]});
-            }
-        }
-        cut.swap(halved);
-    }
-    pieces.insert(pieces.end(), cut.begin(), cut.end());
-}
-
 Rect wholePixelsBetween(Vec2 one, Vec2 two) {
     return Rect::around({{std::round(one.x), std::round(one.y)}, {std::round(two.x), std::round(two.y)}});
-}
-
-/// Mixes into a hash what decides the pixels of a shape, its sources from 0 to 1, that SDL's software
-/// renderer draws: the whole pixels that it draws it from, where it cuts off the fractions of its corners.
-std::uint64_t mixedDrawnPixels(std::uint64_t hash, const Renderer::Quad& pixels, SDL_Texture* texture) {
-    const SoftwareShape shape = softwareShapeOf(pixels, texture);
-    switch (shape.drawn) {
-    case SoftwareShape::Drawn::Copied:
-        return mixed(mixed(mixed(mixed(hash, 1), pixels[0].color), shape.source), shape.target);
-    case SoftwareShape::Drawn::AsTriangles: {
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        hash = mixed(hash, 2);
-        for (const Vertex& corner : pixels) {
-            hash = mixed(mixed(hash, corner.color),
-                         std::array{static_cast<int>(corner.position.x), static_cast<int>(corner.position.y),
-                                    static_cast<int>(corner.source.x * static_cast<float>(width)),
-                                    static_cast<int>(corner.source.y * static_cast<float>(height))});
-        }
-        return hash;
-    }
-    case SoftwareShape::Drawn::Otherwise:
-        break;
-    }
-    return mixed(mixed(hash, 0), pixels);
 }
 
 Renderer::Quad quadOver(const Rect& target, const Transform& transform, Color color, const Rect& source) {
@@ -273,18 +192,8 @@ void Renderer::drawPiece(const SpriteFrame& frame, const Rect& target, const Tra
                  inWholePixels(toPixels(quadOver(target, transform, color, frame.region))), blend);
 }
 
-Renderer::Quad Renderer::inWholePixels(Quad pixels) const {
-    // SDL's software backend cuts the fractions off an upright shape's corner and off its size apart, so a
-    // shape could end a pixel short of where OpenGL fills it, and where two pieces meet between pixels, the
-    // column or row there could be left to neither. From whole pixels it takes those whose middles it holds,
-    // as OpenGL does, and each piece ends where the next begins. One thinner than that is left to SDL, which
-    // draws it a pixel wide.
-    if (!softwareBackend_ || !isUpright(pixels))
-        return pixels;
-    Quad whole = pixels;
-    for (Vertex& vertex : whole)
-        vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
-    return boundsOf(whole).size().isEmpty() ? pixels : whole;
+Renderer::Quad Renderer::inWholePixels(const Quad& pixels) const {
+    return softwareBackend_ ? quillomo::inWholePixels(pixels) : pixels;
 }
 
 void Renderer::drawQuad(Texture* texture, const Quad& quad, Blend blend) {
@@ -693,21 +602,7 @@ void Renderer::sendShapes(SDL_Texture* texture, const Vertex* corners, std::size
         int width = 0;
         int height = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        const auto overflows = [&](const Vertex* shape) {
-            // One that reaches far past the window would be cut into countless pieces, so SDL draws it
-            // whole.
-            return SoftwareBlitter::drawnAsTriangles(shape) && SoftwareBlitter::cornersLieNear(shape) &&
-                   SoftwareBlitter::overflowsSdlSums(shape, width, height);
-        };
-        bool anyOverflows = false;
-        for (std::size_t shape = 0; shape < shapes && !anyOverflows; ++shape)
-            anyOverflows = overflows(corners + 4 * shape);
-        if (anyOverflows) {
-            // SDL would read such a shape's pixels from outside its texture (a mirrored picture of a wide
-            // texture shown large, say), so it goes in halves, and those in halves, until SDL can sum them.
-            std::vector<Vertex> pieces;
-            for (std::size_t shape = 0; shape < shapes; ++shape)
-                halveWhile(overflows, corners + 4 * shape, pieces);
+        if (std::vector<Vertex> pieces; cutForSdlSums(corners, shapes, width, height, pieces)) {
             sendWhole(texture, pieces.data(), pieces.size() / 4, mode);
             return;
         }

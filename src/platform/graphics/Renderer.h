@@ -196,7 +196,7 @@ private:
     [[nodiscard]] Quad toPixels(const Quad& world) const;
     /// On SDL's software backend, an upright shape with its corners moved to whole pixels; any other as it
     /// is.
-    [[nodiscard]] Quad inWholePixels(Quad pixels) const;
+    [[nodiscard]] Quad inWholePixels(const Quad& pixels) const;
     void drawInPixels(Texture* texture, const Quad& pixels, Blend blend);
     [[nodiscard]] Image readPixels(const Rect& area);
     void drawPixels(Image image, const Rect& area);
