@@ -1,6 +1,7 @@
 #include "app/data/CoreTables.h"
 #include "app/modules/TableLoader.h"
 #include "app/scenes/update/AssetsUpdate.h"
+#include "app/ui/Style.h"
 #include "base/Digest.h"
 #include "base/JsonValues.h"
 #include "native/LoopbackServer.h"
@@ -208,6 +209,7 @@ TEST_F(AssetsUpdateTest, AsShippedItGoesOnAtOnce) {
 
 TEST_F(AssetsUpdateTest, ARefusedUpdateFetchesNothing) {
     awaitOffer();
+    EXPECT_EQ(app.timesPlayed(sounds::WINDOW), 0);
     app.tapText("取消");
     app.wait(1);
     EXPECT_EQ(timesGoneOn, 1);

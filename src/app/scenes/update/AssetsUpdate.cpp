@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "native/update/AssetManager.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Action.h"
 
 #include <utility>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int DEPTH = 1000;
 constexpr Size OFFER_SIZE{550, 300};
 constexpr int OFFER_DIM_ALPHA = 120;
+constexpr double OFFER_GROW_SECONDS = 0.2;
 constexpr float CHOICE_HEIGHT = 0.42F;
 constexpr double PAUSE_BEFORE_UPDATE = 0.2;
 
@@ -63,6 +65,7 @@ void AssetsUpdate::handle(const UpdateEvent& event) {
 void AssetsUpdate::showOffer() {
     auto& offer = add<Popup>(services_, PopupOptions{.size = OFFER_SIZE,
                                                      .title = "发现新版本，是否更新？",
+                                                     .motion = PopupMotion::None,
                                                      .dimAlpha = OFFER_DIM_ALPHA,
                                                      .closeButton = false,
                                                      .backKey = false});
@@ -75,6 +78,8 @@ void AssetsUpdate::showOffer() {
         creTextButton(services_, offer.frame(), caption, offer.frame().at(across, CHOICE_HEIGHT), choose,
                       color);
     };
+    // The offer dims the screen at once and grows without a window's sound.
+    offer.frame().setScale(0).runAction(act::scaleTo(OFFER_GROW_SECONDS, 1));
     addChoice("取消", 0.29F, ButtonColor::Orange, &AssetsUpdate::goOn);
     addChoice("更新", 0.71F, ButtonColor::Green, &AssetsUpdate::beginUpdate);
 }
