@@ -16,6 +16,7 @@ RewardList readRewards(const TableRow& row, std::string_view itemField, std::str
     RewardList rewards;
     for (std::size_t i = 0; i < items.size(); ++i)
         rewards.push_back({items[i], counts[i]});
+    rewards.single = !row.holdsList(itemField);
     return rewards;
 }
 

@@ -15,7 +15,13 @@ struct Reward {
     bool operator==(const Reward&) const = default;
 };
 
-using RewardList = std::vector<Reward>;
+/// Items in their order. One that a data row names by a single id, and not in a list, is shown as a single item:
+/// it flies at once, where a list's first item waits (see `showReward`).
+struct RewardList : std::vector<Reward> {
+    using std::vector<Reward>::vector;
+
+    bool single = false;
+};
 
 /// Pairs a field of one id or a list of ids with its field of counts. The single id 0 stands for none.
 [[nodiscard]] RewardList readRewards(const TableRow& row, std::string_view itemField,

@@ -14,10 +14,10 @@ namespace {
 
 constexpr int PRICE_DECIMALS = 3;
 
-double reportedPrice(Services& services, Reward reward, const RewardAnalytics& analytics) {
+double reportedPrice(Services& services, Reward reward, bool listed, const RewardAnalytics& analytics) {
     if (analytics.price)
         return *analytics.price;
-    if (analytics.cash && reward.count != 0)
+    if (analytics.cash && listed && reward.count != 0)
         return reservedDecimal(*analytics.cash / reward.count, PRICE_DECIMALS);
     return getPropPrice(services, reward.item);
 }
@@ -45,7 +45,7 @@ void reportRewards(Services& services, const RewardList& rewards, const RewardAn
                     .source = analytics.source,
                     .item = reward.item,
                     .amount = reward.count,
-                    .price = reportedPrice(services, reward, analytics)});
+                    .price = reportedPrice(services, reward, !rewards.single, analytics)});
     }
 }
 

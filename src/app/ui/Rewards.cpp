@@ -147,13 +147,15 @@ void showItems(Services& services, const RewardList& rewards, double interval, R
 
 void showReward(Services& services, const RewardList& rewards, RewardShowOptions options) {
     if (!rewards.empty())
-        showItems(services, rewards, ITEM_INTERVAL, std::move(options));
+        showItems(services, rewards, rewards.single ? 0 : ITEM_INTERVAL, std::move(options));
     else
         callIfSet(options.fn);
 }
 
 void showReward(Services& services, Reward reward, RewardShowOptions options) {
-    showItems(services, {reward}, 0, std::move(options));
+    RewardList single{reward};
+    single.single = true;
+    showItems(services, single, 0, std::move(options));
 }
 
 void showCost(Services& services, CostFlightOptions options) {

@@ -33,6 +33,8 @@ TEST(TableFile, ReadsRowsInNumberOrderAndOneValueAsAList) {
     EXPECT_EQ(readRewards(file.row("prize", 9), "item", "num"), (RewardList{{1, 10}, {2, 500}}));
     EXPECT_EQ(readRewards(file.row("prize", 10), "item", "num"), (RewardList{{5001, 2}}));
     EXPECT_TRUE(readRewards(file.row("prize", 11), "item", "num").empty());
+    EXPECT_FALSE(readRewards(file.row("prize", 9), "item", "num").single);
+    EXPECT_TRUE(readRewards(file.row("prize", 10), "item", "num").single);
     EXPECT_EQ(file.row("prize", 9).get("rate", 1.0), 0.5);
     EXPECT_EQ(file.row("prize", 10).get("rate", 1.0), 1.0);
 }

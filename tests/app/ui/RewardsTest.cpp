@@ -2,6 +2,7 @@
 
 #include "app/data/ItemId.h"
 #include "app/data/SaveViews.h"
+#include "app/modules/Statistics.h"
 #include "app/ui/CurrencyBar.h"
 #include "app/ui/ItemViews.h"
 #include "app/ui/myTool.h"
@@ -28,6 +29,21 @@ TEST(Rewards, BlockTouchesUntilTheLastItemHasLanded) {
     app.tap(SPOT);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(app.scene().children().size(), 1U);
+}
+
+TEST(Rewards, ASingleItemFliesAtOnceWhereAListOfOneWaitsItsTurn) {
+    for (const bool single : {true, false}) {
+        TestApp app;
+        int ends = 0;
+        RewardList rewards{{ItemId::COIN, 5}};
+        rewards.single = single;
+        showReward(app.services(), rewards, {.bars = {ItemId::COIN}, .fn = [&ends] { ++ends; }});
+        app.wait(1);
+        EXPECT_EQ(ends, single ? 1 : 0);
+        // The bar waits 1.6 s, and 0.3 s more for each item of a list.
+        app.wait(0.9);
+        EXPECT_EQ(app.find<CurrencyBar>() == nullptr, single);
+    }
 }
 
 TEST(Rewards, AnEmptyListShowsNothingAndStillEnds) {
@@ -96,6 +112,13 @@ TEST(Rewards, AreReportedItemByItem) {
     reportRewards(app.services(), {{ItemId::DIAMOND, 60}}, {.type = AnalyticsKind::Pay, .cash = 6});
     EXPECT_EQ(calls.count("umengEvent(pay, 6)"), 1);
     EXPECT_EQ(calls.count("umengPay(6, 10, 1, 60, 0.1)"), 1);
+
+    // The cash is shared out over the items of a list only; a single item is reported at its price.
+    RewardList single{{ItemId::RAINBOW, 2}};
+    single.single = true;
+    reportRewards(app.services(), single, {.type = AnalyticsKind::Pay, .cash = 6});
+    ASSERT_EQ(getPropPrice(app.services(), ItemId::RAINBOW), 10);
+    EXPECT_EQ(calls.count("umengPay(6, 10, 5005, 2, 10)"), 1);
 }
 
 TEST(Items, HaveTheScaleOfTheirKindAndAStandIn) {

@@ -76,7 +76,9 @@ RewardList Activities::rewardsOf(const ActivityItem& item) const {
     if (item.activityId != activityId::PLAN)
         return item.rewards;
     const int tier = std::clamp(services_.dao.RGET(PLAN_TIER, 1), 1, static_cast<int>(item.rewards.size()));
-    return {item.rewards[static_cast<std::size_t>(tier - 1)]};
+    RewardList ofTier{item.rewards[static_cast<std::size_t>(tier - 1)]};
+    ofTier.single = true;
+    return ofTier;
 }
 
 void Activities::claim(const ActivityItem& item) const {

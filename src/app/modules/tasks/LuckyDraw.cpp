@@ -106,6 +106,7 @@ void LuckyDraw::finish() {
         return;
     services_.tasks.daily().freeDrawUsed(tier_).set(true);
     const RewardList& prize = ring_.at(static_cast<std::size_t>(*cell - 1)).prize.rewards;
+    owed_.single = owed_.empty() && prize.single;
     owed_.insert(owed_.end(), prize.begin(), prize.end());
 }
 
