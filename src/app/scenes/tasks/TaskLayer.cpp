@@ -156,7 +156,7 @@ void TaskLayer::addTaskCard(const MainTaskRow& task) {
     hint.align = TextAlign::Centre;
     creLabel(services(), card, task.taskTips, HINT_AT, hint);
     creSprite(services(), card, "task_rays.png", PRIZE_AT).runAction(act::forever(act::rotateBy(12, 360)));
-    addPrizeTile(services(), card, task.prize, PRIZE_AT, PRIZE_SIDE);
+    addPrizeTile(services(), card, task.prize, PRIZE_AT, PRIZE_SIDE, "x");
 
     const bool skippable = task.taskid != UNSKIPPABLE_TASK;
     addTaskProgress(services(), card, services().tasks.getTaskPro(task),

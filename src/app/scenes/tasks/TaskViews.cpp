@@ -20,14 +20,15 @@ constexpr float PROGRESS_TEXT_SIZE = 22;
 
 } // namespace
 
-Node& addPrizeTile(Services& services, Node& parent, const Prize& prize, Vec2 at, float side) {
+Node& addPrizeTile(Services& services, Node& parent, const Prize& prize, Vec2 at, float side,
+                   std::string_view times) {
     const Size size{side, side};
     Node& tile = parent.add().setSize(size).setAnchor(anchors::CENTRE).setPosition(at).setCascadeColor(true);
     fitInto(creSprite(services, tile, "task_prop_frme.png", size.centre()), size);
     fitInto(creSprite(services, tile, services.tasks.getImgName(prize), size.at(0.5F, 0.58F)),
             {side * PICTURE_SIDE, side * PICTURE_SIDE});
-    creLabel(services, tile, "×" + std::to_string(prize.rewards.front().count), size.at(0.5F, 0.2F),
-             outlinedText(side * COUNT_SIZE));
+    creLabel(services, tile, std::string(times) + std::to_string(prize.rewards.front().count),
+             size.at(0.5F, 0.2F), outlinedText(side * COUNT_SIZE));
     return tile;
 }
 

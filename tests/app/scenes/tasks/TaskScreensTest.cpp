@@ -89,6 +89,7 @@ TEST(TaskBoard, ADoneTaskIsPaidOnceAndLeadsOnToTheNext) {
 
     // The card still shows the task that was paid.
     ASSERT_TRUE(app.hasText("目标：甲"));
+    EXPECT_TRUE(app.hasText("x300"));
     confirmSkip(app);
     EXPECT_EQ(app.diamonds(), 60);
     EXPECT_TRUE(app.hasText("目标：乙"));
