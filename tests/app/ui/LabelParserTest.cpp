@@ -56,6 +56,8 @@ TEST(LabelParser, TypesAttributeValues) {
         {"0x10", 16.0},
         {"1e2", 100.0},
         {"-2.5", -2.5},
+        {"+20", 20.0},
+        {"+-2", std::string("+-2")},
         {"0x", std::string("0x")},
     };
     for (const auto& [written, expected] : cases)

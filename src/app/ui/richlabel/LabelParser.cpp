@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <utility>
@@ -77,8 +78,14 @@ bool isEnclosedInTags(std::string_view text) {
 std::optional<double> readNumber(std::string_view text) {
     const bool negative = text.starts_with('-');
     const std::string_view digits = negative || text.starts_with('+') ? text.substr(1) : text;
-    if (!digits.starts_with("0x") && !digits.starts_with("0X"))
-        return parseNumber(text);
+    if (!digits.starts_with("0x") && !digits.starts_with("0X")) {
+        // A number carries at most one sign, which may be a plus.
+        if (!text.starts_with('+'))
+            return parseNumber(text);
+        const bool figureFollows =
+            !digits.empty() && (std::isdigit(static_cast<unsigned char>(digits[0])) != 0 || digits[0] == '.');
+        return figureFollows ? parseNumber(digits) : std::nullopt;
+    }
     std::uint64_t value = 0;
     const char* const last = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data() + 2, last, value, 16);
