@@ -13,7 +13,9 @@ FallGroup superBombGroup() {
 
 } // namespace
 
-GroupSupply::GroupSupply(Deal deal) : deal_(std::move(deal)), next_(deal_()) {}
+GroupSupply::GroupSupply(Deal deal) : deal_(std::move(deal)), next_(deal_()) {
+    next_.shapeId = 0;
+}
 
 FallGroup GroupSupply::take() {
     if (nSuperBomb_ > 0) {

@@ -13,6 +13,7 @@ public:
     static constexpr int SUPER_BOMBS = 5;
 
     struct Dealt {
+        /// 0 for the group dealt at the start: its shape is told only from the first new fall on.
         int shapeId = 0;
         FallGroup group;
     };

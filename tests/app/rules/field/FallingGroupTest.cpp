@@ -146,7 +146,10 @@ TEST(GroupSupply, RepeatsAGroupThatNeverLandedAndKeepsThePreviewThroughSuperBomb
         ++dealt;
         return GroupSupply::Dealt{dealt, groupOf({{6, dealt}})};
     });
+    // The first group's shape is not told, so that its preview stands in the usual place.
+    EXPECT_EQ(supply.next().shapeId, 0);
     EXPECT_EQ(supply.take(), groupOf({{6, 1}}));
+    EXPECT_EQ(supply.next().shapeId, 2);
     EXPECT_EQ(supply.take(), groupOf({{6, 1}}));
     supply.noteLanding();
 
