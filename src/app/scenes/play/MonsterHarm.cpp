@@ -106,7 +106,8 @@ void MonsterHarm::callfunAfterMonsterHarm(int key) {
 void MonsterHarm::runMonsterDeadAni(const MonsterRecord& monster) {
     const std::string picture = DEATH_PICTURES.at(toNumber(monster.nType) - toNumber(ElementId::Slime));
     const Vec2 centre = cellPosition(monster.tbPos);
-    Node& layer = play_.layers.sprMonsterNode;
+    // Among the balls, under the obstacles and the other monsters.
+    Node& layer = play_.layers.sprGroundBallNode;
     const auto shatter = [&resources = play_.services.resources, &layer, picture, centre] {
         layer.add<ShatterSprite>(resources, "battle/" + picture, FRAGMENT_SIDE, FRAGMENT_SCALE)
             .setPosition(centre);
