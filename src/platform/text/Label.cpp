@@ -36,7 +36,7 @@ std::size_t lineLength(std::u32string_view text, Font& font, const TextStyle& st
             return i;
         if (i > 0 && mayBreakBetween(text[i - 1], text[i]))
             lastBreak = i;
-        width += font.advance(text[i]) * style.size;
+        width += font.advance(text[i]) * style.size + (i > 0 ? style.letterSpacing : 0);
         if (i > 0 && style.wrapWidth > 0 && width > style.wrapWidth + 0.5F)
             return lastBreak > 0 ? lastBreak : i;
     }
@@ -91,7 +91,7 @@ void Label::layOut() {
     const std::u32string characters = decodeUtf8(text());
     const std::vector<std::u32string_view> lines = breakLines(characters, *font_, style_);
     const auto widthOf = [this](std::u32string_view line) {
-        float width = 0;
+        float width = line.empty() ? 0 : static_cast<float>(line.size() - 1) * style_.letterSpacing;
         for (const char32_t character : line)
             width += font_->advance(character) * style_.size;
         return width;
@@ -108,7 +108,7 @@ void Label::layOut() {
         pen = {(extent.width - widthOf(line)) * share, pen.y - LINE_HEIGHT * style_.size};
         for (const char32_t character : line) {
             glyphs_.push_back({character, pen});
-            pen.x += font_->advance(character) * style_.size;
+            pen.x += font_->advance(character) * style_.size + style_.letterSpacing;
         }
     }
 }

@@ -29,6 +29,8 @@ struct TextStyle {
     /// Above 0, the label has this width and longer lines are broken.
     float wrapWidth = 0;
     TextAlign align = TextAlign::Left;
+    /// Points between neighbouring characters of a line.
+    float letterSpacing = 0;
     /// Empty for the default font.
     std::string font;
 };

@@ -60,7 +60,8 @@ ScoreDetailPanel::ScoreDetailPanel(Services& services, const LevelResult& result
              SCORE_BOX.at(0.5F, 0.22F), inkText(28));
     addBreakdown(result.scoreDetail);
     addReturnButton(std::move(onReturn));
-    addOnwardButton("分 享", [this, score = result.score] { share(score); });
+    addOnwardButton(
+        "分享", [this, score = result.score] { share(score); }, SPREAD_CAPTION);
 }
 
 void ScoreDetailPanel::addBreakdown(const ScoreDetail& detail) {

@@ -49,7 +49,8 @@ GameOverLayer::GameOverLayer(Services& services, LevelResult result)
 void GameOverLayer::showLoss() {
     panel_ = &add<FailPanel>(services_, result_.lv);
     addReturnButton();
-    panel_->addOnwardButton("重 玩", [this] { replay(); });
+    panel_->addOnwardButton(
+        "重玩", [this] { replay(); }, ResultPanel::SPREAD_CAPTION);
     if (services_.level.adRhythm().countLoss())
         services_.sdk.showInterstitialAd();
 }

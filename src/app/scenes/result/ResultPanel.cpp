@@ -35,18 +35,20 @@ ResultPanel::ResultPanel(Services& services, Size size, float belowCentre)
 }
 
 Button& ResultPanel::addReturnButton(Callback onClick) {
-    return addFootButton("win_btn1.png", "返 回", -1, colors::ORANGE_LINE, std::move(onClick));
+    return addFootButton("win_btn1.png", "返回", -1, colors::ORANGE_LINE, SPREAD_CAPTION, std::move(onClick));
 }
 
-Button& ResultPanel::addOnwardButton(const std::string& caption, Callback onClick) {
-    return addFootButton("win_btn2.png", caption, 1, colors::GREEN_LINE, std::move(onClick));
+Button& ResultPanel::addOnwardButton(const std::string& caption, Callback onClick, float letterSpacing) {
+    return addFootButton("win_btn2.png", caption, 1, colors::GREEN_LINE, letterSpacing, std::move(onClick));
 }
 
 Button& ResultPanel::addFootButton(const std::string& picture, const std::string& caption, float side,
-                                   Color outline, Callback onClick) {
+                                   Color outline, float letterSpacing, Callback onClick) {
     Button& button = creButton(services_, *this, picture, aboveBottom(BUTTON_PLACE.y, side * BUTTON_PLACE.x),
                                std::move(onClick));
-    creLabel(services_, button, caption, {0, 6}, outlinedText(36, outline));
+    TextStyle style = outlinedText(36, outline);
+    style.letterSpacing = letterSpacing;
+    creLabel(services_, button, caption, {0, 6}, style);
     return button;
 }
 

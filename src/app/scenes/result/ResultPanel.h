@@ -9,9 +9,11 @@ namespace quillomo {
 /// The frame of a result, a little below the middle of the screen, with what the three kinds share.
 class ResultPanel : public Panel {
 public:
-    /// The two buttons under the panel.
+    static constexpr float SPREAD_CAPTION = 15;
+
+    /// The two buttons under the panel. Some captions are spread out, by so many points between characters.
     Button& addReturnButton(Callback onClick);
-    Button& addOnwardButton(const std::string& caption, Callback onClick);
+    Button& addOnwardButton(const std::string& caption, Callback onClick, float letterSpacing = 0);
 
 protected:
     ResultPanel(Services& services, Size size, float belowCentre = 30);
@@ -27,7 +29,7 @@ protected:
 
 private:
     Button& addFootButton(const std::string& picture, const std::string& caption, float side, Color outline,
-                          Callback onClick);
+                          float letterSpacing, Callback onClick);
 
     Services& services_;
 };

@@ -117,6 +117,8 @@ TEST(Road, ALostLevelIsReplayedInItsColoursForMoreStamina) {
     playFromTheTitle(app, 11);
     app.waitFor<GameOverLayer>(60);
     const LevelColors colors = PlayDriver(app).play().layerGameState.provider().colors();
+    EXPECT_TRUE(app.hasText("返回"));
+    EXPECT_TRUE(app.hasText("重玩"));
     tapSoon(app, "win_btn2.png");
     tapSoon(app, "ready_startBtn.png");
     app.waitUntil([&] { return !app.find<GameOverLayer>() && app.find<GameScene>(); });
