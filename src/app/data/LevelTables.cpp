@@ -75,6 +75,7 @@ SectionRow readSection(const TableRow& row) {
         const auto scores = row.get<Numbers>("target_argv");
         row.require(!scores.empty(), "target_argv", "must hold a score");
         section.targetScore = scores.back();
+        section.firstTargetScore = scores.front();
     }
     section.limit_type = static_cast<LimitKind>(row.getInRange("limit_type", 1, 2));
     section.limit_argv = row.get<int>("limit_argv");

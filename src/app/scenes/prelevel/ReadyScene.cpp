@@ -90,7 +90,7 @@ void ReadyScene::addTargetBox() {
     creButton(services(), box, "ready_ruleDescBtn.png", LINE_BOX.at(1, 1) - Vec2(16, 12),
               [this] { showRuleDesc(services(), *this); });
     if (isScore) {
-        creLabel(services(), box, std::to_string(row.targetScore), LINE_CONTENT, outlinedText(42));
+        creLabel(services(), box, std::to_string(row.firstTargetScore), LINE_CONTENT, outlinedText(42));
         return;
     }
     RewardList targets;

@@ -1,8 +1,10 @@
 #include "app/data/ItemId.h"
+#include "app/data/LevelTables.h"
 #include "app/data/SaveViews.h"
 #include "app/modules/GuideLayer.h"
 #include "app/modules/LevelSession.h"
 #include "app/modules/Navigation.h"
+#include "app/modules/TableLoader.h"
 #include "app/ui/KeyEventManage.h"
 #include "support/PetSaves.h"
 #include "support/TestApp.h"
@@ -37,6 +39,15 @@ TEST(ReadyScene, ABoostIsSettledInTheWayItWasPaidAtItsTick) {
         EXPECT_EQ(app.services().level.tbPreFighttingSelectedProps().specialBubble, starts ? 2 : 0);
         EXPECT_EQ(app.native.calls.count("umengUse("), starts ? 2 : 0);
     }
+}
+
+TEST(ReadyScene, ShowsTheFirstScoreOfTheTargetWhereTheLevelAsksForTheLast) {
+    TestApp app({.tables = R"({"section": {"10001": {"target_type": 1, "target_argv": [900, 3000]}}})"});
+    EXPECT_EQ(app.services().tables.get<LevelTables>().section.at(1).targetScore, 3000);
+    app.services().navigation.showReady(app.scene(), 1);
+    app.wait(0.5);
+    EXPECT_TRUE(app.hasText("900"));
+    EXPECT_FALSE(app.hasText("3000"));
 }
 
 TEST(ReadyScene, BoostsAreFreeOnlyOnTheLevelOfTheirGuide) {
