@@ -60,10 +60,10 @@ struct LevelTarget {
 
 struct SectionRow : LevelRow {
     TargetKind target_type = TargetKind::Score;
-    /// The two readings of `target_argv`: the score of a score level (its last entry), the objects of a target
-    /// level.
+    /// The two readings of `target_argv`: the score of a score level (its last entry), the objects of a
+    /// target level.
     int targetScore = 0;
-    /// The first entry of a score level's, which the pre-level screen shows.
+    /// A score level's first entry, which the pre-level screen shows.
     int firstTargetScore = 0;
     std::vector<LevelTarget> targets;
     LimitKind limit_type = LimitKind::Steps;

@@ -15,8 +15,8 @@ struct Reward {
     bool operator==(const Reward&) const = default;
 };
 
-/// Items in their order. One that a data row names by a single id, and not in a list, is shown as a single item:
-/// it flies at once, where a list's first item waits (see `showReward`).
+/// Items in their order. One that a data row names by a single id, and not in a list, is shown as a single
+/// item: it flies at once, where a list's first item waits (see `showReward`).
 struct RewardList : std::vector<Reward> {
     using std::vector<Reward>::vector;
 

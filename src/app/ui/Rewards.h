@@ -33,8 +33,8 @@ struct RewardShowOptions {
     std::optional<RewardAnalytics> analytics;
 };
 
-/// Flies the items, one every 0.3 seconds, to where their stocks are shown; a single item flies at once. An empty
-/// list only calls `fn`.
+/// Flies the items, one every 0.3 seconds, to where their stocks are shown; a single item flies at once. An
+/// empty list only calls `fn`.
 void showReward(Services& services, const RewardList& rewards, RewardShowOptions options = {});
 
 /// One item, which flies without the first wait.

@@ -88,8 +88,9 @@ TEST_F(WidgetTest, ALabelSpreadsItsCharactersApartAndWrapsWithTheSpaceBetweenThe
     useFont();
     const float plain = Label(resources, "一二三", {.size = 20}).size().width;
     EXPECT_FLOAT_EQ(Label(resources, "一二三", {.size = 20, .letterSpacing = 15}).size().width, plain + 30);
-    EXPECT_FLOAT_EQ(Label(resources, "一二三", {.size = 20, .wrapWidth = 80, .letterSpacing = 15}).size().height,
-                    2 * 24.F);
+    EXPECT_FLOAT_EQ(
+        Label(resources, "一二三", {.size = 20, .wrapWidth = 80, .letterSpacing = 15}).size().height,
+        2 * 24.F);
 }
 
 } // namespace
