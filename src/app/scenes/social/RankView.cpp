@@ -24,7 +24,7 @@ constexpr float ROW_PITCH = 92;
 constexpr Size DIALOG_SIZE{611, 756};
 
 constexpr float OWN_ENTRY_DROP = 123;
-constexpr float LINE_DROP = 186;
+constexpr float LINE_DROP = 190;
 constexpr float LIST_BOTTOM = 44;
 constexpr float LIST_HEIGHT = 510;
 
