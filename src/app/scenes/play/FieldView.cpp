@@ -187,7 +187,8 @@ void FieldView::runFallDown(const FieldGrid<int>& objectRows, const std::map<int
 void FieldView::runRaise(const FieldRow& row, Callback done) {
     const Action rise = act::sequence({act::delay(RAISE_WAIT), act::moveBy(RAISE_PROCESS_TIME, {0, Y_DIS})});
     for (const FieldLayer layer : FIELD_LAYERS) {
-        for (int column = 1; column <= WIDTH; ++column)
+        // A new row's bombs show once it has risen, with the refresh that follows.
+        for (int column = 1; column <= WIDTH && layer != FieldLayer::Bomb; ++column)
             addPicture(layer, {column, 0}, row.at(column - 1));
         for (const auto& [cell, shown] : mirror(layer)) {
             if (shown.node)

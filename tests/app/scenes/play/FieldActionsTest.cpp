@@ -314,5 +314,17 @@ TEST(RisingFloor, RowsRiseAndWhatTheyLeaveHangingFalls) {
     EXPECT_TRUE(stage.play().view.matchesField());
 }
 
+TEST(RisingFloor, ARowsBombShowsOnceTheRowHasRisen) {
+    TestApp app(StagedField::level("score 99000\nrise 1 below 3\nrefill\ng- b . . . . . . . . .\n"));
+    StagedField stage(app, "y");
+    stage.place(9);
+    const FieldView& view = stage.play().view;
+    app.waitUntil([&view] { return view.picture(FieldLayer::Ball, {1, 0}) != nullptr; });
+    EXPECT_EQ(view.picture(FieldLayer::Bomb, {1, 0}), nullptr);
+    stage.waitForGroup();
+    EXPECT_NE(view.picture(FieldLayer::Bomb, {1, 1}), nullptr);
+    EXPECT_TRUE(view.matchesField());
+}
+
 } // namespace
 } // namespace quillomo
