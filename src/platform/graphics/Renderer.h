@@ -202,6 +202,8 @@ private:
     void drawPixels(Image image, const Rect& area);
     void batch(Texture* texture, Quad pixels, Blend blend);
     void clipToPixels(const Rect& area, const std::function<void()>& content);
+    /// The rectangle of whole pixels between the two points, each rounded to the nearest corner of a pixel.
+    [[nodiscard]] static Rect wholePixelsBetween(Vec2 one, Vec2 two);
     /// Draws into the reduced layer, which is the target, and lays it over the output.
     void drawIntoReducedLayer(int reduction, const std::function<void()>& content);
     /// Draws the content into the picture, which is the target, as it would be drawn into the output.
