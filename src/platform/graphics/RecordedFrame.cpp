@@ -74,6 +74,12 @@ void addApart(std::vector<PixelArea>& areas, const PixelArea& added) {
 /// which a frame that sends less does not win back.
 constexpr double HANDED_ON_COVER = 1.25;
 constexpr std::size_t LEAST_PIECES_AFTER_HAND_ON = 160;
+/// A still picture that can be blitted is blitted where the areas drawn again take at least this share of it,
+/// and drawn elsewhere. A blit is a plain copy of bytes, cheaper for the processor than drawing as many
+/// pixels, but the frame then waits for the rasteriser's threads (see `StillBlits`): a frame of play, whose
+/// areas take some 10 % of its still picture, took longer blitted, while the title, the map and the
+/// pre-level window idling, at 20 to 30 %, cost less.
+constexpr double LEAST_BLITTED_SHARE = 0.15;
 
 } // namespace
 
@@ -125,9 +131,13 @@ void RecordedFrame::addShapes(const Rect& clip, const std::shared_ptr<SDL_Textur
     }
 }
 
-void RecordedFrame::addCopy(const Rect& clip, const std::shared_ptr<SDL_Texture>& picture) {
-    recorded_.push_back(
-        {.clip = pixelsOf(clip), .texture = picture, .mode = SDL_BLENDMODE_NONE, .copied = pixelsOf(clip)});
+void RecordedFrame::addCopy(const Rect& clip, const std::shared_ptr<SDL_Texture>& picture,
+                            const std::shared_ptr<const BlitPicture>& blitted) {
+    recorded_.push_back({.clip = pixelsOf(clip),
+                         .texture = picture,
+                         .mode = SDL_BLENDMODE_NONE,
+                         .copied = pixelsOf(clip),
+                         .blitted = blitted});
 }
 
 void RecordedFrame::noteCopied(const std::vector<DrawnShape>& shapes,
@@ -227,6 +237,10 @@ void RecordedFrame::endRecordedFrame(SDL_Renderer* backend, Size output, const D
         SDL_RenderFillRect(backend, &area);
     }
     drawRecorded(backend, redrawn_, draw);
+}
+
+bool RecordedFrame::copyBlitted(const BlitPicture& picture, std::span<const PixelArea> areas) const {
+    return copyStill_ && copyStill_(picture, areas);
 }
 
 bool RecordedFrame::isCopiedOverFirst(const PixelArea& area) const {
@@ -369,12 +383,23 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             int width = 0;
             int height = 0;
             SDL_QueryTexture(recorded.texture.get(), nullptr, nullptr, &width, &height);
+            copiedParts_.clear();
+            double copiedPixels = 0;
             for (const PixelArea& part : met_) {
                 if (const auto copied = sharedBy(part, recorded.copied)) {
-                    addCopyOf(*copied, width, height, corners_);
-                    sentPixels += static_cast<double>(copied->w) * copied->h;
+                    copiedParts_.push_back(*copied);
+                    copiedPixels += static_cast<double>(copied->w) * copied->h;
                 }
             }
+            sentPixels += copiedPixels;
+            if (copiedParts_.empty())
+                continue;
+            const double wholePixels = static_cast<double>(recorded.copied.w) * recorded.copied.h;
+            if (recorded.blitted && copiedPixels >= LEAST_BLITTED_SHARE * wholePixels &&
+                copyBlitted(*recorded.blitted, copiedParts_))
+                continue;
+            for (const PixelArea& copied : copiedParts_)
+                addCopyOf(copied, width, height, corners_);
             send();
             continue;
         }

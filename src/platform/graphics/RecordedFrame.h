@@ -17,6 +17,7 @@ struct SDL_Texture;
 
 namespace quillomo {
 
+class BlitPicture;
 class ScaledAheadPictures;
 
 /// The pixels that a shape may touch: those that its corners reach into, and a row round them that a
@@ -39,6 +40,10 @@ public:
     void setBeforeCopy(std::function<void(const PixelArea&)> beforeCopy) {
         beforeCopy_ = std::move(beforeCopy);
     }
+    /// Copies areas of a still picture kept by blits into the same areas of the output, after all that the
+    /// backend was sent; says whether that went well.
+    using CopyStill = std::function<bool(const BlitPicture& picture, std::span<const PixelArea> areas)>;
+    void setCopyStill(CopyStill copyStill) { copyStill_ = std::move(copyStill); }
     /// Called where the backend may start to fill what it was sent while the rest is cut and sent, as OpenGL
     /// does once it is flushed.
     void setHandOn(std::function<void()> handOn) { handOn_ = std::move(handOn); }
@@ -61,8 +66,10 @@ public:
     void addShapes(const Rect& clip, const std::shared_ptr<SDL_Texture>& texture, int mode,
                    std::uint64_t pastes, const Vertex* corners, std::span<const std::uint64_t> signatures,
                    std::span<const PixelArea> covers, Size output, const ScaledAheadPictures& scaledAhead);
-    /// Records a copy of a still picture, which is opaque, inside the clip.
-    void addCopy(const Rect& clip, const std::shared_ptr<SDL_Texture>& picture);
+    /// Records a copy of a still picture, which is opaque, inside the clip; `blitted` is the same picture for
+    /// blits, where it can be blitted.
+    void addCopy(const Rect& clip, const std::shared_ptr<SDL_Texture>& picture,
+                 const std::shared_ptr<const BlitPicture>& blitted);
     /// Notes shapes drawn into the output, which a still picture that is copied stands for, and the textures
     /// that they were drawn with.
     void noteCopied(const std::vector<DrawnShape>& shapes,
@@ -93,6 +100,7 @@ private:
         std::size_t firstShape = 0;
         std::size_t shapes = 0;
         PixelArea copied;
+        std::shared_ptr<const BlitPicture> blitted;
         std::uint64_t pastes = 0;
     };
 
@@ -103,6 +111,8 @@ private:
     void endRecordedFrame(SDL_Renderer* backend, Size output, const DrawShapes& draw);
     /// Clears the areas to be drawn again where the shapes are cut.
     void clearInPieces(SDL_Renderer* backend, Size output, const DrawShapes& draw);
+    /// Copies areas of a still picture by blits; says whether that went well.
+    [[nodiscard]] bool copyBlitted(const BlitPicture& picture, std::span<const PixelArea> areas) const;
     /// Whether the first of the recorded frame to be drawn in the area is a copy of a still picture that
     /// takes all of it, so that it need not be cleared first.
     [[nodiscard]] bool isCopiedOverFirst(const PixelArea& area) const;
@@ -113,6 +123,7 @@ private:
     bool cutsShapes_ = false;
     std::function<void(const PixelArea&)> beforeCopy_;
     std::function<void()> handOn_;
+    CopyStill copyStill_;
     /// How many pieces the last frame drawn in pieces sent after those that covered the areas first.
     std::size_t piecesAfterCover_ = 0;
     bool records_ = false;
@@ -139,6 +150,7 @@ private:
     std::vector<PixelArea> drawnPartWay_;
     bool redrewChanges_ = false;
     std::vector<Vertex> corners_;
+    std::vector<PixelArea> copiedParts_;
     std::vector<PixelArea> met_;
     /// The same as rectangles, and those of them that the shape being cut overlaps.
     std::vector<Rect> metRects_;

@@ -87,6 +87,10 @@ void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
     softwareBackend_ = keepsStillPictures_ && std::string_view(info.name) == "software";
     keepsOutput_ = softwareBackend_;
     recordedFrame_.setCutsShapes(keepsStillPictures_ && std::string_view(info.name).starts_with("opengl"));
+    stillBlits_ = StillBlits::of(backend_);
+    recordedFrame_.setCopyStill([this](const BlitPicture& picture, std::span<const PixelArea> areas) {
+        return stillBlits_ && stillBlits_->copy(picture, areas);
+    });
     scaledAhead_.clear();
     recordedFrame_.forget();
 }

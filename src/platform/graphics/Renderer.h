@@ -8,6 +8,7 @@
 #include "platform/graphics/ScaledAheadPictures.h"
 #include "platform/graphics/SoftwareBlitter.h"
 #include "platform/graphics/SpriteFrame.h"
+#include "platform/graphics/StillBlits.h"
 #include "platform/graphics/Vertex.h"
 
 #include <functional>
@@ -282,6 +283,8 @@ private:
     std::weak_ptr<SDL_Renderer> ownShapesBackend_;
     bool drawsOwnShapes_ = false;
     std::unique_ptr<SoftwareBlitter> ownShapes_;
+    /// Through OpenGL, still pictures are copied into the output without being drawn.
+    std::shared_ptr<StillBlits> stillBlits_;
     bool gathersOwnShapes_ = false;
     /// The textures of the shapes gathered, held until they are drawn.
     std::vector<std::shared_ptr<SDL_Texture>> ownShapesTextures_;

@@ -35,6 +35,8 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
         content();
         return;
     }
+    if (still.blitted_ && !(stillBlits_ && stillBlits_->works()))
+        still.blitted_.reset(); // SDL draws it as before.
     if (still.revision_ == revision && !still.worthCopying_) {
         content();
         return;
@@ -48,10 +50,13 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
             // A picture of the output's size, copied one to one, is its own still picture: reading it back
             // would make a second of it.
             still.texture_ = std::exchange(stillShapeCopied_, nullptr);
+            still.blitted_.reset();
             still.borrowed_ = true;
             still.backend_ = backend_.get();
             still.output_ = output_;
             still.worthCopying_ = true;
+            if (stillBlits_ && stillBlits_->works())
+                still.blitted_ = stillBlits_->lend(still.texture_, output_);
             return;
         }
         still.worthCopying_ =
@@ -72,7 +77,7 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
     flush();
     const SDL_Rect area = toSdl(clip_);
     if (recordedFrame_.records()) {
-        recordedFrame_.addCopy(clip_, still.texture_);
+        recordedFrame_.addCopy(clip_, still.texture_, still.blitted_);
         // A frame that copies it is told apart from one that draws its shapes only where they differ.
         if (still.shapesKnown_)
             recordedFrame_.noteCopied(still.shapes_, still.textures_);
@@ -81,8 +86,13 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
                 mixed(mixed(mixed(HASH_START, still.texture_.get()), still.revision_), area), clip_);
     } else {
         settleClear(clip_.holds(Rect(output_)));
-        SDL_SetTextureBlendMode(still.texture_.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);
+        const PixelArea copied = pixelsOf(clip_);
+        // A frame drawn whole blits it only once a frame drawn in areas has laid it out for blits.
+        if (!still.blitted_ || !still.blitted_->laidOut() ||
+            !stillBlits_->copy(*still.blitted_, std::span(&copied, 1))) {
+            SDL_SetTextureBlendMode(still.texture_.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);
+        }
     }
     ++drawCalls_;
     covered_ += still.covered_;

@@ -22,6 +22,7 @@ bool StillPicture::makeTexture(const std::shared_ptr<SDL_Renderer>& backend, Siz
         SDL_QueryTexture(texture_.get(), nullptr, &made, nullptr, nullptr) == 0 && made == access)
         return true;
     texture_.reset();
+    blitted_.reset();
     // In the output's own format, so that shapes blend into it exactly as into the output.
     SDL_Window* const window = SDL_RenderGetWindow(backend.get());
     const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
@@ -58,6 +59,7 @@ bool StillPicture::readBack(const std::shared_ptr<SDL_Renderer>& backend, Size o
 
 void StillPicture::forget() {
     texture_.reset();
+    blitted_.reset();
     borrowed_ = false;
     shapes_.clear();
     textures_.clear();

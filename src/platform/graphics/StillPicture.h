@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/graphics/ChangedAreas.h"
+#include "platform/graphics/StillBlits.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,8 @@ private:
     void forget();
 
     std::shared_ptr<SDL_Texture> texture_;
+    /// Where the texture is borrowed, through OpenGL, the same picture for blits.
+    std::shared_ptr<const BlitPicture> blitted_;
     /// Whether the texture is that of the one picture that it holds, which it copies as it stands.
     bool borrowed_ = false;
     const SDL_Renderer* backend_ = nullptr;

@@ -555,9 +555,13 @@ TEST(StillPictureTest, APictureOfTheOutputCopiedOneToOneIsItsOwnStillPicture) {
         int panelFrom;
         int panelTo;
         bool readsBack;
+        /// Large enough, the spark makes the frames copy more than a little of the still picture, which
+        /// through OpenGL is then blitted.
+        float sparkScale = 2.7F;
     };
     constexpr Color TINT{255, 250, 255};
     const std::vector<Case> cases{{"one to one", "backdrop.png", WHITE, 0, 0, false},
+                                  {"one to one, under a large spark", "backdrop.png", WHITE, 0, 0, false, 24},
                                   {"scaled", "narrower.png", WHITE, 0, 0, true},
                                   {"tinted", "backdrop.png", TINT, 0, 0, true},
                                   {"under a panel", "backdrop.png", WHITE, 1, FRAMES, true},
@@ -583,7 +587,7 @@ TEST(StillPictureTest, APictureOfTheOutputCopiedOneToOneIsItsOwnStillPicture) {
                 stage->scene->add<ColorLayer>(Color{250, 200, 30}, Size{300, 100})
                     .setPosition(51, 603)
                     .setName("panel");
-                stage->scene->add<Sprite>(resources, "spark.png").setScale(2.7F).setName("spark");
+                stage->scene->add<Sprite>(resources, "spark.png").setScale(drawn.sparkScale).setName("spark");
             }
             for (int frame = 1; frame <= FRAMES; ++frame) {
                 SCOPED_TRACE(fmt::format("frame {}", frame));
