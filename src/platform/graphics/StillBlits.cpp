@@ -23,7 +23,6 @@ constexpr GlEnum GL_BGRA = 0x80E1;
 constexpr GlEnum GL_UNSIGNED_INT_8_8_8_8_REV = 0x8367;
 constexpr GlEnum GL_SCISSOR_TEST = 0x0C11;
 constexpr GlEnum GL_READ_FRAMEBUFFER = 0x8CA8;
-constexpr GlEnum GL_DRAW_FRAMEBUFFER = 0x8CA9;
 constexpr GlEnum GL_DRAW_FRAMEBUFFER_BINDING = 0x8CA6;
 constexpr GlEnum GL_READ_FRAMEBUFFER_BINDING = 0x8CAA;
 constexpr GlEnum GL_COLOR_ATTACHMENT0 = 0x8CE0;
