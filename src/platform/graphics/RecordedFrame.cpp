@@ -239,10 +239,6 @@ void RecordedFrame::endRecordedFrame(SDL_Renderer* backend, Size output, const D
     drawRecorded(backend, redrawn_, draw);
 }
 
-bool RecordedFrame::copyBlitted(const BlitPicture& picture, std::span<const PixelArea> areas) const {
-    return copyStill_ && copyStill_(picture, areas);
-}
-
 bool RecordedFrame::isCopiedOverFirst(const PixelArea& area) const {
     const Rect inside(area.x, area.y, area.w, area.h);
     for (const Recorded& recorded : recorded_) {
@@ -395,8 +391,8 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             if (copiedParts_.empty())
                 continue;
             const double wholePixels = static_cast<double>(recorded.copied.w) * recorded.copied.h;
-            if (recorded.blitted && copiedPixels >= LEAST_BLITTED_SHARE * wholePixels &&
-                copyBlitted(*recorded.blitted, copiedParts_))
+            if (recorded.blitted && copiedPixels >= LEAST_BLITTED_SHARE * wholePixels && copyStill_ &&
+                copyStill_(*recorded.blitted, copiedParts_))
                 continue;
             for (const PixelArea& copied : copiedParts_)
                 addCopyOf(copied, width, height, corners_);

@@ -111,8 +111,6 @@ private:
     void endRecordedFrame(SDL_Renderer* backend, Size output, const DrawShapes& draw);
     /// Clears the areas to be drawn again where the shapes are cut.
     void clearInPieces(SDL_Renderer* backend, Size output, const DrawShapes& draw);
-    /// Copies areas of a still picture by blits; says whether that went well.
-    [[nodiscard]] bool copyBlitted(const BlitPicture& picture, std::span<const PixelArea> areas) const;
     /// Whether the first of the recorded frame to be drawn in the area is a copy of a still picture that
     /// takes all of it, so that it need not be cleared first.
     [[nodiscard]] bool isCopiedOverFirst(const PixelArea& area) const;

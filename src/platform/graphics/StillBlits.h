@@ -21,7 +21,6 @@ public:
     BlitPicture(const BlitPicture&) = delete;
     BlitPicture& operator=(const BlitPicture&) = delete;
 
-    [[nodiscard]] Size size() const { return size_; }
     /// Whether a copy has laid it out in the output's format yet.
     [[nodiscard]] bool laidOut() const { return laidOut_; }
 
