@@ -78,7 +78,7 @@ constexpr std::size_t LEAST_PIECES_AFTER_HAND_ON = 160;
 /// and drawn elsewhere. A blit is a plain copy of bytes, cheaper for the processor than drawing as many
 /// pixels, but the frame then waits for the rasteriser's threads (see `StillBlits`): a frame of play, whose
 /// areas take some 10 % of its still picture, took longer blitted, while the title, the map and the
-/// pre-level window idling, at 20 to 30 %, cost less.
+/// pre-level window idling, at 20 to 30 %, cost less. A frame that hands on early is not blitted either.
 constexpr double LEAST_BLITTED_SHARE = 0.15;
 
 } // namespace
@@ -178,6 +178,10 @@ void RecordedFrame::drawPartNow(SDL_Renderer* backend, const PixelArea& area, co
     drawnPartWay_.push_back(area);
     drawRecorded(backend, {drawnPartWay_.back()}, draw);
     SDL_RenderSetClipRect(backend, nullptr);
+}
+
+bool RecordedFrame::handsOnEarly() const {
+    return handOn_ && piecesAfterCover_ >= LEAST_PIECES_AFTER_HAND_ON;
 }
 
 void RecordedFrame::end(SDL_Renderer* backend, Size output, const DrawShapes& draw) {
@@ -309,7 +313,7 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
     for (const Recorded& recorded : recorded_) {
         if (!covered && sentPixels >= HANDED_ON_COVER * areasPixels) {
             covered = true;
-            if (handOn_ && piecesAfterCover_ >= LEAST_PIECES_AFTER_HAND_ON)
+            if (handsOnEarly())
                 handOn_();
         }
         met_.clear();
@@ -391,8 +395,8 @@ void RecordedFrame::drawInPieces(SDL_Renderer* backend, const std::vector<PixelA
             if (copiedParts_.empty())
                 continue;
             const double wholePixels = static_cast<double>(recorded.copied.w) * recorded.copied.h;
-            if (recorded.blitted && copiedPixels >= LEAST_BLITTED_SHARE * wholePixels && copyStill_ &&
-                copyStill_(*recorded.blitted, copiedParts_))
+            if (recorded.blitted && copiedPixels >= LEAST_BLITTED_SHARE * wholePixels && !handsOnEarly() &&
+                copyStill_ && copyStill_(*recorded.blitted, copiedParts_))
                 continue;
             for (const PixelArea& copied : copiedParts_)
                 addCopyOf(copied, width, height, corners_);

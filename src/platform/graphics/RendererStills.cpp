@@ -63,6 +63,8 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
             still.covered_ >= LEAST_STILL_COVER * clip_.width * clip_.height && readBackInto(still);
         if (!still.worthCopying_)
             still.forget();
+        else if (!still.blitted_ && stillBlits_ && stillBlits_->works())
+            still.blitted_ = stillBlits_->lend(still.texture_, output_);
         return;
     }
     if (!still.holds(revision, backend_.get(), output_)) {
@@ -87,8 +89,9 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
     } else {
         settleClear(clip_.holds(Rect(output_)));
         const PixelArea copied = pixelsOf(clip_);
-        // A frame drawn whole blits it only once a frame drawn in areas has laid it out for blits.
-        if (!still.blitted_ || !still.blitted_->laidOut() ||
+        // A frame drawn whole blits it only once a frame drawn in areas has laid it out for blits, and as
+        // that would.
+        if (!still.blitted_ || !still.blitted_->laidOut() || recordedFrame_.handsOnEarly() ||
             !stillBlits_->copy(*still.blitted_, std::span(&copied, 1))) {
             SDL_SetTextureBlendMode(still.texture_.get(), SDL_BLENDMODE_NONE);
             SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);

@@ -556,13 +556,14 @@ TEST(StillPictureTest, APictureOfTheOutputCopiedOneToOneIsItsOwnStillPicture) {
         int panelTo;
         bool readsBack;
         /// Large enough, the spark makes the frames copy more than a little of the still picture, which
-        /// through OpenGL is then blitted.
+        /// through OpenGL is then blitted, whether it is the backdrop's own or was read back.
         float sparkScale = 2.7F;
     };
     constexpr Color TINT{255, 250, 255};
     const std::vector<Case> cases{{"one to one", "backdrop.png", WHITE, 0, 0, false},
                                   {"one to one, under a large spark", "backdrop.png", WHITE, 0, 0, false, 24},
                                   {"scaled", "narrower.png", WHITE, 0, 0, true},
+                                  {"scaled, under a large spark", "narrower.png", WHITE, 0, 0, true, 24},
                                   {"tinted", "backdrop.png", TINT, 0, 0, true},
                                   {"under a panel", "backdrop.png", WHITE, 1, FRAMES, true},
                                   {"under a panel for a while", "backdrop.png", WHITE, 4, 7, true}};
