@@ -35,7 +35,7 @@ private:
     void forget();
 
     std::shared_ptr<SDL_Texture> texture_;
-    /// Where the texture is borrowed, through OpenGL, the same picture for blits.
+    /// Through OpenGL, the same picture for blits, once it holds a drawing worth copying.
     std::shared_ptr<const BlitPicture> blitted_;
     /// Whether the texture is that of the one picture that it holds, which it copies as it stands.
     bool borrowed_ = false;
