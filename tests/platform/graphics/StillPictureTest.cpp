@@ -560,13 +560,15 @@ TEST(StillPictureTest, APictureOfTheOutputCopiedOneToOneIsItsOwnStillPicture) {
         float sparkScale = 2.7F;
     };
     constexpr Color TINT{255, 250, 255};
-    const std::vector<Case> cases{{"one to one", "backdrop.png", WHITE, 0, 0, false},
-                                  {"one to one, under a large spark", "backdrop.png", WHITE, 0, 0, false, 24},
-                                  {"scaled", "narrower.png", WHITE, 0, 0, true},
-                                  {"scaled, under a large spark", "narrower.png", WHITE, 0, 0, true, 24},
-                                  {"tinted", "backdrop.png", TINT, 0, 0, true},
-                                  {"under a panel", "backdrop.png", WHITE, 1, FRAMES, true},
-                                  {"under a panel for a while", "backdrop.png", WHITE, 4, 7, true}};
+    const std::vector<Case> cases{
+        {"one to one", "backdrop.png", WHITE, 0, 0, false},
+        {"one to one, under a large spark", "backdrop.png", WHITE, 0, 0, false, 24},
+        {"scaled", "narrower.png", WHITE, 0, 0, true},
+        {"scaled, under a large spark", "narrower.png", WHITE, 0, 0, true, 24},
+        {"tinted", "backdrop.png", TINT, 0, 0, true},
+        {"under a panel", "backdrop.png", WHITE, 1, FRAMES, true},
+        {"under a panel for a while", "backdrop.png", WHITE, 4, 7, true},
+        {"scaled, under a large spark, then a panel", "narrower.png", WHITE, 6, FRAMES, true, 24}};
     // Those through OpenGL last, as they are skipped where nothing draws through it.
     for (const Backend backend : {Backend::Software, Backend::OpenGl}) {
         for (const Case& drawn : cases) {
