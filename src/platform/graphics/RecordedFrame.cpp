@@ -77,8 +77,8 @@ constexpr std::size_t LEAST_PIECES_AFTER_HAND_ON = 160;
 /// A still picture that can be blitted is blitted where the areas drawn again take at least this share of it,
 /// and drawn elsewhere. A blit is a plain copy of bytes, cheaper for the processor than drawing as many
 /// pixels, but the frame then waits for the rasteriser's threads (see `StillBlits`), which a frame that
-/// copies only a little does not win back; the title, the map and the pre-level window idling, at 20 to 30 %,
-/// cost less. A frame that hands on early draws it, to be filled beside the rest.
+/// copies only a little does not win back; the title and the map idling, at 20 to 30 %, cost less. A frame
+/// that hands on early draws it, to be filled beside the rest.
 constexpr double LEAST_BLITTED_SHARE = 0.15;
 
 } // namespace

@@ -89,9 +89,9 @@ public:
     void end(SDL_Renderer* backend, Size output, const DrawShapes& draw);
     /// The areas of the output, in pixels, that the last frame drew, if it drew only where it changed.
     [[nodiscard]] std::optional<std::vector<PixelArea>> redrawnAreas() const;
-    /// Whether the last frame drawn in pieces sent so many after what covered its areas first that the next
-    /// hands those on to the rasteriser early: such a frame draws its still picture, to be filled beside the
-    /// rest, rather than blit it on this thread.
+    /// Whether the last frame drawn in pieces, of whichever scene, sent so many after what covered its areas
+    /// first that the next hands those on to the rasteriser early: such a frame draws its still picture, to
+    /// be filled beside the rest, rather than blit it on this thread.
     [[nodiscard]] bool handsOnEarly() const;
 
 private:

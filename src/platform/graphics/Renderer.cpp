@@ -89,7 +89,7 @@ void Renderer::setBackend(std::shared_ptr<SDL_Renderer> backend) {
     recordedFrame_.setCutsShapes(keepsStillPictures_ && std::string_view(info.name).starts_with("opengl"));
     stillBlits_ = StillBlits::of(backend_);
     recordedFrame_.setCopyStill([this](const BlitPicture& picture, std::span<const PixelArea> areas) {
-        return stillBlits_ && stillBlits_->copy(picture, areas);
+        return copyStillByBlits(picture, areas);
     });
     scaledAhead_.clear();
     recordedFrame_.forget();

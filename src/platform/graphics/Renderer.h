@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct SDL_Renderer;
@@ -115,6 +116,8 @@ public:
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
     /// How many still pictures were filled from the output, in all frames so far.
     [[nodiscard]] int stillsReadBack() const { return stillsReadBack_; }
+    /// How often still pictures were copied into the output by blits, in all frames so far.
+    [[nodiscard]] int stillsBlitted() const { return stillsBlitted_; }
     /// How often frames drawn only where they changed were handed on to the rasteriser part of the way.
     [[nodiscard]] int handsOnPartWay() const { return handsOnPartWay_; }
 
@@ -190,6 +193,8 @@ private:
     /// Draws what the frame recorded so far inside an area, as it would be drawn whole, for reading it back;
     /// the frame goes on being recorded, and is drawn there again at its end.
     void drawRecordedIn(const Rect& area);
+    /// Copies areas of a still picture into the same areas of the output by blits; says whether it did.
+    bool copyStillByBlits(const BlitPicture& picture, std::span<const PixelArea> areas);
     /// Draws with `drawShapes`, for the recorded frame.
     [[nodiscard]] RecordedFrame::DrawShapes shapesDrawer();
 
@@ -291,6 +296,7 @@ private:
     std::vector<int> cornerOrder_;
     int drawCalls_ = 0;
     int stillsReadBack_ = 0;
+    int stillsBlitted_ = 0;
     int handsOnPartWay_ = 0;
 };
 

@@ -89,10 +89,10 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
     } else {
         settleClear(clip_.holds(Rect(output_)));
         const PixelArea copied = pixelsOf(clip_);
-        // A frame drawn whole blits it only once a frame drawn in areas has laid it out for blits, and as
-        // that would.
+        // A frame drawn whole blits it only once a frame drawn in areas has laid it out for blits, and not
+        // where frames hand on early (see `RecordedFrame::handsOnEarly`).
         if (!still.blitted_ || !still.blitted_->laidOut() || recordedFrame_.handsOnEarly() ||
-            !stillBlits_->copy(*still.blitted_, std::span(&copied, 1))) {
+            !copyStillByBlits(*still.blitted_, std::span(&copied, 1))) {
             SDL_SetTextureBlendMode(still.texture_.get(), SDL_BLENDMODE_NONE);
             SDL_RenderCopy(backend_.get(), still.texture_.get(), &area, &area);
         }
@@ -101,6 +101,13 @@ void Renderer::drawStill(StillPicture& still, std::uint64_t revision, const std:
     covered_ += still.covered_;
     if (!still.worthCopying_)
         still.forget(); // Its content is drawn from now on.
+}
+
+bool Renderer::copyStillByBlits(const BlitPicture& picture, std::span<const PixelArea> areas) {
+    if (!stillBlits_ || !stillBlits_->copy(picture, areas))
+        return false;
+    ++stillsBlitted_;
+    return true;
 }
 
 void Renderer::drawNotingStill(StillPicture& still, const std::function<void()>& content) {

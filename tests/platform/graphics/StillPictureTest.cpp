@@ -547,6 +547,9 @@ TEST(StillPictureTest, APictureOfTheOutputCopiedOneToOneIsItsOwnStillPicture) {
     ASSERT_TRUE(opaque(WIDTH - 1, HEIGHT).savePng(folder / "narrower.png"));
     ASSERT_TRUE(noise(17, 13).savePng(folder / "spark.png"));
     constexpr int FRAMES = 12;
+    constexpr float LARGE_SPARK = 24;
+    /// Where the large spark passes in its later frames.
+    const Vec2 IN_THE_SPARKS_PATH{400, 300};
     struct Case {
         const char* name;
         const char* picture;
@@ -558,17 +561,20 @@ TEST(StillPictureTest, APictureOfTheOutputCopiedOneToOneIsItsOwnStillPicture) {
         /// Large enough, the spark makes the frames copy more than a little of the still picture, which
         /// through OpenGL is then blitted, whether it is the backdrop's own or was read back.
         float sparkScale = 2.7F;
+        /// Where the panel's corner lies.
+        Vec2 panelAt{51, 603};
     };
     constexpr Color TINT{255, 250, 255};
     const std::vector<Case> cases{
         {"one to one", "backdrop.png", WHITE, 0, 0, false},
-        {"one to one, under a large spark", "backdrop.png", WHITE, 0, 0, false, 24},
+        {"one to one, under a large spark", "backdrop.png", WHITE, 0, 0, false, LARGE_SPARK},
         {"scaled", "narrower.png", WHITE, 0, 0, true},
-        {"scaled, under a large spark", "narrower.png", WHITE, 0, 0, true, 24},
+        {"scaled, under a large spark", "narrower.png", WHITE, 0, 0, true, LARGE_SPARK},
         {"tinted", "backdrop.png", TINT, 0, 0, true},
         {"under a panel", "backdrop.png", WHITE, 1, FRAMES, true},
         {"under a panel for a while", "backdrop.png", WHITE, 4, 7, true},
-        {"scaled, under a large spark, then a panel", "narrower.png", WHITE, 6, FRAMES, true, 24}};
+        {"scaled, under a large spark, then a panel", "narrower.png", WHITE, 6, FRAMES, true, LARGE_SPARK,
+         IN_THE_SPARKS_PATH}};
     // Those through OpenGL last, as they are skipped where nothing draws through it.
     for (const Backend backend : {Backend::Software, Backend::OpenGl}) {
         for (const Case& drawn : cases) {
@@ -588,7 +594,7 @@ TEST(StillPictureTest, APictureOfTheOutputCopiedOneToOneIsItsOwnStillPicture) {
                                   CANVAS.height / backdrop.size().height);
                 backdrop.setPosition(CANVAS.width / 2, CANVAS.height / 2).setColor(drawn.color);
                 stage->scene->add<ColorLayer>(Color{250, 200, 30}, Size{300, 100})
-                    .setPosition(51, 603)
+                    .setPosition(drawn.panelAt)
                     .setName("panel");
                 stage->scene->add<Sprite>(resources, "spark.png").setScale(drawn.sparkScale).setName("spark");
             }
@@ -605,6 +611,9 @@ TEST(StillPictureTest, APictureOfTheOutputCopiedOneToOneIsItsOwnStillPicture) {
                 EXPECT_EQ(differingPixels(withStills, plain.draw()), 0);
             }
             EXPECT_EQ(kept.renderer.stillsReadBack() > 0, drawn.readsBack);
+            // Only a large spark moving over it makes the frames copy enough of it to blit it.
+            EXPECT_EQ(kept.renderer.stillsBlitted() > 0,
+                      backend == Backend::OpenGl && drawn.sparkScale == LARGE_SPARK);
         }
     }
 }
